@@ -1,0 +1,16 @@
+#include "catalogue/HexLabel.h"
+
+namespace hw {
+
+std::string HexByte(std::uint8_t value)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    return {kDigits[value >> 4], kDigits[value & 0x0F]};
+}
+
+std::string UnknownLabel(std::uint8_t code)
+{
+    return HexByte(code) + " unknown";
+}
+
+} // namespace hw

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace hw {
+
+// Two upper-case hex digits: 0x0E -> "0E".
+std::string HexByte(std::uint8_t value);
+
+// The label of a code that has no name: "0E unknown".
+std::string UnknownLabel(std::uint8_t code);
+
+} // namespace hw

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "genome/GeneMerge.h"
+#include "genome/GenomeFile.h"
+
+#include <QString>
+
+// Gene export files (".gex"): the genome format holding only the genes the user selected.
+// Export is a save of the selected genes; import is a load followed by a merge.
+namespace hw {
+
+inline constexpr const char* kExportFileExists = "The export file exists, overwrite ?";
+
+Status ExportSelectedGenes(const QString& fileName, const Genome& genome);
+
+// Loads the file and merges its genes into the genome. Fails with the reader's message or the
+// version message, leaving the genome unchanged.
+Result<MergeOutcome> ImportGenes(const QString& fileName, Genome& genome);
+
+} // namespace hw

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "genome/Genome.h"
+#include "genome/Result.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Searching a genome for the genes of another (the named-gene search) and moving the genes of
+// one genome into another (injection and import). Genes are matched by gene type, sub type and
+// sub type number.
+namespace hw {
+
+inline constexpr const char* kImportMustBeV1 = "Import file must be V1 genome!";
+inline constexpr const char* kImportMustBeV2 = "Import file must be V2 genome!";
+inline constexpr const char* kGenesInsertedCaption = "Genes inserted";
+inline constexpr const char* kAllInsertedMarked = "All inserted genes have been marked.";
+inline constexpr const char* kGenesFoundCaption = "Genes found";
+
+// The version message when `source` does not have the version of `target`.
+std::optional<std::string> VersionMismatchMessage(const Genome& target, const Genome& source);
+
+struct SearchOutcome {
+    std::size_t finds = 0;
+    std::size_t misses = 0;
+    std::string message; // shown in the "Genes found" box
+};
+
+// Clears every found flag of the genome, then marks the first gene of each stored gene's
+// identity whose data equals the stored gene's (header bytes other than the identity are not
+// compared). Fails with the version message when the versions differ, changing nothing.
+Result<SearchOutcome> SearchGenes(Genome& genome, const Genome& stored);
+
+// One step of a merge, enough to take it back: the gene at `index` was put in place of
+// `replaced`, or appended there when `replaced` is null.
+struct MergeStep {
+    std::size_t index = 0;
+    std::unique_ptr<GeneRecord> replaced;
+};
+
+struct MergeOutcome {
+    std::vector<MergeStep> steps; // in the order they were made
+    std::string message;          // shown in the "Genes inserted" box
+};
+
+// Moves every gene of `source` into `target`, in source order: a gene replaces the first target
+// gene of its identity in place (taking over its selected flag) or is appended unselected; each
+// moved gene is marked injected and not modified. The replaced records are handed back in the
+// outcome instead of being freed. Fails with the version message when the versions differ,
+// moving nothing. `source` is empty afterwards.
+Result<MergeOutcome> MergeGenes(Genome& target, Genome& source);
+
+// Takes a merge back: the genome is as it was before MergeGenes (the moved genes are dropped).
+void UndoMerge(Genome& target, MergeOutcome& outcome);
+
+} // namespace hw

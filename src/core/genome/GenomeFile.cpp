@@ -1,0 +1,93 @@
+#include "genome/GenomeFile.h"
+
+#include "genome/GenomeMessages.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstring>
+#include <new>
+
+namespace hw {
+namespace {
+
+// A file that starts with neither magic is refused before its body is read, so that opening a
+// large file that is no genome costs neither time nor memory.
+bool HasGenomeMagic(QFile& file)
+{
+    char magic[4];
+    if (file.peek(magic, 4) != 4)
+        return false;
+    return std::memcmp(magic, kV2Magic.data(), 4) == 0 ||
+           std::memcmp(magic, kGeneMarker.data(), 4) == 0;
+}
+
+} // namespace
+
+Result<std::unique_ptr<Genome>> LoadGenomeFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
+        return Failure{msg::kCouldNotOpenFile};
+
+    const qint64 size = file.size();
+    if (size < 0)
+        return Failure{msg::kCouldNotGetFileSize};
+    if (!HasGenomeMagic(file))
+        return Failure{msg::kIllegalFileFormat};
+
+    // Map the file where the system allows it; otherwise read it into one buffer.
+    if (size > 0) {
+        if (const uchar* mapped = file.map(0, size)) {
+            auto parsed = ParseGenomeBytes({mapped, static_cast<std::size_t>(size)});
+            file.unmap(const_cast<uchar*>(mapped));
+            return parsed;
+        }
+    }
+
+    std::vector<std::uint8_t> buffer;
+    try {
+        buffer.resize(static_cast<std::size_t>(size));
+    } catch (const std::bad_alloc&) {
+        return Failure{msg::kCouldNotAllocateLoad};
+    }
+    if (file.read(reinterpret_cast<char*>(buffer.data()), size) != size)
+        return Failure{msg::kCouldNotReadFile};
+    file.close();
+    return ParseGenomeBytes(buffer);
+}
+
+Status WriteGenome(QIODevice& device, const Genome& genome, GeneSelection which)
+{
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = SerializeGenome(genome, which);
+    } catch (const std::bad_alloc&) {
+        return Failure{msg::kCouldNotAllocateSerialize};
+    }
+    const auto size = static_cast<qint64>(bytes.size());
+    if (device.write(reinterpret_cast<const char*>(bytes.data()), size) != size)
+        return Failure{msg::kCouldNotWriteFile};
+    return Status::success();
+}
+
+Status SaveGenomeFile(const QString& fileName, const Genome& genome, GeneSelection which)
+{
+    if (QFileInfo(fileName).isDir())
+        return Failure{msg::kCouldNotOpenFile};
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return Failure{msg::kCouldNotOpenFile};
+    if (Status written = WriteGenome(file, genome, which); !written) {
+        file.cancelWriting();
+        return written;
+    }
+    if (!file.commit()) {
+        return Failure{file.error() == QFileDevice::WriteError ? msg::kCouldNotWriteFile
+                                                               : msg::kCouldNotCloseFile};
+    }
+    return Status::success();
+}
+
+} // namespace hw

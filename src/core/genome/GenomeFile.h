@@ -1,0 +1,23 @@
+#pragma once
+
+#include "genome/GenomeFormat.h"
+
+#include <QString>
+
+class QIODevice;
+
+// Reading and writing genome files. A whole file is read and written in one piece; saving goes
+// through a temporary file in the target's folder that replaces the target only once it has
+// been written completely, so a failed save never harms the file that was there.
+namespace hw {
+
+Result<std::unique_ptr<Genome>> LoadGenomeFile(const QString& fileName);
+
+// Writes the chosen genes of the genome to the file, replacing it.
+Status SaveGenomeFile(const QString& fileName, const Genome& genome, GeneSelection which);
+
+// Writes the chosen genes to an open device; used by SaveGenomeFile and by tests that feed a
+// device which fails part of the way.
+Status WriteGenome(QIODevice& device, const Genome& genome, GeneSelection which);
+
+} // namespace hw

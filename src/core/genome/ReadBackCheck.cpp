@@ -1,0 +1,51 @@
+#include "genome/ReadBackCheck.h"
+
+#include <cstring>
+
+namespace hw {
+namespace {
+
+// First "gene" or "gend" in the data. Windows that straddle the end of the data and the next
+// marker can never form a marker, since every marker begins with 'g' and none has a 'g' after
+// its first byte; so the data alone decides.
+std::optional<ReadBackProblem> MarkerInData(const GeneRecord& gene, std::size_t index)
+{
+    const auto& data = gene.data;
+    for (std::size_t at = 0; at + 4 <= data.size(); ++at) {
+        if (data[at] != 'g' || std::memcmp(&data[at], "gen", 3) != 0)
+            continue;
+        if (data[at + 3] == 'e')
+            return ReadBackProblem{index, ReadBackProblemKind::DataContainsGene, at};
+        if (data[at + 3] == 'd')
+            return ReadBackProblem{index, ReadBackProblemKind::DataContainsEnd, at};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::vector<ReadBackProblem> FindReadBackProblems(const Genome& genome, GeneSelection which)
+{
+    std::vector<ReadBackProblem> problems;
+    for (std::size_t index = 0; index < genome.geneCount(); ++index) {
+        const GeneRecord& gene = genome.gene(index);
+        if (which == GeneSelection::SelectedOnly && !gene.selected)
+            continue;
+        if (!gene.hasGeneMarker())
+            problems.push_back({index, ReadBackProblemKind::MarkerChanged, 0});
+        else if (auto inData = MarkerInData(gene, index))
+            problems.push_back(*inData);
+    }
+    return problems;
+}
+
+bool WouldWriteUnreadableEmptyV1(const Genome& genome, GeneSelection which)
+{
+    if (genome.version() == kGenomeV2)
+        return false;
+    if (which == GeneSelection::All)
+        return genome.empty();
+    return genome.selectedCount() == 0;
+}
+
+} // namespace hw

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "genome/Genome.h"
+#include "genome/GenomeFormat.h"
+
+#include <cstddef>
+#include <vector>
+
+// The genome format has no lengths: a gene's data ends where the next "gene" or "gend" begins.
+// A genome is always written exactly as it is held, but some genomes do not read back the same:
+// data that contains a marker is cut there, and a gene whose marker is no longer "gene" stops
+// the reader. This check finds such genes before they are written, so that the user can be
+// warned.
+namespace hw {
+
+enum class ReadBackProblemKind {
+    MarkerChanged,     // the gene's marker is not "gene"
+    DataContainsGene,  // the data holds "gene": it would be read as the start of another gene
+    DataContainsEnd,   // the data holds "gend": the genome would end there
+};
+
+struct ReadBackProblem {
+    std::size_t index = 0;  // position of the gene in the chain
+    ReadBackProblemKind kind = ReadBackProblemKind::MarkerChanged;
+    std::size_t offset = 0; // data offset of the marker found in the data
+};
+
+// Problems of the genes that would be written with `which`, in chain order, at most one per gene
+// (the first that applies).
+std::vector<ReadBackProblem> FindReadBackProblems(const Genome& genome,
+                                                  GeneSelection which = GeneSelection::All);
+
+// True when the bytes written for `which` hold no gene and cannot be read at all: a V1 file
+// consists of "gend" alone, which has no magic.
+bool WouldWriteUnreadableEmptyV1(const Genome& genome, GeneSelection which = GeneSelection::All);
+
+} // namespace hw

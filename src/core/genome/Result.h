@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace hw {
+
+// A failure as the user is to read it: the exact message text. The core never shows anything
+// itself; callers decide how to present it.
+struct Failure {
+    std::string message;
+};
+
+// The value of an operation, or the failure that prevented it.
+template <class T>
+class Result {
+public:
+    Result(T value) : m_state(std::move(value)) {}
+    Result(Failure failure) : m_state(std::move(failure)) {}
+
+    bool ok() const { return std::holds_alternative<T>(m_state); }
+    explicit operator bool() const { return ok(); }
+
+    T& value() & { return std::get<T>(m_state); }
+    const T& value() const& { return std::get<T>(m_state); }
+    T&& value() && { return std::get<T>(std::move(m_state)); }
+    T* operator->() { return &value(); }
+    const T* operator->() const { return &value(); }
+
+    const std::string& error() const { return std::get<Failure>(m_state).message; }
+
+private:
+    std::variant<T, Failure> m_state;
+};
+
+// Success without a value, or a failure.
+class Status {
+public:
+    Status() = default;
+    Status(Failure failure) : m_error(std::move(failure.message)), m_failed(true) {}
+
+    static Status success() { return {}; }
+
+    bool ok() const { return !m_failed; }
+    explicit operator bool() const { return ok(); }
+    const std::string& error() const { return m_error; }
+
+private:
+    std::string m_error;
+    bool m_failed = false;
+};
+
+} // namespace hw

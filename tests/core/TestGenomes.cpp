@@ -1,0 +1,75 @@
+#include "TestGenomes.h"
+
+#include "genome/GenomeFormat.h"
+
+#include <filesystem>
+
+namespace hw::test {
+
+Bytes Ascii(std::string_view text)
+{
+    return Bytes(text.begin(), text.end());
+}
+
+Bytes Concat(std::initializer_list<Bytes> parts)
+{
+    Bytes out;
+    for (const auto& part : parts)
+        out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+Bytes GeneBytes(GenomeVersion version, const GeneSpec& gene)
+{
+    Bytes out = Ascii("gene");
+    out.insert(out.end(), {gene.type, gene.subtype, gene.id, 0, gene.activeSince, gene.flags});
+    if (version == kGenomeV2)
+        out.push_back(gene.mutationRate);
+    out.insert(out.end(), gene.data.begin(), gene.data.end());
+    return out;
+}
+
+Bytes GenomeBytes(GenomeVersion version, const std::vector<GeneSpec>& genes)
+{
+    Bytes out = version == kGenomeV2 ? Ascii("dna2") : Bytes{};
+    for (const auto& gene : genes) {
+        Bytes one = GeneBytes(version, gene);
+        out.insert(out.end(), one.begin(), one.end());
+    }
+    Bytes end = Ascii("gend");
+    out.insert(out.end(), end.begin(), end.end());
+    return out;
+}
+
+std::unique_ptr<GeneRecord> MakeGene(const GeneSpec& gene)
+{
+    auto record = GeneRecord::make(gene.type, gene.subtype, gene.id, 0);
+    record->data = gene.data;
+    record->header[kActiveSinceByte] = gene.activeSince;
+    record->header[kFlagsByte] = gene.flags;
+    record->header[kMutationRateByte] = gene.mutationRate;
+    return record;
+}
+
+std::unique_ptr<Genome> MakeGenome(GenomeVersion version, const std::vector<GeneSpec>& genes)
+{
+    auto genome = std::make_unique<Genome>(version);
+    for (const auto& gene : genes) {
+        auto record = MakeGene(gene);
+        if (version != kGenomeV2)
+            record->header[kMutationRateByte] = 0;
+        genome->append(std::move(record));
+    }
+    return genome;
+}
+
+std::string RealGenomesDir()
+{
+    std::filesystem::path dir(HW_REAL_GENOMES_DIR);
+    std::error_code error;
+    if (!std::filesystem::is_directory(dir, error))
+        return {};
+    return std::filesystem::canonical(dir, error).string();
+}
+
+} // namespace hw::test

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "genome/Genome.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+// Small genomes built in code for tests.
+namespace hw::test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Ascii(std::string_view text);
+Bytes Concat(std::initializer_list<Bytes> parts);
+
+struct GeneSpec {
+    std::uint8_t type = 0;
+    std::uint8_t subtype = 0;
+    std::uint8_t id = 0;
+    Bytes data;
+    std::uint8_t activeSince = 0;
+    std::uint8_t flags = 0;
+    std::uint8_t mutationRate = 0;
+};
+
+// The file bytes of one gene: "gene", the header (6 or 7 bytes) and the data.
+Bytes GeneBytes(GenomeVersion version, const GeneSpec& gene);
+// A whole file: magic for V2, the genes, "gend".
+Bytes GenomeBytes(GenomeVersion version, const std::vector<GeneSpec>& genes);
+std::unique_ptr<Genome> MakeGenome(GenomeVersion version, const std::vector<GeneSpec>& genes);
+std::unique_ptr<GeneRecord> MakeGene(const GeneSpec& gene);
+
+// Folder of the real genomes, empty when the workplace does not provide them.
+std::string RealGenomesDir();
+
+} // namespace hw::test

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# One entry point for setting up, building, running and testing Helixwright on Debian 12.
+#
+#   tools/dev.sh run    install what is missing, build, start the editor on an example genome
+#   tools/dev.sh test   install what is missing, build, run the whole test suite
+#   tools/dev.sh build  install what is missing and build
+#
+# Packages come from Debian's archive only; nothing is downloaded at build time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth fonts-dejavu-core
+    clang libclang-rt-14-dev
+)
+
+install_missing() {
+    local missing=()
+    for package in "${PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return
+    fi
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    cmake --preset default
+    cmake --build --preset default
+}
+
+case "${1:-}" in
+    run)
+        install_missing
+        build
+        exec ./build/src/cli/helixwright-cli list examples/sample-v2.gen
+        ;;
+    test)
+        install_missing
+        build
+        ctest --preset default
+        ;;
+    build)
+        install_missing
+        build
+        ;;
+    *)
+        sed -n '2,8p' "$0"
+        exit 2
+        ;;
+esac
