@@ -1,0 +1,88 @@
+#include "app/AboutDialog.h"
+
+#include "app/ProgramIcon.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+namespace hw::gui {
+
+const QStringList& AboutLines()
+{
+    static const QStringList lines = {
+        QStringLiteral("This is Tamsk's Vivacules genome editor"),
+        QStringLiteral("version 1.2b (early beta)"),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QStringLiteral("Because the is an early beta i can not give you"),
+        QStringLiteral("guaranties that it will work without any"),
+        QStringLiteral("problems!. It should work with both versions"),
+        QStringLiteral("of this famous game; but i only tested it with"),
+        QStringLiteral("V2 - i could not find any problems. I ask"),
+        QStringLiteral("everybody using this application to report"),
+        QStringLiteral("errors, so i can fix them!!!"),
+        QString(),
+        QStringLiteral("What this program knows about genetics was"),
+        QStringLiteral("gathered from pages that players published"),
+        QStringLiteral("about the game. If you know more, or know"),
+        QStringLiteral("better, please send it in, so that the next"),
+        QStringLiteral("version can use it."),
+        QString(),
+        QStringLiteral("Have fun,"),
+    };
+    return lines;
+}
+
+QString AboutText()
+{
+    QString text;
+    for (const QString& line : AboutLines())
+        text += line + QLatin1Char('\n');
+    return text;
+}
+
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("aboutDialog"));
+    setWindowTitle(QStringLiteral("About Tamsk's Genome Editor"));
+
+    auto* text = new QPlainTextEdit(this);
+    text->setObjectName(QStringLiteral("aboutText"));
+    text->setReadOnly(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text->setPlainText(AboutText());
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        QTextCursor cursor(block);
+        QTextBlockFormat format = block.blockFormat();
+        format.setAlignment(Qt::AlignHCenter);
+        cursor.setBlockFormat(format);
+    }
+    text->setMinimumSize(300, 220);
+
+    auto* icon = new QLabel(this);
+    icon->setPixmap(QPixmap::fromImage(DrawProgramIcon(32)));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(buttons);
+    side->addWidget(icon, 0, Qt::AlignHCenter);
+    side->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(text, 1);
+    layout->addLayout(side);
+}
+
+} // namespace hw::gui

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+namespace hw::gui {
+
+// The lines of the About box's text; an empty line separates paragraphs.
+const QStringList& AboutLines();
+// The text as shown: every line, the last one included, followed by a line break.
+QString AboutText();
+
+// The About box: the program's name, version and notices in a read-only, scrollable text.
+class AboutDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit AboutDialog(QWidget* parent = nullptr);
+};
+
+} // namespace hw::gui

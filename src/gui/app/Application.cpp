@@ -1,0 +1,43 @@
+#include "app/Application.h"
+
+#include "app/MainWindow.h"
+#include "app/ProgramIcon.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QLocale>
+#include <QStyleFactory>
+
+namespace hw::gui {
+
+void ConfigureApplication(QApplication& application)
+{
+    QApplication::setApplicationName(QStringLiteral("helixwright"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Helixwright"));
+    QApplication::setApplicationVersion(QStringLiteral(HW_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("helixwright"));
+    QApplication::setWindowIcon(ProgramIcon());
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        application.setStyle(fusion);
+    QLocale::setDefault(QLocale::c());
+}
+
+int RunEditor(QApplication& application)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Genome editor for Vivacules"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A genome (.gen) or gene export file (.gex) to open."),
+                                 QStringLiteral("[file]"));
+    parser.process(application);
+
+    MainWindow window;
+    window.show();
+    if (!parser.positionalArguments().isEmpty())
+        window.openFile(parser.positionalArguments().constFirst());
+    return QApplication::exec();
+}
+
+} // namespace hw::gui

@@ -1,0 +1,95 @@
+#include "app/MainMenus.h"
+
+#include "app/Commands.h"
+#include "genome/StoredGenes.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace hw::gui {
+namespace {
+
+QAction* AddItem(MenuSet& set, QMenu* menu, const QString& text, int id, bool checkable = false)
+{
+    QAction* action = menu->addAction(text);
+    action->setData(id);
+    action->setCheckable(checkable);
+    set.actions.insert(id, action);
+    return action;
+}
+
+QMenu* AddMenu(MenuSet& set, QWidget* owner, const QString& title)
+{
+    auto* menu = new QMenu(title, owner);
+    set.menus.append(menu);
+    return menu;
+}
+
+void AddFileNewItems(MenuSet& set, QMenu* file)
+{
+    QMenu* newMenu = file->addMenu(QStringLiteral("&New"));
+    AddItem(set, newMenu, QStringLiteral("new V&1 genome"), command::NewV1);
+    AddItem(set, newMenu, QStringLiteral("new V&2 genome"), command::NewV2);
+    AddItem(set, file, QStringLiteral("&Open"), command::Open);
+}
+
+void AddOptionsAndHelp(MenuSet& set, QWidget* owner)
+{
+    QMenu* options = AddMenu(set, owner, QStringLiteral("&Options"));
+    AddItem(set, options, QStringLiteral("&Advanced mode always"), command::AdvancedModeAlways, true);
+    AddItem(set, options, QStringLiteral("&Hex edit always"), command::HexEditAlways, true);
+    QMenu* help = AddMenu(set, owner, QStringLiteral("&Help"));
+    AddItem(set, help, QStringLiteral("&About"), command::About);
+}
+
+// The named-gene items, with separators after the Zeus, Bacchus and Gaia items.
+void AddNamedGeneItems(MenuSet& set, QMenu* menu, bool inject)
+{
+    int index = 0;
+    for (const StoredGene& gene : StoredGenes()) {
+        const std::string_view text = inject ? gene.injectText : gene.searchText;
+        AddItem(set, menu, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                (inject ? command::InjectFirst : command::SearchFirst) + index);
+        if (index >= 2 && index <= 4)
+            menu->addSeparator();
+        ++index;
+    }
+}
+
+} // namespace
+
+MenuSet BuildMenuWithoutDocument(QWidget* owner)
+{
+    MenuSet set;
+    QMenu* file = AddMenu(set, owner, QStringLiteral("&File"));
+    AddFileNewItems(set, file);
+    file->addSeparator();
+    AddItem(set, file, QStringLiteral("E&xit"), command::Exit);
+    AddOptionsAndHelp(set, owner);
+    return set;
+}
+
+MenuSet BuildMenuWithDocument(QWidget* owner)
+{
+    MenuSet set;
+    QMenu* file = AddMenu(set, owner, QStringLiteral("&File"));
+    AddFileNewItems(set, file);
+    AddItem(set, file, QStringLiteral("&Close"), command::Close);
+    AddItem(set, file, QStringLiteral("&Reload"), command::Reload);
+    file->addSeparator();
+    AddItem(set, file, QStringLiteral("&Save"), command::Save);
+    AddItem(set, file, QStringLiteral("Save &as"), command::SaveAs);
+    file->addSeparator();
+    AddItem(set, file, QStringLiteral("E&xit"), command::Exit);
+
+    QMenu* view = AddMenu(set, owner, QStringLiteral("&View"));
+    AddItem(set, view, QStringLiteral("List by gene type"), command::ListByGeneType);
+    AddItem(set, view, QStringLiteral("List by file order"), command::ListByFileOrder);
+
+    AddNamedGeneItems(set, AddMenu(set, owner, QStringLiteral("&Search")), false);
+    AddNamedGeneItems(set, AddMenu(set, owner, QStringLiteral("&Mutations")), true);
+    AddOptionsAndHelp(set, owner);
+    return set;
+}
+
+} // namespace hw::gui

@@ -1,0 +1,228 @@
+#include "app/MainWindow.h"
+
+#include "app/AboutDialog.h"
+#include "app/Commands.h"
+#include "app/ProgramIcon.h"
+#include "browsers/GeneListDialog.h"
+#include "browsers/GeneOrderDialog.h"
+#include "platform/ModalRunner.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace hw::gui {
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    // A fixed-size frame with a minimise box but no maximise box and no sizing border.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(640, 480);
+    setWindowIcon(ProgramIcon());
+    setAcceptDrops(true);
+
+    m_statusLabel = new QLabel(this);
+    m_statusLabel->setObjectName(QStringLiteral("statusText"));
+    statusBar()->addWidget(m_statusLabel, 1);
+    statusBar()->setSizeGripEnabled(false);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_geneList = new GeneListDialog(m_state, central);
+    m_geneOrder = new GeneOrderDialog(m_state, central);
+    for (GeneBrowser* browser : {m_geneList, m_geneOrder}) {
+        browser->hide();
+        layout->addWidget(browser);
+        connect(browser, &GeneBrowser::statusText, m_statusLabel, &QLabel::setText);
+    }
+    setCentralWidget(central);
+
+    m_withoutDocument = BuildMenuWithoutDocument(this);
+    m_withDocument = BuildMenuWithDocument(this);
+    for (MenuSet* set : {&m_withoutDocument, &m_withDocument}) {
+        for (QAction* action : std::as_const(set->actions)) {
+            const int id = action->data().toInt();
+            connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
+        }
+    }
+    refresh();
+}
+
+MainWindow::~MainWindow() = default;
+
+GeneBrowser* MainWindow::shownBrowser() const
+{
+    for (GeneBrowser* browser : {m_geneList, m_geneOrder}) {
+        if (!browser->isHidden())
+            return browser;
+    }
+    return nullptr;
+}
+
+QAction* MainWindow::menuAction(int commandId) const
+{
+    return m_attached != nullptr ? m_attached->action(commandId) : nullptr;
+}
+
+QString MainWindow::statusBarText() const
+{
+    return m_statusLabel->text();
+}
+
+void MainWindow::runCommand(int commandId)
+{
+    using namespace command;
+    switch (commandId) {
+    case NewV1:
+        return newGenome(kGenomeV1);
+    case NewV2:
+        return newGenome(kGenomeV2);
+    case Open:
+        return openDocument();
+    case Exit:
+        close();
+        return;
+    case AdvancedModeAlways:
+        return toggleOption(m_state.advancedModeAlways, commandId);
+    case HexEditAlways:
+        return toggleOption(m_state.hexEditAlways, commandId);
+    case About:
+        return showAbout();
+    case Close:
+        closeDocument();
+        return;
+    case Reload:
+        return reloadDocument();
+    case Save:
+        saveDocument();
+        return;
+    case SaveAs:
+        saveDocumentAs();
+        return;
+    case ListByGeneType:
+        return chooseView(ViewChoice::GeneList);
+    case ListByFileOrder:
+        return chooseView(ViewChoice::GeneOrder);
+    default:
+        break;
+    }
+    if (commandId >= SearchFirst && commandId <= SearchLast)
+        searchNamedGene(static_cast<NamedGene>(commandId - SearchFirst));
+    else if (commandId >= InjectFirst && commandId <= InjectLast)
+        injectNamedGene(static_cast<NamedGene>(commandId - InjectFirst));
+}
+
+void MainWindow::refresh()
+{
+    updateTitle();
+    updateBrowsers();
+    updateMenus();
+}
+
+void MainWindow::updateTitle()
+{
+    const QString program = QString::fromLatin1(kProgramTitle);
+    if (!m_state.documentOpen()) {
+        setWindowTitle(program);
+        return;
+    }
+    const QString& fileName = m_state.document->fileName();
+    setWindowTitle(QStringLiteral("%1 [%2%3]")
+                       .arg(program, fileName.isEmpty() ? QStringLiteral("unnamed") : fileName,
+                            m_state.documentModified() ? QStringLiteral(" *") : QString()));
+}
+
+void MainWindow::updateBrowsers()
+{
+    GeneBrowser* wanted = nullptr;
+    if (m_state.documentOpen())
+        wanted = m_state.viewChoice == ViewChoice::GeneList ? m_geneList : m_geneOrder;
+    for (GeneBrowser* browser : {m_geneList, m_geneOrder}) {
+        if (browser != wanted)
+            browser->hide();
+    }
+    if (wanted != nullptr && wanted->isHidden()) {
+        wanted->show();
+        wanted->shownWithDocument();
+    }
+}
+
+void MainWindow::updateMenus()
+{
+    attachMenu(m_state.documentOpen() ? m_withDocument : m_withoutDocument);
+    if (m_state.documentOpen()) {
+        const bool named = !m_state.document->fileName().isEmpty();
+        menuAction(command::Reload)->setEnabled(named);
+        menuAction(command::Save)->setEnabled(named);
+        // The Highlander and Sweet searches need genes to look at; the other four stay enabled.
+        const bool hasGenes = !m_state.document->genome().empty();
+        menuAction(command::SearchFirst + static_cast<int>(NamedGene::Highlander))->setEnabled(hasGenes);
+        menuAction(command::SearchFirst + static_cast<int>(NamedGene::Sweet))->setEnabled(hasGenes);
+    }
+    menuAction(command::AdvancedModeAlways)->setChecked(m_state.advancedModeAlways);
+    menuAction(command::HexEditAlways)->setChecked(m_state.hexEditAlways);
+}
+
+void MainWindow::attachMenu(MenuSet& set)
+{
+    if (m_attached == &set)
+        return;
+    menuBar()->clear();
+    for (QMenu* menu : std::as_const(set.menus))
+        menuBar()->addMenu(menu);
+    m_attached = &set;
+}
+
+void MainWindow::toggleOption(bool& option, int commandId)
+{
+    option = !option;
+    if (QAction* item = menuAction(commandId))
+        item->setChecked(option);
+}
+
+void MainWindow::chooseView(ViewChoice view)
+{
+    m_state.viewChoice = view;
+    updateBrowsers();
+}
+
+void MainWindow::showAbout()
+{
+    AboutDialog dialog(this);
+    RunModal(dialog);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!closeDocument() || m_state.documentOpen()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.constFirst().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    openFile(urls.constFirst().toLocalFile());
+}
+
+} // namespace hw::gui

@@ -1,0 +1,54 @@
+// The Search and Mutations menus: looking for the six named genes and injecting them.
+
+#include "app/MainWindow.h"
+#include "browsers/GeneBrowser.h"
+#include "genome/GeneMerge.h"
+#include "platform/UserDialogs.h"
+
+namespace hw::gui {
+
+void MainWindow::searchNamedGene(NamedGene which)
+{
+    if (!m_state.documentOpen())
+        return;
+    Genome& genome = m_state.document->genome();
+    auto stored = LoadStoredGenome(which, genome.version());
+    if (!stored) {
+        ShowError(this, QString::fromStdString(stored.error()));
+        return;
+    }
+    auto outcome = SearchGenes(genome, *stored.value());
+    if (outcome) {
+        Dialogs().message(this, QString::fromLatin1(kGenesFoundCaption),
+                          QString::fromStdString(outcome->message), MessageIcon::Information);
+    } else {
+        ShowError(this, QString::fromStdString(outcome.error()));
+    }
+    if (GeneBrowser* browser = shownBrowser())
+        browser->refreshGenes();
+}
+
+void MainWindow::injectNamedGene(NamedGene which)
+{
+    if (!m_state.documentOpen())
+        return;
+    GenomeDocument& document = *m_state.document;
+    auto stored = LoadStoredGenome(which, document.version());
+    if (!stored) {
+        ShowError(this, QString::fromStdString(stored.error()));
+        return;
+    }
+    const std::string_view name = FindStoredGene(which).injectText;
+    auto merged = document.mergeGenes(
+        *stored.value(), QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    if (!merged) {
+        ShowError(this, QString::fromStdString(merged.error()));
+        return;
+    }
+    Dialogs().message(this, QString::fromLatin1(kGenesInsertedCaption),
+                      QString::fromStdString(merged.value()), MessageIcon::Information);
+    if (GeneBrowser* browser = shownBrowser())
+        browser->refreshGenes();
+}
+
+} // namespace hw::gui

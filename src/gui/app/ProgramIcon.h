@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace hw::gui {
+
+// The program's icon: a double helix on a rounded tile, drawn at any size.
+QImage DrawProgramIcon(int size);
+QIcon ProgramIcon();
+
+} // namespace hw::gui

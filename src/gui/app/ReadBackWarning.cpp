@@ -1,0 +1,61 @@
+#include "app/ReadBackWarning.h"
+
+#include "catalogue/GeneCatalogue.h"
+#include "genome/ReadBackCheck.h"
+#include "platform/UserDialogs.h"
+
+#include <QStringList>
+
+namespace hw::gui {
+namespace {
+
+constexpr std::size_t kListedAtMost = 12;
+
+QString Reason(const ReadBackProblem& problem)
+{
+    switch (problem.kind) {
+    case ReadBackProblemKind::MarkerChanged:
+        return QStringLiteral("its marker is not \"gene\"");
+    case ReadBackProblemKind::DataContainsGene:
+        return QStringLiteral("its data holds \"gene\" at offset %1, where another gene would begin")
+            .arg(problem.offset);
+    case ReadBackProblemKind::DataContainsEnd:
+        return QStringLiteral("its data holds \"gend\" at offset %1, where the genome would end")
+            .arg(problem.offset);
+    }
+    return {};
+}
+
+} // namespace
+
+bool ConfirmWritingUnreadableGenes(QWidget* owner, const Genome& genome, GeneSelection which)
+{
+    const auto problems = FindReadBackProblems(genome, which);
+    const bool unreadableEmpty = WouldWriteUnreadableEmptyV1(genome, which);
+    if (problems.empty() && !unreadableEmpty)
+        return true;
+
+    QStringList lines;
+    if (unreadableEmpty) {
+        lines << QStringLiteral("A V1 file without genes holds only \"gend\" and cannot be "
+                                "opened again.");
+    } else {
+        lines << QStringLiteral("These genes will not read back as they are written:");
+        for (std::size_t i = 0; i < problems.size() && i < kListedAtMost; ++i) {
+            const GeneRecord& gene = genome.gene(problems[i].index);
+            lines << QStringLiteral("gene %1, %2: %3")
+                         .arg(problems[i].index + 1)
+                         .arg(QString::fromStdString(DescribeGeneLine(
+                             genome.version(), gene.type(), gene.subtype(), gene.id())))
+                         .arg(Reason(problems[i]));
+        }
+        if (problems.size() > kListedAtMost)
+            lines << QStringLiteral("... and %1 more.").arg(problems.size() - kListedAtMost);
+    }
+    lines << QString() << QStringLiteral("Write the file anyway?");
+    return Dialogs().ask(owner, QString::fromLatin1(kReadBackCaption),
+                         lines.join(QLatin1Char('\n')), QuestionButtons::YesNo,
+                         MessageIcon::Warning) == Answer::Yes;
+}
+
+} // namespace hw::gui

@@ -1,0 +1,94 @@
+#include "platform/QtUserDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace hw::gui {
+namespace {
+
+QMessageBox::Icon ToQt(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Stop:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString RunFileDialog(QWidget* owner, FileKind kind, QFileDialog::AcceptMode mode)
+{
+    const FileDialogSettings settings = SettingsFor(kind);
+    QFileDialog dialog(owner, settings.title, QString(), settings.filter);
+    dialog.setAcceptMode(mode);
+    dialog.setDefaultSuffix(settings.defaultSuffix);
+    // Overwriting is asked by the program itself, in its own words.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+FileDialogSettings SettingsFor(FileKind kind)
+{
+    if (kind == FileKind::GeneExport) {
+        return {QStringLiteral("Select Vivacules genome export file"),
+                QStringLiteral("Vivacules genome export file (*.gex)"), QStringLiteral("gex")};
+    }
+    return {QStringLiteral("Select Vivacules genome file"),
+            QStringLiteral("Vivacules genome file (*.gen)"), QStringLiteral("gen")};
+}
+
+void QtUserDialogs::message(QWidget* owner, const QString& caption, const QString& text,
+                            MessageIcon icon)
+{
+    QMessageBox box(ToQt(icon), caption, text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+Answer QtUserDialogs::ask(QWidget* owner, const QString& caption, const QString& text,
+                          QuestionButtons buttons, MessageIcon icon)
+{
+    const bool withCancel = buttons == QuestionButtons::YesNoCancel;
+    QMessageBox box(ToQt(icon), caption, text,
+                    withCancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
+                               : QMessageBox::Yes | QMessageBox::No,
+                    owner);
+    if (owner != nullptr)
+        owner->activateWindow();
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return withCancel ? Answer::Cancel : Answer::No;
+    }
+}
+
+QString QtUserDialogs::chooseFileToOpen(QWidget* owner, FileKind kind)
+{
+    return RunFileDialog(owner, kind, QFileDialog::AcceptOpen);
+}
+
+QString QtUserDialogs::chooseFileToSave(QWidget* owner, FileKind kind)
+{
+    return RunFileDialog(owner, kind, QFileDialog::AcceptSave);
+}
+
+void QtUserDialogs::beep()
+{
+    QApplication::beep();
+}
+
+} // namespace hw::gui

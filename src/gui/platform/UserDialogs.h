@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Everything the program tells or asks the user in a message box or file dialog goes through one
+// object, so that tests can replace it with a scripted double that records each text and answers
+// from a queue.
+namespace hw::gui {
+
+enum class MessageIcon { Stop, Question, Information, Warning };
+
+enum class Answer { Yes, No, Cancel, Ok };
+
+enum class QuestionButtons { YesNo, YesNoCancel };
+
+// The two kinds of files the user picks: genomes (".gen") and gene export files (".gex").
+enum class FileKind { Genome, GeneExport };
+
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+
+    // A message box with an OK button.
+    virtual void message(QWidget* owner, const QString& caption, const QString& text,
+                         MessageIcon icon) = 0;
+    // A question with Yes/No or Yes/No/Cancel; closing the box counts as No or Cancel.
+    virtual Answer ask(QWidget* owner, const QString& caption, const QString& text,
+                       QuestionButtons buttons, MessageIcon icon = MessageIcon::Question) = 0;
+    // The file to open or to save to; empty when the user cancelled.
+    virtual QString chooseFileToOpen(QWidget* owner, FileKind kind) = 0;
+    virtual QString chooseFileToSave(QWidget* owner, FileKind kind) = 0;
+    // The system's default beep, for refused keys.
+    virtual void beep() = 0;
+};
+
+// The dialogs in use: the real ones unless a test installed others.
+UserDialogs& Dialogs();
+// Installs `dialogs` (not owned) until the returned guard's lifetime ends; for tests.
+class ScopedUserDialogs {
+public:
+    explicit ScopedUserDialogs(UserDialogs& dialogs);
+    ~ScopedUserDialogs();
+    ScopedUserDialogs(const ScopedUserDialogs&) = delete;
+    ScopedUserDialogs& operator=(const ScopedUserDialogs&) = delete;
+
+private:
+    UserDialogs* m_previous;
+};
+
+// "Error" with the stop icon: how every failure is reported.
+void ShowError(QWidget* owner, const QString& text);
+
+} // namespace hw::gui

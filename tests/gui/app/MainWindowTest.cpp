@@ -1,0 +1,491 @@
+#include "ScriptedUserDialogs.h"
+#include "TestGenomes.h"
+
+#include "app/AboutDialog.h"
+#include "app/Commands.h"
+#include "app/MainWindow.h"
+#include "app/ReadBackWarning.h"
+#include "browsers/GeneBrowser.h"
+#include "genome/GenomeFile.h"
+#include "platform/ModalRunner.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace hw;
+using namespace hw::gui;
+using hw::gui::test::ScriptedUserDialogs;
+
+namespace {
+
+const QString kTitle = QString::fromLatin1(kProgramTitle);
+
+QStringList MenuTitles(QMainWindow& window)
+{
+    QStringList titles;
+    for (QAction* action : window.menuBar()->actions())
+        titles << action->text();
+    return titles;
+}
+
+// Item texts of a menu, with "-" for separators and "+" before a sub menu's title.
+QStringList ItemTexts(QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            texts << QStringLiteral("-");
+        else if (action->menu() != nullptr)
+            texts << QStringLiteral("+") + action->text();
+        else
+            texts << action->text();
+    }
+    return texts;
+}
+
+QMenu* TopMenu(QMainWindow& window, const QString& title)
+{
+    for (QAction* action : window.menuBar()->actions()) {
+        if (action->text() == title)
+            return action->menu();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    QString writeGenome(const QString& name, GenomeVersion version,
+                        const std::vector<hw::test::GeneSpec>& genes)
+    {
+        QFile file(path(name));
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        const auto bytes = hw::test::GenomeBytes(version, genes);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+        return path(name);
+    }
+
+    QByteArray readFile(const QString& fileName)
+    {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // A V1 genome with one reaction and one emitter.
+    QString sampleV1() { return writeGenome(QStringLiteral("sample.gen"), kGenomeV1, {{1, 2, 5, {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {1, 1, 7, {1, 4, 0, 4, 0, 0x18, 0x32, 0}}}); }
+
+    // Makes the open document modified, the way a user would: an injection.
+    void makeModified(MainWindow& window, ScriptedUserDialogs& dialogs)
+    {
+        window.runCommand(command::InjectFirst + static_cast<int>(NamedGene::Saturn));
+        QVERIFY(window.state().documentModified());
+        dialogs.clear();
+    }
+
+private Q_SLOTS:
+    void startsWithoutDocument()
+    {
+        MainWindow window;
+        QCOMPARE(window.windowTitle(), kTitle);
+        QCOMPARE(window.size(), QSize(640, 480));
+        QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(MenuTitles(window), (QStringList{"&File", "&Options", "&Help"}));
+        QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&File"))),
+                 (QStringList{"+&New", "&Open", "-", "E&xit"}));
+        QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Options"))),
+                 (QStringList{"&Advanced mode always", "&Hex edit always"}));
+        QCOMPARE(window.shownBrowser(), nullptr);
+        QVERIFY(window.geneListBrowser()->isHidden());
+        QVERIFY(window.geneOrderBrowser()->isHidden());
+    }
+
+    void documentMenuHasEveryItem()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        window.runCommand(command::NewV2);
+        QCOMPARE(MenuTitles(window), (QStringList{"&File", "&View", "&Search", "&Mutations",
+                                                  "&Options", "&Help"}));
+        QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&File"))),
+                 (QStringList{"+&New", "&Open", "&Close", "&Reload", "-", "&Save", "Save &as",
+                              "-", "E&xit"}));
+        QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&View"))),
+                 (QStringList{"List by gene type", "List by file order"}));
+        QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Search"))),
+                 (QStringList{"Search for the Highlander gene", "Search for the Sweet gene",
+                              "Search for the Zeus gene", "-", "Search for the Bacchus gene", "-",
+                              "Search for the Gaia gene", "-", "Search for the Saturn gene"}));
+        QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Mutations"))),
+                 (QStringList{"Inject the Highlander gene", "Inject the sweet gene",
+                              "Inject the Zeus gene", "-", "Inject the Bacchus gene", "-",
+                              "Inject the Gaia gene", "-", "Inject the Saturn gene"}));
+        for (int id = command::SearchFirst; id <= command::SearchLast; ++id)
+            QCOMPARE(window.menuAction(id)->data().toInt(), id);
+    }
+
+    void newGenomeShowsUnnamedDocument()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        window.runCommand(command::NewV1);
+        QCOMPARE(window.windowTitle(), kTitle + QStringLiteral(" [unnamed]"));
+        QVERIFY(window.hasDocumentMenu());
+        QCOMPARE(window.shownBrowser(), window.geneListBrowser());
+        QCOMPARE(window.state().document->version(), kGenomeV1);
+        // Unnamed: Reload and Save grayed. No genes: the Highlander and Sweet searches grayed.
+        QVERIFY(!window.menuAction(command::Reload)->isEnabled());
+        QVERIFY(!window.menuAction(command::Save)->isEnabled());
+        QVERIFY(window.menuAction(command::SaveAs)->isEnabled());
+        QVERIFY(!window.menuAction(command::SearchFirst)->isEnabled());
+        QVERIFY(!window.menuAction(command::SearchFirst + 1)->isEnabled());
+        for (int id = command::SearchFirst + 2; id <= command::SearchLast; ++id)
+            QVERIFY(window.menuAction(id)->isEnabled());
+        QVERIFY(dialogs.shown().isEmpty());
+
+        // After an injection the genome has genes, so every search is offered.
+        window.runCommand(command::InjectFirst);
+        QCOMPARE(window.windowTitle(), kTitle + QStringLiteral(" [unnamed *]"));
+        QVERIFY(window.menuAction(command::SearchFirst)->isEnabled());
+    }
+
+    void openShowsPathAndGeneList()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        const QString file = sampleV1();
+        dialogs.chooseFile(file);
+        window.runCommand(command::ListByFileOrder); // not available yet: nothing happens
+        window.runCommand(command::Open);
+        QCOMPARE(window.windowTitle(), QStringLiteral("%1 [%2]").arg(kTitle, file));
+        QCOMPARE(window.shownBrowser(), window.geneListBrowser());
+        QVERIFY(window.menuAction(command::Save)->isEnabled());
+        QVERIFY(window.menuAction(command::Reload)->isEnabled());
+        QCOMPARE(dialogs.shown().size(), 1);
+        QCOMPARE(dialogs.shown()[0].fileKind, FileKind::Genome);
+
+        window.menuAction(command::ListByFileOrder)->trigger();
+        QCOMPARE(window.shownBrowser(), window.geneOrderBrowser());
+        QVERIFY(window.geneListBrowser()->isHidden());
+    }
+
+    void openRefusesMalformedFile()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        QFile bad(path(QStringLiteral("bad.gen")));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("dna2gene\x01\x02");
+        bad.close();
+        dialogs.chooseFile(bad.fileName());
+        window.runCommand(command::Open);
+        QVERIFY(!window.state().documentOpen());
+        QCOMPARE(window.windowTitle(), kTitle);
+        QCOMPARE(dialogs.transcript().last(),
+                 QStringLiteral("Error: malformed gene file - expected a gene header"));
+        QCOMPARE(dialogs.shown().last().icon, MessageIcon::Stop);
+    }
+
+    void closeAsksToSaveChanges_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("stillOpen");
+        QTest::addColumn<bool>("fileChanged");
+        QTest::newRow("Cancel keeps the document") << int(Answer::Cancel) << true << false;
+        QTest::newRow("No discards the changes") << int(Answer::No) << false << false;
+        QTest::newRow("Yes saves, then closes") << int(Answer::Yes) << false << true;
+    }
+
+    void closeAsksToSaveChanges()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, stillOpen);
+        QFETCH(bool, fileChanged);
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        const QString file = sampleV1();
+        const QByteArray before = readFile(file);
+        window.openFile(file);
+        makeModified(window, dialogs);
+
+        dialogs.answer(static_cast<Answer>(answer));
+        window.runCommand(command::Close);
+        QCOMPARE(dialogs.transcript().value(0),
+                 QStringLiteral("Closing current file: Do you want to save your changes ?"));
+        QCOMPARE(dialogs.shown()[0].buttons, QuestionButtons::YesNoCancel);
+        QCOMPARE(window.state().documentOpen(), stillOpen);
+        QCOMPARE(readFile(file) != before, fileChanged);
+        QCOMPARE(window.hasDocumentMenu(), stillOpen);
+        if (!stillOpen) {
+            QCOMPARE(window.windowTitle(), kTitle);
+            QCOMPARE(window.shownBrowser(), nullptr);
+        }
+        QVERIFY(dialogs.allUsed());
+    }
+
+    // A save that fails must not let Close (or New, Open, Exit after it) discard the genome.
+    void failedSaveKeepsTheDocumentOpen()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("x.gen"));
+        QVERIFY(QFile::copy(sampleV1(), file));
+        window.openFile(file);
+        makeModified(window, dialogs);
+        QVERIFY(folder.remove()); // the file's folder vanished
+
+        dialogs.answer(Answer::Yes);
+        window.runCommand(command::NewV2);
+        QCOMPARE(dialogs.transcript(),
+                 (QStringList{"Closing current file: Do you want to save your changes ?",
+                              "Error: Could not open the file."}));
+        QVERIFY(window.state().documentOpen());
+        QCOMPARE(window.state().document->version(), kGenomeV1);
+        QVERIFY(window.state().documentModified());
+        QVERIFY(window.windowTitle().endsWith(QStringLiteral(" *]")));
+
+        dialogs.clear();
+        dialogs.answer(Answer::Yes);
+        QVERIFY(!window.close());
+        QVERIFY(window.state().documentOpen());
+    }
+
+    void saveOfUnnamedGenomeRunsSaveAs()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        window.runCommand(command::NewV2);
+        makeModified(window, dialogs);
+
+        dialogs.chooseFile(QString()); // the user cancels the save dialog
+        window.runCommand(command::Save);
+        QVERIFY(window.state().documentModified());
+        QCOMPARE(dialogs.transcript(), QStringList{"save file"});
+
+        dialogs.clear();
+        const QString target = path(QStringLiteral("saved.gen"));
+        dialogs.chooseFile(target);
+        window.runCommand(command::Save);
+        QVERIFY(!window.state().documentModified());
+        QCOMPARE(window.windowTitle(), QStringLiteral("%1 [%2]").arg(kTitle, target));
+        QVERIFY(readFile(target).startsWith("dna2gene"));
+        QVERIFY(window.menuAction(command::Reload)->isEnabled());
+    }
+
+    void saveAsAsksBeforeOverwriting()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        const QString file = sampleV1();
+        const QByteArray before = readFile(file);
+        window.openFile(file);
+        makeModified(window, dialogs);
+
+        const QString other = path(QStringLiteral("other.gen"));
+        dialogs.chooseFile(file).answer(Answer::No).chooseFile(file).answer(Answer::Cancel);
+        QVERIFY(!window.saveDocumentAs());
+        QCOMPARE(dialogs.transcript(),
+                 (QStringList{"save file", "Oops: The genome file exists, overwrite ?",
+                              "save file", "Oops: The genome file exists, overwrite ?"}));
+        QCOMPARE(readFile(file), before);
+
+        dialogs.clear();
+        dialogs.chooseFile(file).answer(Answer::Yes);
+        QVERIFY(window.saveDocumentAs());
+        QVERIFY(readFile(file) != before);
+        QVERIFY(!window.state().documentModified());
+        Q_UNUSED(other);
+    }
+
+    void reloadAsksOnlyWhenModified()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        window.openFile(sampleV1());
+        window.runCommand(command::ListByFileOrder);
+        window.runCommand(command::Reload);
+        QVERIFY(dialogs.shown().isEmpty());
+        QCOMPARE(window.shownBrowser(), window.geneOrderBrowser()) << "Reload keeps the view";
+
+        makeModified(window, dialogs);
+        dialogs.answer(Answer::No);
+        window.runCommand(command::Reload);
+        QCOMPARE(dialogs.transcript(),
+                 QStringList{"Reloading file: You will loose your changes! Continue ?"});
+        QVERIFY(window.state().documentModified());
+
+        dialogs.clear();
+        dialogs.answer(Answer::Yes);
+        window.runCommand(command::Reload);
+        QVERIFY(!window.state().documentModified());
+        QCOMPARE(window.state().document->genome().geneCount(), 2u);
+    }
+
+    void openCancelledAfterClosingLeavesNoDocument()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        window.openFile(sampleV1());
+        dialogs.chooseFile(QString());
+        window.runCommand(command::Open);
+        QVERIFY(!window.state().documentOpen());
+        QCOMPARE(window.windowTitle(), kTitle);
+        QVERIFY(!window.hasDocumentMenu());
+    }
+
+    void newWhileModifiedCancelKeepsTheOldDocument()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        window.openFile(sampleV1());
+        makeModified(window, dialogs);
+        const GenomeDocument* before = window.state().document.get();
+        dialogs.answer(Answer::Cancel);
+        window.runCommand(command::NewV2);
+        QCOMPARE(window.state().document.get(), before);
+        QVERIFY(window.state().documentModified());
+    }
+
+    void optionMarksAgreeInBothMenus()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        window.runCommand(command::NewV1);
+        window.menuAction(command::HexEditAlways)->trigger();
+        QVERIFY(window.state().hexEditAlways);
+        QVERIFY(window.menuAction(command::HexEditAlways)->isChecked());
+        window.runCommand(command::Close);
+        QVERIFY(!window.hasDocumentMenu());
+        QVERIFY(window.menuAction(command::HexEditAlways)->isChecked());
+        QVERIFY(!window.menuAction(command::AdvancedModeAlways)->isChecked());
+        window.menuAction(command::AdvancedModeAlways)->trigger();
+        window.runCommand(command::NewV2);
+        QVERIFY(window.menuAction(command::AdvancedModeAlways)->isChecked());
+        QVERIFY(window.menuAction(command::HexEditAlways)->isChecked());
+    }
+
+    void searchReportsAndMarks_data()
+    {
+        QTest::addColumn<int>("gene");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("present") << int(NamedGene::Saturn)
+                                 << "All genes could be found and have been marked." << true;
+        QTest::newRow("absent") << int(NamedGene::Zeus) << "Could not find even one gene."
+                                << false;
+    }
+
+    void searchReportsAndMarks()
+    {
+        QFETCH(int, gene);
+        QFETCH(QString, message);
+        QFETCH(bool, marked);
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        window.openFile(sampleV1()); // its second gene is the Saturn emitter
+        window.runCommand(command::SearchFirst + gene);
+        QCOMPARE(dialogs.transcript(), QStringList{"Genes found: " + message});
+        QCOMPARE(dialogs.shown()[0].icon, MessageIcon::Information);
+        QCOMPARE(window.state().document->genome().gene(1).found, marked);
+        QVERIFY(!window.state().documentModified()) << "a search changes no bytes";
+        QCOMPARE(window.windowTitle().endsWith(QStringLiteral("*]")), false);
+    }
+
+    void injectAppendsAndMarksModified()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        window.openFile(sampleV1());
+        window.runCommand(command::InjectFirst + static_cast<int>(NamedGene::Gaia));
+        QCOMPARE(dialogs.transcript(),
+                 QStringList{"Genes inserted: All inserted genes have been marked."});
+        const Genome& genome = window.state().document->genome();
+        QCOMPARE(genome.geneCount(), 3u);
+        QVERIFY(genome.gene(2).injected);
+        QCOMPARE(genome.gene(2).id(), 0x0C);
+        QVERIFY(window.windowTitle().endsWith(QStringLiteral(" *]")));
+    }
+
+    void savingAGeneThatWillNotReadBackAsks()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        const QString file = writeGenome(QStringLiteral("marker.gen"), kGenomeV1,
+                                         {{1, 2, 5, {1, 2, 3}}, {1, 4, 1, {3, 4}}});
+        window.openFile(file);
+        GeneRecord edited = window.state().document->genome().gene(0);
+        edited.data = {'x', 'g', 'e', 'n', 'd'};
+        window.state().document->applyEdit(window.state().document->genome().gene(0), edited);
+        const QByteArray before = readFile(file);
+
+        dialogs.answer(Answer::No);
+        QVERIFY(!window.saveDocument());
+        QCOMPARE(dialogs.shown().size(), 1);
+        QCOMPARE(dialogs.shown()[0].caption, QString::fromLatin1(kReadBackCaption));
+        QVERIFY(dialogs.shown()[0].text.contains(
+            QStringLiteral("gene 1, 01 biochemistry / 02 reactions / 05 drive raiser - hotness")));
+        QVERIFY(dialogs.shown()[0].text.contains(QStringLiteral("\"gend\" at offset 1")));
+        QCOMPARE(readFile(file), before);
+        QVERIFY(window.state().documentModified());
+
+        dialogs.clear();
+        dialogs.answer(Answer::Yes);
+        QVERIFY(window.saveDocument());
+        QVERIFY(readFile(file).contains("xgend"));
+        QVERIFY(!window.state().documentModified());
+    }
+
+    void openFileFromCommandLineOrDrop()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        const QString file = sampleV1();
+        window.openFile(file);
+        QCOMPARE(window.state().document->fileName(), file);
+        QCOMPARE(window.state().viewChoice, ViewChoice::GeneList);
+
+        makeModified(window, dialogs);
+        dialogs.answer(Answer::Cancel);
+        window.openFile(file);
+        QVERIFY(window.state().documentModified()) << "a modified document is not dropped";
+    }
+
+    void aboutBoxShowsItsText()
+    {
+        ScriptedUserDialogs dialogs;
+        ScopedModalDriver driver;
+        QString shownText;
+        bool readOnly = false;
+        driver.then([&](QDialog& dialog) {
+            auto* text = dialog.findChild<QPlainTextEdit*>(QStringLiteral("aboutText"));
+            shownText = text->toPlainText();
+            readOnly = text->isReadOnly();
+            dialog.accept();
+        });
+        MainWindow window;
+        window.runCommand(command::About);
+        QCOMPARE(driver.titles(), QStringList{"About Tamsk's Genome Editor"});
+        QVERIFY(readOnly);
+        QVERIFY(shownText.startsWith(QStringLiteral(
+            "This is Tamsk's Vivacules genome editor\nversion 1.2b (early beta)\n")));
+        QVERIFY(shownText.endsWith(QStringLiteral("\nHave fun,\n")));
+        QCOMPARE(AboutText().count(QLatin1Char('\n')), AboutLines().size());
+        QVERIFY(driver.problems().isEmpty());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

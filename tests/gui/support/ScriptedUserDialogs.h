@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/UserDialogs.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+
+// A stand-in for the message boxes and file dialogs: records every box the program shows, with
+// its caption, text and icon, and answers questions and file choices from queues.
+namespace hw::gui::test {
+
+struct ShownBox {
+    enum Kind { Message, Question, OpenFile, SaveFile } kind = Message;
+    QString caption;
+    QString text;
+    MessageIcon icon = MessageIcon::Information;
+    QuestionButtons buttons = QuestionButtons::YesNo;
+    FileKind fileKind = FileKind::Genome;
+};
+
+class ScriptedUserDialogs : public UserDialogs {
+public:
+    ScriptedUserDialogs() : m_scope(*this) {}
+
+    // What to answer next.
+    ScriptedUserDialogs& answer(Answer answer);
+    ScriptedUserDialogs& chooseFile(const QString& fileName); // empty: the user cancels
+
+    const QList<ShownBox>& shown() const { return m_shown; }
+    // "caption: text" of every box, in order; file choices read "open file" / "save file".
+    QStringList transcript() const;
+    int beeps() const { return m_beeps; }
+    void clear();
+
+    // Answers and files queued but never asked for, and boxes that found no answer queued.
+    bool allUsed() const { return m_answers.isEmpty() && m_files.isEmpty(); }
+    const QStringList& problems() const { return m_problems; }
+
+    void message(QWidget* owner, const QString& caption, const QString& text,
+                 MessageIcon icon) override;
+    Answer ask(QWidget* owner, const QString& caption, const QString& text,
+               QuestionButtons buttons, MessageIcon icon) override;
+    QString chooseFileToOpen(QWidget* owner, FileKind kind) override;
+    QString chooseFileToSave(QWidget* owner, FileKind kind) override;
+    void beep() override { ++m_beeps; }
+
+private:
+    QString nextFile(ShownBox::Kind kind, FileKind fileKind);
+
+    ScopedUserDialogs m_scope;
+    QQueue<Answer> m_answers;
+    QQueue<QString> m_files;
+    QList<ShownBox> m_shown;
+    QStringList m_problems;
+    int m_beeps = 0;
+};
+
+} // namespace hw::gui::test
