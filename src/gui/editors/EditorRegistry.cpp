@@ -1,0 +1,22 @@
+// Which editor opens each kind of gene.
+
+#include "editors/EditDispatch.h"
+#include "editors/FieldEditorDialog.h"
+
+namespace hw::gui {
+
+EditorOpener FindEditorOpener(EditorKind kind)
+{
+    switch (kind) {
+    case EditorKind::None:
+    case EditorKind::LobeSheet:
+    case EditorKind::HalfLives:
+    case EditorKind::Reaction:
+    case EditorKind::Stimulus:
+        return nullptr;
+    default:
+        return FindEditorLayout(kind) != nullptr ? &RunFieldEditor : nullptr;
+    }
+}
+
+} // namespace hw::gui

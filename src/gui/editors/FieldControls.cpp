@@ -1,0 +1,209 @@
+#include "editors/FieldControls.h"
+
+#include "controls/ByteSlider.h"
+#include "controls/NameCombo.h"
+#include "platform/UserDialogs.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace hw::gui {
+
+class SliderControl final : public FieldControl {
+public:
+    SliderControl(const FieldSpec& spec, QWidget* parent)
+        : FieldControl(spec),
+          m_slider(new ByteSlider(parent, spec.lowLabel ? QString::fromLatin1(spec.lowLabel) : QString(),
+                                  spec.highLabel ? QString::fromLatin1(spec.highLabel) : QString()))
+    {
+    }
+    QWidget* widget() const override { return m_slider; }
+    void show(std::span<const std::uint8_t> bytes) override { m_slider->setValue(bytes[0]); }
+    void addTo(FieldWrites& writes) const override
+    {
+        writes[m_spec.offset] = {m_slider->value()};
+    }
+
+private:
+    ByteSlider* m_slider;
+};
+
+class ListControl final : public FieldControl {
+public:
+    ListControl(const FieldSpec& spec, GenomeVersion version, QWidget* parent)
+        : FieldControl(spec), m_combo(new QComboBox(parent))
+    {
+        m_combo->setMaxVisibleItems(20);
+        m_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        m_combo->setMinimumContentsLength(18);
+        if (spec.kind == FieldKind::NameList)
+            FillNameCombo(*m_combo, version, spec.table);
+    }
+    QComboBox* combo() const { return m_combo; }
+    QWidget* widget() const override { return m_combo; }
+    void show(std::span<const std::uint8_t> bytes) override { SelectComboByte(*m_combo, bytes[0]); }
+    void addTo(FieldWrites& writes) const override
+    {
+        writes[m_spec.offset] = {ComboByte(*m_combo)};
+    }
+
+private:
+    QComboBox* m_combo;
+};
+
+class CheckBitControl final : public FieldControl {
+public:
+    CheckBitControl(const FieldSpec& spec, QWidget* parent)
+        : FieldControl(spec), m_box(new QCheckBox(QString::fromLatin1(spec.caption), parent))
+    {
+    }
+    QWidget* widget() const override { return m_box; }
+    bool captionInside() const override { return true; }
+    void show(std::span<const std::uint8_t> bytes) override
+    {
+        m_box->setChecked(bytes[0] & m_spec.mask);
+    }
+    void addTo(FieldWrites& writes) const override
+    {
+        auto& byte = writes.try_emplace(m_spec.offset, std::vector<std::uint8_t>{0}).first->second;
+        if (m_box->isChecked())
+            byte[0] |= m_spec.mask;
+    }
+
+private:
+    QCheckBox* m_box;
+};
+
+class RadioBitControl final : public FieldControl {
+public:
+    RadioBitControl(const FieldSpec& spec, QWidget* parent)
+        : FieldControl(spec), m_widget(new QWidget(parent)),
+          m_set(new QRadioButton(QString::fromLatin1(spec.caption), m_widget)),
+          m_clear(new QRadioButton(QString::fromLatin1(spec.clearCaption), m_widget))
+    {
+        m_set->setObjectName(QStringLiteral("set"));
+        m_clear->setObjectName(QStringLiteral("clear"));
+        auto* group = new QButtonGroup(m_widget);
+        group->addButton(m_set);
+        group->addButton(m_clear);
+        auto* layout = new QVBoxLayout(m_widget);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_set);
+        layout->addWidget(m_clear);
+    }
+    QWidget* widget() const override { return m_widget; }
+    bool captionInside() const override { return true; }
+    void show(std::span<const std::uint8_t> bytes) override
+    {
+        (bytes[0] & m_spec.mask ? m_set : m_clear)->setChecked(true);
+    }
+    void addTo(FieldWrites& writes) const override
+    {
+        auto& byte = writes.try_emplace(m_spec.offset, std::vector<std::uint8_t>{0}).first->second;
+        if (m_set->isChecked())
+            byte[0] |= m_spec.mask;
+    }
+
+private:
+    QWidget* m_widget;
+    QRadioButton* m_set;
+    QRadioButton* m_clear;
+};
+
+// Refuses typed characters outside the allowed set with a beep; control characters pass.
+class AllowedCharactersFilter final : public QObject {
+public:
+    AllowedCharactersFilter(const char* allowed, QObject* parent)
+        : QObject(parent), m_allowed(QString::fromLatin1(allowed))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const QString text = static_cast<QKeyEvent*>(event)->text();
+            for (QChar c : text) {
+                if (c.unicode() >= 32 && !m_allowed.contains(c)) {
+                    Dialogs().beep();
+                    return true;
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString m_allowed;
+};
+
+class TextControl final : public FieldControl {
+public:
+    TextControl(const FieldSpec& spec, QWidget* parent)
+        : FieldControl(spec), m_edit(new QLineEdit(parent))
+    {
+        m_edit->setMaxLength(static_cast<int>(spec.length));
+        if (spec.allowed != nullptr)
+            m_edit->installEventFilter(new AllowedCharactersFilter(spec.allowed, m_edit));
+    }
+    QWidget* widget() const override { return m_edit; }
+    // The text ends at the first zero byte.
+    void show(std::span<const std::uint8_t> bytes) override
+    {
+        QByteArray text(reinterpret_cast<const char*>(bytes.data()),
+                        static_cast<qsizetype>(bytes.size()));
+        m_edit->setText(QString::fromLatin1(text.left(text.indexOf('\0') < 0 ? text.size()
+                                                                          : text.indexOf('\0'))));
+    }
+    // Exactly `length` bytes: the text, then zeros.
+    void addTo(FieldWrites& writes) const override
+    {
+        std::vector<std::uint8_t> bytes(m_spec.length, 0);
+        const QByteArray text = m_edit->text().toLatin1();
+        std::copy_n(text.begin(), std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(text.size())),
+                    bytes.begin());
+        writes[m_spec.offset] = std::move(bytes);
+    }
+
+private:
+    QLineEdit* m_edit;
+};
+
+std::unique_ptr<FieldControl> MakeFieldControl(const FieldSpec& spec, GenomeVersion version,
+                                               QWidget* parent)
+{
+    switch (spec.kind) {
+    case FieldKind::Slider:
+        return std::make_unique<SliderControl>(spec, parent);
+    case FieldKind::NameList:
+    case FieldKind::DependentList:
+        return std::make_unique<ListControl>(spec, version, parent);
+    case FieldKind::CheckBit:
+        return std::make_unique<CheckBitControl>(spec, parent);
+    case FieldKind::RadioBit:
+        return std::make_unique<RadioBitControl>(spec, parent);
+    case FieldKind::Text:
+        return std::make_unique<TextControl>(spec, parent);
+    case FieldKind::HexAmount:
+        break;
+    }
+    return nullptr;
+}
+
+QComboBox* ComboOf(const FieldControl& control)
+{
+    auto* list = dynamic_cast<const ListControl*>(&control);
+    return list != nullptr ? list->combo() : nullptr;
+}
+
+ByteSlider* SliderOf(const FieldControl& control)
+{
+    return qobject_cast<ByteSlider*>(control.widget());
+}
+
+} // namespace hw::gui

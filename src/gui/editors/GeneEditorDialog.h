@@ -1,0 +1,51 @@
+#pragma once
+
+#include "editors/EditorContext.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+
+// The frame every typed gene editor shares: the title and "original description :" line from
+// the catalogue, the "Gene header" group, a "Gene data" group for the kind's own controls, the
+// "advanced mode" box, and OK and Cancel. Nothing reaches the gene before OK; on OK the header is
+// stored first, then the data.
+namespace hw::gui {
+
+class GeneHeaderGroup;
+
+class GeneEditorDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit GeneEditorDialog(EditorContext& context);
+
+    // The group the kind's controls go into.
+    QGroupBox* dataGroup() const { return m_dataGroup; }
+    EditorContext& context() const { return m_context; }
+
+    // Shows the gene's bytes in the controls and enables them for the mode the editor opens in;
+    // called once, after construction, before the dialog is run.
+    void start();
+
+    void accept() override;
+
+protected:
+    // The kind's own parts of loading, storing and advanced mode.
+    virtual void loadData() = 0;
+    virtual void storeData() = 0;
+    virtual void applyAdvancedMode(bool /*advanced*/) {}
+
+private:
+    void setAdvancedMode(bool advanced);
+
+    EditorContext& m_context;
+    QLabel* m_description;
+    GeneHeaderGroup* m_header;
+    QGroupBox* m_dataGroup;
+    QCheckBox* m_advanced;
+};
+
+} // namespace hw::gui

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "editors/EditorContext.h"
+
+namespace hw::gui {
+
+// Runs the hex editor on the context's gene: 1 on OK, 2 on Cancel.
+int RunHexEditor(EditorContext& context);
+
+} // namespace hw::gui
