@@ -3,6 +3,8 @@
 #include "catalogue/GeneCatalogue.h"
 #include "editors/EditorContext.h"
 
+#include <QString>
+
 // Every request to edit a gene comes here: "Edit gene" and double clicks in both browsers, and
 // the editor that follows "New gene" and "Copy gene". The dispatch checks the gene against the
 // catalogue for the genome's version, asks about genes that do not fit, and runs the kind's own
