@@ -63,6 +63,23 @@ std::unique_ptr<Genome> MakeGenome(GenomeVersion version, const std::vector<Gene
     return genome;
 }
 
+GenomeSnapshot Snapshot(const Genome& genome)
+{
+    GenomeSnapshot snapshot{SerializeGenome(genome, GeneSelection::All), {}, {}};
+    for (const auto& gene : genome.genes()) {
+        snapshot.records.push_back(gene.get());
+        snapshot.status.push_back(gene->statusIndex());
+    }
+    return snapshot;
+}
+
+void PrintTo(const GenomeSnapshot& snapshot, std::ostream* out)
+{
+    *out << snapshot.bytes.size() << " bytes, genes (address:status)";
+    for (std::size_t i = 0; i < snapshot.records.size(); ++i)
+        *out << ' ' << static_cast<const void*>(snapshot.records[i]) << ':' << snapshot.status[i];
+}
+
 std::string RealGenomesDir()
 {
     std::filesystem::path dir(HW_REAL_GENOMES_DIR);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +17,8 @@ using Bytes = std::vector<std::uint8_t>;
 Bytes Ascii(std::string_view text);
 Bytes Concat(std::initializer_list<Bytes> parts);
 
-struct GeneSpec {
+struct GeneSpec
+{
     std::uint8_t type = 0;
     std::uint8_t subtype = 0;
     std::uint8_t id = 0;
@@ -32,6 +34,18 @@ Bytes GeneBytes(GenomeVersion version, const GeneSpec& gene);
 Bytes GenomeBytes(GenomeVersion version, const std::vector<GeneSpec>& genes);
 std::unique_ptr<Genome> MakeGenome(GenomeVersion version, const std::vector<GeneSpec>& genes);
 std::unique_ptr<GeneRecord> MakeGene(const GeneSpec& gene);
+
+// A genome as seen from outside: its bytes, its records (by address, so that a record put back
+// is told apart from an equal copy) and their status flags.
+struct GenomeSnapshot
+{
+    Bytes bytes;
+    std::vector<const GeneRecord*> records;
+    std::vector<int> status;
+    bool operator==(const GenomeSnapshot&) const = default;
+};
+GenomeSnapshot Snapshot(const Genome& genome);
+void PrintTo(const GenomeSnapshot& snapshot, std::ostream* out);
 
 // Folder of the real genomes, empty when the workplace does not provide them.
 std::string RealGenomesDir();

@@ -3,7 +3,9 @@
 #include "genome/Genome.h"
 #include "genome/Result.h"
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,11 +19,17 @@ inline constexpr const char* kImportMustBeV2 = "Import file must be V2 genome!";
 inline constexpr const char* kGenesInsertedCaption = "Genes inserted";
 inline constexpr const char* kAllInsertedMarked = "All inserted genes have been marked.";
 inline constexpr const char* kGenesFoundCaption = "Genes found";
+inline constexpr const char* kAllGenesFound = "All genes could be found and have been marked.";
+inline constexpr const char* kSomeGenesFound =
+    "Some genes could be found; the found ones have been marked.";
+inline constexpr const char* kNoGeneFound = "Could not find even one gene.";
+inline constexpr const char* kSearchedEmptyGenome = "Searched for an empty genome; nothing to do.";
 
 // The version message when `source` does not have the version of `target`.
 std::optional<std::string> VersionMismatchMessage(const Genome& target, const Genome& source);
 
-struct SearchOutcome {
+struct SearchOutcome
+{
     std::size_t finds = 0;
     std::size_t misses = 0;
     std::string message; // shown in the "Genes found" box
@@ -34,12 +42,14 @@ Result<SearchOutcome> SearchGenes(Genome& genome, const Genome& stored);
 
 // One step of a merge, enough to take it back: the gene at `index` was put in place of
 // `replaced`, or appended there when `replaced` is null.
-struct MergeStep {
+struct MergeStep
+{
     std::size_t index = 0;
     std::unique_ptr<GeneRecord> replaced;
 };
 
-struct MergeOutcome {
+struct MergeOutcome
+{
     std::vector<MergeStep> steps; // in the order they were made
     std::string message;          // shown in the "Genes inserted" box
 };
@@ -51,7 +61,9 @@ struct MergeOutcome {
 // moving nothing. `source` is empty afterwards.
 Result<MergeOutcome> MergeGenes(Genome& target, Genome& source);
 
-// Takes a merge back: the genome is as it was before MergeGenes (the moved genes are dropped).
+// Takes a merge back: the genome is as it was before MergeGenes, with the replaced records (and
+// their flags) back in their places; the moved genes are dropped and the steps are used up.
+// The genome must not have changed since the merge.
 void UndoMerge(Genome& target, MergeOutcome& outcome);
 
 } // namespace hw

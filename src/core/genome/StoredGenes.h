@@ -13,13 +13,16 @@
 // The six named single-gene changes the program carries, each as a small V1 and V2 genome.
 namespace hw {
 
+inline constexpr const char* kGenomeNotAvailable = "Genome not available!";
+
 enum class NamedGene { Highlander, Sweet, Zeus, Bacchus, Gaia, Saturn };
 
-struct StoredGene {
+struct StoredGene
+{
     NamedGene which;
-    std::string_view name;        // "Highlander"
-    std::string_view searchText;  // menu text of the search command
-    std::string_view injectText;  // menu text of the inject command
+    std::string_view name;                 // "Highlander"
+    std::string_view searchText;           // menu text of the search command
+    std::string_view injectText;           // menu text of the inject command
     std::span<const std::uint8_t> v1Bytes; // a complete V1 genome: one gene and "gend"
     std::span<const std::uint8_t> v2Bytes; // "dna2", one gene, "gend"
 };
