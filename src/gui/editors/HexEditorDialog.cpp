@@ -1,0 +1,113 @@
+#include "editors/HexEditorDialog.h"
+
+#include "controls/HexEditControl.h"
+#include "editors/EditorTitle.h"
+#include "editors/GeneWriting.h"
+#include "platform/ModalRunner.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+namespace hw::gui {
+namespace {
+
+constexpr std::size_t kRowBytes = 32;
+constexpr std::size_t kRows = 8;
+
+// Any gene's header and data, byte by byte: the header (marker included) in one field and the
+// first 256 data bytes in eight rows of 32. Bytes past the first 256 are kept as they are.
+class HexEditorDialog final : public QDialog {
+public:
+    explicit HexEditorDialog(EditorContext& context) : QDialog(context.owner), m_context(context)
+    {
+        setObjectName(QStringLiteral("hexEditor"));
+        const GeneRecord& gene = *context.gene;
+        setWindowTitle(EditorTitle(context.version(), gene));
+        m_headerSize = GeneHeaderSize(context.version());
+        m_data = gene.data;
+
+        auto* description = new QLabel(EditorDescription(context.version(), gene), this);
+        description->setObjectName(QStringLiteral("description"));
+        auto* descriptionRow = new QHBoxLayout;
+        descriptionRow->addWidget(new QLabel(QStringLiteral("original description :"), this));
+        descriptionRow->addWidget(description, 1);
+
+        auto* headerGroup = new QGroupBox(QStringLiteral("Gene header"), this);
+        m_header = new HexEditControl(headerGroup);
+        m_header->setObjectName(QStringLiteral("headerBytes"));
+        m_header->setBytes(std::span(gene.header).first(m_headerSize));
+        auto* headerLayout = new QHBoxLayout(headerGroup);
+        headerLayout->addWidget(m_header);
+        headerLayout->addStretch();
+
+        auto* dataGroup = new QGroupBox(QStringLiteral("Gene data"), this);
+        auto* dataLayout = new QVBoxLayout(dataGroup);
+        for (std::size_t row = 0; row < kRows; ++row) {
+            auto* field = new HexEditControl(dataGroup);
+            field->setObjectName(QStringLiteral("dataRow%1").arg(row));
+            const std::size_t first = row * kRowBytes;
+            if (first < m_data.size()) {
+                const std::size_t count = std::min(kRowBytes, m_data.size() - first);
+                field->setBytes(std::span(m_data).subspan(first, count));
+                m_rowBytes[row] = count;
+            } else {
+                field->setEnabled(false);
+            }
+            m_rows[row] = field;
+            dataLayout->addWidget(field);
+        }
+
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+        auto* layout = new QVBoxLayout(this);
+        layout->addLayout(descriptionRow);
+        layout->addWidget(headerGroup);
+        layout->addWidget(dataGroup);
+        layout->addWidget(buttons);
+    }
+
+    void accept() override
+    {
+        GeneRecord& gene = *m_context.gene;
+        std::array<std::uint8_t, kMaxHeaderSize> header{};
+        if (m_header->getBytes(std::span(header).first(m_headerSize)) &&
+            !std::equal(header.begin(), header.begin() + m_headerSize, gene.header.begin())) {
+            std::copy_n(header.begin(), m_headerSize, gene.header.begin());
+            m_context.changed = true;
+        }
+        // A row that cannot give its bytes back leaves them as they were.
+        for (std::size_t row = 0; row < kRows; ++row) {
+            if (m_rowBytes[row] != 0)
+                m_rows[row]->getBytes(std::span(m_data).subspan(row * kRowBytes, m_rowBytes[row]));
+        }
+        SetGeneDataBytes(gene, m_context.changed, m_data, 0);
+        QDialog::accept();
+    }
+
+private:
+    EditorContext& m_context;
+    std::size_t m_headerSize = 10;
+    std::vector<std::uint8_t> m_data;
+    HexEditControl* m_header = nullptr;
+    std::array<HexEditControl*, kRows> m_rows{};
+    std::array<std::size_t, kRows> m_rowBytes{};
+};
+
+} // namespace
+
+int RunHexEditor(EditorContext& context)
+{
+    HexEditorDialog dialog(context);
+    return RunModal(dialog) == QDialog::Accepted ? 1 : 2;
+}
+
+} // namespace hw::gui
