@@ -1,15 +1,20 @@
 # Settings every target of the project shares: warnings, Qt's stricter string rules, sanitizers.
 
+# Warnings and sanitizers: for every target, tests included.
+add_library(hw_build_flags INTERFACE)
+target_compile_options(hw_build_flags INTERFACE -Wall -Wextra -Wpedantic)
+if(HW_SANITIZE)
+    target_compile_options(hw_build_flags INTERFACE
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(hw_build_flags INTERFACE -fsanitize=address,undefined)
+endif()
+
+# The program's own code also keeps to Qt's stricter rules: no implicit conversions between
+# 8-bit strings and QString, no foreach, no bare signal/slot keywords.
 add_library(hw_project_options INTERFACE)
-target_compile_options(hw_project_options INTERFACE -Wall -Wextra -Wpedantic)
+target_link_libraries(hw_project_options INTERFACE hw_build_flags)
 target_compile_definitions(hw_project_options INTERFACE
     QT_NO_CAST_FROM_ASCII
     QT_NO_CAST_TO_ASCII
     QT_NO_FOREACH
     QT_NO_KEYWORDS)
-
-if(HW_SANITIZE)
-    target_compile_options(hw_project_options INTERFACE
-        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    target_link_options(hw_project_options INTERFACE -fsanitize=address,undefined)
-endif()

@@ -196,7 +196,9 @@ GenomeDocument::GenomeDocument(std::unique_ptr<Genome> genome, QString fileName,
 
 GenomeDocument::~GenomeDocument()
 {
-    // The steps may hold genes; they go before the genome they belonged to.
+    // The steps may hold genes; they go before the genome they belonged to. Nobody is told: the
+    // document is going away.
+    QSignalBlocker quiet(&m_history);
     m_history.clear();
 }
 

@@ -318,7 +318,7 @@ private Q_SLOTS:
         window.runCommand(command::ListByFileOrder);
         window.runCommand(command::Reload);
         QVERIFY(dialogs.shown().isEmpty());
-        QCOMPARE(window.shownBrowser(), window.geneOrderBrowser()) << "Reload keeps the view";
+        QCOMPARE(window.shownBrowser(), window.geneOrderBrowser()); // Reload keeps the view
 
         makeModified(window, dialogs);
         dialogs.answer(Answer::No);
@@ -383,8 +383,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("marked");
         QTest::newRow("present") << int(NamedGene::Saturn)
-                                 << "All genes could be found and have been marked." << true;
-        QTest::newRow("absent") << int(NamedGene::Zeus) << "Could not find even one gene."
+                                 << QString("All genes could be found and have been marked.") << true;
+        QTest::newRow("absent") << int(NamedGene::Zeus) << QString("Could not find even one gene.")
                                 << false;
     }
 
@@ -400,7 +400,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.transcript(), QStringList{"Genes found: " + message});
         QCOMPARE(dialogs.shown()[0].icon, MessageIcon::Information);
         QCOMPARE(window.state().document->genome().gene(1).found, marked);
-        QVERIFY(!window.state().documentModified()) << "a search changes no bytes";
+        QVERIFY2(!window.state().documentModified(), "a search changes no bytes");
         QCOMPARE(window.windowTitle().endsWith(QStringLiteral("*]")), false);
     }
 
@@ -460,7 +460,7 @@ private Q_SLOTS:
         makeModified(window, dialogs);
         dialogs.answer(Answer::Cancel);
         window.openFile(file);
-        QVERIFY(window.state().documentModified()) << "a modified document is not dropped";
+        QVERIFY2(window.state().documentModified(), "a modified document is not dropped");
     }
 
     void aboutBoxShowsItsText()

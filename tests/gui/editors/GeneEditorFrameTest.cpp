@@ -4,6 +4,7 @@
 #include "editors/EditorTitle.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QSlider>
 #include <QtTest>
 
@@ -65,7 +66,7 @@ private Q_SLOTS:
         auto gene = Organ();
         gene->header[kFlagsByte] = 0x81;
         const EditRun run = RunEdit(genome, *gene, false, {PressOk()});
-        QVERIFY(run.changed) << "bit 7 is cleared";
+        QVERIFY2(run.changed, "bit 7 is cleared");
         QCOMPARE(gene->flags(), 0x01);
     }
 
@@ -134,9 +135,9 @@ private Q_SLOTS:
             auto* activeSince = Find<QComboBox>(dialog, QStringLiteral("activeSince"));
             QVERIFY(!advanced->isChecked());
             QVERIFY(!activeSince->isEnabled());
-            QVERIFY(!FieldList(dialog, 0)->isEnabled()) << "organ";
-            QVERIFY(!FieldList(dialog, 2)->isEnabled()) << "site";
-            QVERIFY(FieldList(dialog, 3)->isEnabled()) << "chemical";
+            QVERIFY2(!FieldList(dialog, 0)->isEnabled(), "organ");
+            QVERIFY2(!FieldList(dialog, 2)->isEnabled(), "site");
+            QVERIFY2(FieldList(dialog, 3)->isEnabled(), "chemical");
             advanced->click();
             QVERIFY(activeSince->isEnabled());
             QVERIFY(FieldList(dialog, 0)->isEnabled());
@@ -144,7 +145,7 @@ private Q_SLOTS:
             advanced->click();
             QVERIFY(!FieldList(dialog, 1)->isEnabled());
         })});
-        QVERIFY(!run.changed) << "advanced mode changes no value";
+        QVERIFY2(!run.changed, "advanced mode changes no value");
     }
 
     void cancelWritesNothing()
@@ -214,7 +215,7 @@ private Q_SLOTS:
             QCOMPARE(site->itemText(0), QStringLiteral("00 pain"));
             organ->setCurrentIndex(0);
             organ->setCurrentIndex(1);
-            QCOMPARE(tissue->currentIndex(), 4) << "back to the stored tissue";
+            QCOMPARE(tissue->currentIndex(), 4); // back to the stored tissue
             QCOMPARE(site->currentIndex(), 9);
         })});
         QVERIFY(!run.changed);
