@@ -21,6 +21,8 @@ enum : int {
     InjectLast = 40035,
     ListByGeneType = 1031,
     ListByFileOrder = 40036,
+    Undo = 40040,
+    Redo = 40041,
 };
 
 } // namespace hw::gui::command

@@ -4,6 +4,7 @@
 #include "genome/StoredGenes.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 
 namespace hw::gui {
@@ -81,6 +82,14 @@ MenuSet BuildMenuWithDocument(QWidget* owner)
     AddItem(set, file, QStringLiteral("Save &as"), command::SaveAs);
     file->addSeparator();
     AddItem(set, file, QStringLiteral("E&xit"), command::Exit);
+
+    // Undo and redo name the step they take back or make again; the main window keeps their
+    // texts and states in step with the document's history.
+    QMenu* edit = AddMenu(set, owner, QStringLiteral("&Edit"));
+    AddItem(set, edit, QStringLiteral("&Undo"), command::Undo)->setShortcut(QKeySequence::Undo);
+    QAction* redo = AddItem(set, edit, QStringLiteral("&Redo"), command::Redo);
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                        QKeySequence(Qt::CTRL | Qt::Key_Y)});
 
     QMenu* view = AddMenu(set, owner, QStringLiteral("&View"));
     AddItem(set, view, QStringLiteral("List by gene type"), command::ListByGeneType);

@@ -107,6 +107,14 @@ void MainWindow::runCommand(int commandId)
     case SaveAs:
         saveDocumentAs();
         return;
+    case Undo:
+        if (m_state.documentOpen())
+            m_state.document->history().undo();
+        return;
+    case Redo:
+        if (m_state.documentOpen())
+            m_state.document->history().redo();
+        return;
     case ListByGeneType:
         return chooseView(ViewChoice::GeneList);
     case ListByFileOrder:
@@ -166,6 +174,17 @@ void MainWindow::updateMenus()
         const bool hasGenes = !m_state.document->genome().empty();
         menuAction(command::SearchFirst + static_cast<int>(NamedGene::Highlander))->setEnabled(hasGenes);
         menuAction(command::SearchFirst + static_cast<int>(NamedGene::Sweet))->setEnabled(hasGenes);
+    }
+    if (m_state.documentOpen()) {
+        QUndoStack& history = m_state.document->history();
+        QAction* undo = menuAction(command::Undo);
+        undo->setEnabled(history.canUndo());
+        undo->setText(history.canUndo() ? QStringLiteral("&Undo ") + history.undoText()
+                                        : QStringLiteral("&Undo"));
+        QAction* redo = menuAction(command::Redo);
+        redo->setEnabled(history.canRedo());
+        redo->setText(history.canRedo() ? QStringLiteral("&Redo ") + history.redoText()
+                                        : QStringLiteral("&Redo"));
     }
     menuAction(command::AdvancedModeAlways)->setChecked(m_state.advancedModeAlways);
     menuAction(command::HexEditAlways)->setChecked(m_state.hexEditAlways);

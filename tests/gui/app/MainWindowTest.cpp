@@ -117,8 +117,10 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         MainWindow window;
         window.runCommand(command::NewV2);
-        QCOMPARE(MenuTitles(window), (QStringList{"&File", "&View", "&Search", "&Mutations",
-                                                  "&Options", "&Help"}));
+        QCOMPARE(MenuTitles(window), (QStringList{"&File", "&Edit", "&View", "&Search",
+                                                  "&Mutations", "&Options", "&Help"}));
+        QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Edit"))),
+                 (QStringList{"&Undo", "&Redo"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&File"))),
                  (QStringList{"+&New", "&Open", "&Close", "&Reload", "-", "&Save", "Save &as",
                               "-", "E&xit"}));
@@ -461,6 +463,42 @@ private Q_SLOTS:
         dialogs.answer(Answer::Cancel);
         window.openFile(file);
         QVERIFY2(window.state().documentModified(), "a modified document is not dropped");
+    }
+
+    // Undo and redo name their step, are grayed when there is nothing to take back or make
+    // again, and the title's mark follows the history back to the state last saved.
+    void editMenuFollowsTheHistory()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        window.openFile(sampleV1());
+        QAction* undo = window.menuAction(command::Undo);
+        QAction* redo = window.menuAction(command::Redo);
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+        QCOMPARE(undo->shortcut(), QKeySequence(QKeySequence::Undo));
+
+        window.runCommand(command::InjectFirst + static_cast<int>(NamedGene::Gaia));
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Inject the Gaia gene"));
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(window.state().document->genome().geneCount(), 3u);
+
+        undo->trigger();
+        QCOMPARE(window.state().document->genome().geneCount(), 2u);
+        QVERIFY(!window.state().documentModified());
+        QCOMPARE(window.windowTitle(), QStringLiteral("%1 [%2]").arg(kTitle, sampleV1()));
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(redo->text(), QStringLiteral("&Redo Inject the Gaia gene"));
+
+        redo->trigger();
+        QVERIFY(window.windowTitle().endsWith(QStringLiteral(" *]")));
+        QCOMPARE(window.state().document->genome().geneCount(), 3u);
+
+        // A new document starts with an empty history.
+        dialogs.answer(Answer::No);
+        window.runCommand(command::NewV1);
+        QVERIFY(!window.menuAction(command::Undo)->isEnabled());
+        QCOMPARE(window.menuAction(command::Undo)->text(), QStringLiteral("&Undo"));
     }
 
     void aboutBoxShowsItsText()
