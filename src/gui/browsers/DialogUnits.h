@@ -3,9 +3,9 @@
 #include <QRect>
 #include <QWidget>
 
-// The browsers lay out their controls from a template in dialog units, as a fixed grid: a
-// horizontal unit is 1.5 pixels and a vertical unit 1.625 pixels, so that the whole 421 x 254
-// template fills the main window above its status bar.
+// The browsers lay out their controls from a template in dialog units, on a fixed grid: a
+// horizontal unit is 1.5 pixels and a vertical unit 1.625 pixels, so that a template of about
+// 420 x 256 units fills the main window's fixed client area above its status bar.
 namespace hw::gui {
 
 constexpr QRect DialogUnitsToPixels(int x, int y, int width, int height)

@@ -7,7 +7,6 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QRadioButton>
-#include <initializer_list>
 #include <span>
 
 namespace hw::gui {
@@ -18,9 +17,9 @@ struct FilterRadioTemplate {
     int choice;
     const char* name;
     const char* label;
-    int column; // 0 or 1; a radio in column 0 spans both unless its row has a second radio
+    int column; // of two
     int row;
-    bool halfWidth = false;
+    bool halfWidth = false; // one column wide; otherwise up to the group's right edge
 };
 
 // A group box and its radios, in dialog units.
@@ -54,19 +53,8 @@ constexpr int kUpperHeight = 84;
 constexpr int kLowerY = kUpperY + kUpperHeight + 2;
 constexpr int kLowerHeight = 124;
 
-constexpr int Choice(TypeChoice choice)
-{
-    return static_cast<int>(choice);
-}
-constexpr int Choice(SubtypeChoice choice)
-{
-    return static_cast<int>(choice);
-}
-constexpr int Choice(SexChoice choice)
-{
-    return static_cast<int>(choice);
-}
-constexpr int Choice(StageChoice choice)
+// A radio button's id in its button group is the value of its choice.
+template <class Choices> constexpr int Choice(Choices choice)
 {
     return static_cast<int>(choice);
 }
