@@ -2,7 +2,6 @@
 
 #include "app/MainWindow.h"
 #include "app/ReadBackWarning.h"
-#include "browsers/GeneBrowser.h"
 #include "genome/GenomeFile.h"
 #include "platform/UserDialogs.h"
 
@@ -59,11 +58,6 @@ void MainWindow::adoptDocument(std::unique_ptr<GenomeDocument> document)
             [this] { updateTitle(); });
     connect(&m_state.document->history(), &QUndoStack::indexChanged, this,
             [this] { updateMenus(); });
-    // After an undo or redo the shown view rebuilds around the gene the step was about.
-    connect(m_state.document.get(), &GenomeDocument::restored, this, [this] {
-        if (GeneBrowser* browser = shownBrowser())
-            browser->refreshGenes();
-    });
 }
 
 bool MainWindow::loadIntoDocument(const QString& fileName)

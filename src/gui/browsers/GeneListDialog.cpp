@@ -1,30 +1,283 @@
 #include "browsers/GeneListDialog.h"
 
 #include "app/AppState.h"
+#include "browsers/DialogUnits.h"
+#include "browsers/GeneExchangeCommands.h"
+#include "browsers/GeneFilterPanel.h"
+#include "browsers/GeneView.h"
+#include "editors/EditDispatch.h"
+#include "editors/NewGene.h"
 
+#include <QGroupBox>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QPushButton>
+#include <algorithm>
 
 namespace hw::gui {
+namespace {
+
+// The list and the button grid under it, in dialog units.
+constexpr int kListX = 191;
+constexpr int kListWidth = 227;
+constexpr int kButtonPitch = 58;
+constexpr int kButtonWidth = 53;
+constexpr int kWideButtonWidth = 70;
+constexpr int kButtonHeight = 14;
+
+// Sort key of a gene: type, sub type and sub type number, most significant first.
+std::uint32_t OrderKey(const GeneRecord& gene)
+{
+    return std::uint32_t{gene.type()} << 16 | std::uint32_t{gene.subtype()} << 8 | gene.id();
+}
+
+} // namespace
 
 GeneListDialog::GeneListDialog(AppState& state, QWidget* parent) : GeneBrowser(state, parent)
 {
     setObjectName(QStringLiteral("GeneListDialog"));
-    m_summary = new QLabel(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_summary);
+    m_filters = new GeneFilterPanel(state, this);
+    connect(m_filters, &GeneFilterPanel::refreshRequested, this, &GeneListDialog::refreshGenes);
+
+    auto* view = new GeneView(m_model,
+                              {GeneRowDelegate::Cell::StatusPicture, GeneRowDelegate::Cell::TextA,
+                               GeneRowDelegate::Cell::TextB},
+                              this);
+    view->setObjectName(QStringLiteral("geneList"));
+    PlaceInDialogUnits(*view, kListX, 8, kListWidth, 192);
+
+    m_edit = makeButton("Edit gene", "editGene", 0, 202, kButtonWidth);
+    m_delete = makeButton("Delete gene", "deleteGene", 1, 202, kButtonWidth);
+    m_new = makeButton("New gene", "newGene", 2, 202, kButtonWidth);
+    m_copy = makeButton("Copy gene", "copyGene", 3, 202, kButtonWidth);
+    m_select = makeButton("Select", "selectGene", 0, 220, kButtonWidth);
+    m_deselect = makeButton("Deselect", "deselectGene", 1, 220, kButtonWidth);
+    m_selectAll = makeButton("Select all", "selectAll", 2, 220, kButtonWidth);
+    m_deselectAll = makeButton("Deselect all", "deselectAll", 3, 220, kButtonWidth);
+    m_export = makeButton("Export selected", "exportSelected", 0, 238, kWideButtonWidth);
+    m_import = makeButton("Import", "import", 2, 238, kWideButtonWidth);
+    m_edit->setDefault(true);
+    makeStatistics();
+
+    connect(m_edit, &QPushButton::clicked, this, &GeneListDialog::editClicked);
+    connect(m_delete, &QPushButton::clicked, this, &GeneListDialog::deleteSelectedGene);
+    connect(m_new, &QPushButton::clicked, this, &GeneListDialog::newClicked);
+    connect(m_copy, &QPushButton::clicked, this, &GeneListDialog::copyClicked);
+    connect(m_select, &QPushButton::clicked, this, [this] { selectClicked(true); });
+    connect(m_deselect, &QPushButton::clicked, this, [this] { selectClicked(false); });
+    connect(m_selectAll, &QPushButton::clicked, this, [this] { selectAllClicked(true); });
+    connect(m_deselectAll, &QPushButton::clicked, this, [this] { selectAllClicked(false); });
+    connect(m_export, &QPushButton::clicked, this, &GeneListDialog::exportClicked);
+    connect(m_import, &QPushButton::clicked, this, &GeneListDialog::importClicked);
+
+    attachView(view, m_edit);
+    applyEnablingRules();
+}
+
+QPushButton* GeneListDialog::makeButton(const char* text, const char* name, int column, int y,
+                                        int width)
+{
+    auto* button = new QPushButton(QString::fromLatin1(text), this);
+    button->setObjectName(QString::fromLatin1(name));
+    PlaceInDialogUnits(*button, kListX + column * kButtonPitch, y, width, kButtonHeight);
+    return button;
+}
+
+void GeneListDialog::makeStatistics()
+{
+    auto* box = new QGroupBox(QStringLiteral("Statistics"), this);
+    box->setObjectName(QStringLiteral("statistics"));
+    PlaceInDialogUnits(*box, 3, 216, 185, 40);
+    const auto row = [box](const char* caption, const char* name, int y) {
+        auto* label = new QLabel(QString::fromLatin1(caption), box);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        PlaceInDialogUnits(*label, 4, y, 86, 9);
+        auto* value = new QLabel(box);
+        value->setObjectName(QString::fromLatin1(name));
+        PlaceInDialogUnits(*value, 92, y, 88, 9);
+        return value;
+    };
+    m_version = row("genome version:", "genomeVersion", 11);
+    m_total = row(" total number of genes:", "totalGenes", 20);
+    m_inCategory = row("genes in this category:", "genesInCategory", 29);
 }
 
 void GeneListDialog::shownWithDocument()
 {
-    refreshGenes();
+    watchDocument();
+    if (document() != nullptr) {
+        BusyScope busy(m_state);
+        showGenomeVersion(*m_version);
+        m_total->setText(QString::number(document()->genome().geneCount()));
+        m_inCategory->clear();
+        m_filters->reset(document()->version());
+    }
+    focusList();
+}
+
+bool GeneListDialog::passes(const GeneRecord& gene) const
+{
+    return document() != nullptr && PassesGeneFilter(gene, document()->version(), m_state.filter);
 }
 
 void GeneListDialog::refreshGenes()
 {
-    ++m_rebuilds;
-    const std::size_t genes = m_state.documentOpen() ? m_state.document->genome().geneCount() : 0;
-    m_summary->setText(QStringLiteral("%1 genes").arg(genes));
+    BusyScope busy(m_state);
+    std::vector<GeneRecord*> rows;
+    std::size_t geneCount = 0;
+    if (GenomeDocument* open = document()) {
+        const Genome& genome = open->genome();
+        geneCount = genome.geneCount();
+        std::vector<std::pair<std::uint32_t, GeneRecord*>> keyed;
+        for (const auto& gene : genome.genes()) {
+            if (PassesGeneFilter(*gene, genome.version(), m_state.filter))
+                keyed.emplace_back(OrderKey(*gene), gene.get());
+        }
+        // Genes of the same kind and number keep their order in the chain.
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        rows.reserve(keyed.size());
+        for (const auto& entry : keyed)
+            rows.push_back(entry.second);
+        m_model.setRows(std::move(rows), genome.version());
+    } else {
+        m_model.clear();
+    }
+    m_view->fitColumns();
+    m_view->selectRow(0);
+    showGeneInStatusBar();
+    m_total->setText(QString::number(geneCount));
+    m_inCategory->setText(QString::number(m_model.rowCount()));
+    applyEnablingRules();
+}
+
+void GeneListDialog::applyEnablingRules()
+{
+    const bool open = document() != nullptr;
+    const bool rows = open && m_model.rowCount() > 0;
+    for (QPushButton* button :
+         {m_edit, m_delete, m_copy, m_select, m_deselect, m_selectAll, m_deselectAll})
+        button->setEnabled(rows);
+    const SubtypeChoice subtype = m_state.filter.subtype;
+    m_new->setEnabled(open && IsGeneType(m_state.filter.type) &&
+                      subtype != SubtypeChoice::Unknown && subtype != SubtypeChoice::All &&
+                      subtype != SubtypeChoice::Selected);
+    m_import->setEnabled(open);
+    enableExport();
+}
+
+void GeneListDialog::enableExport()
+{
+    m_export->setEnabled(document() != nullptr && document()->genome().selectedCount() != 0);
+}
+
+void GeneListDialog::editClicked()
+{
+    int row = -1;
+    GeneRecord* gene = selectedRowGene(&row);
+    if (gene == nullptr || !editGene(*gene))
+        return;
+    if (passes(*gene)) {
+        m_model.rowChanged(row);
+    } else {
+        // The gene left the filter: the row under it takes its place, if there is one.
+        m_model.removeGeneRow(row);
+        if (row < m_model.rowCount())
+            m_view->selectRow(row);
+        else
+            m_view->clearSelection();
+    }
+    focusList();
+}
+
+void GeneListDialog::newClicked()
+{
+    const GeneFilter& filter = m_state.filter;
+    if (document() == nullptr || !IsGeneType(filter.type) || !IsSubtype(filter.subtype))
+        return;
+    auto gene = CreateGene(this, document()->genome(), static_cast<std::uint8_t>(filter.type),
+                           static_cast<std::uint8_t>(filter.subtype));
+    if (gene)
+        addCreatedGene(std::move(gene), QStringLiteral("New gene"));
+    focusList();
+}
+
+void GeneListDialog::copyClicked()
+{
+    const GeneRecord* source = selectedRowGene();
+    if (source == nullptr)
+        return;
+    const Genome& genome = document()->genome();
+    auto copy = CreateGene(this, genome, source->type(), source->subtype());
+    if (copy) {
+        // The copy takes the source's header bytes after its number, and as many data bytes as
+        // both genes have; its marker, number and status flags stay those of a new gene.
+        const std::size_t headerEnd = GeneHeaderSize(genome.version());
+        std::copy(source->header.begin() + kSpareByte, source->header.begin() + headerEnd,
+                  copy->header.begin() + kSpareByte);
+        std::copy_n(source->data.begin(), std::min(copy->dataLength(), source->dataLength()),
+                    copy->data.begin());
+        addCreatedGene(std::move(copy), QStringLiteral("Copy gene"));
+    }
+    focusList();
+}
+
+void GeneListDialog::addCreatedGene(std::unique_ptr<GeneRecord> gene, const QString& stepName)
+{
+    bool confirmed = false;
+    const auto edit = m_state.hexEditAlways ? &HexEditGene : &EditGene;
+    edit(window(), true, document()->genome(), *gene, &confirmed);
+    // Only OK adds the gene, whether or not a byte was changed.
+    if (!confirmed)
+        return;
+    document()->addGene(std::move(gene), stepName);
+    refreshGenes();
+}
+
+void GeneListDialog::selectClicked(bool select)
+{
+    int row = -1;
+    GeneRecord* gene = document() != nullptr ? selectedRowGene(&row) : nullptr;
+    if (gene != nullptr && gene->selected != select) {
+        document()->setSelected(*gene, select);
+        m_model.rowChanged(row);
+        enableExport();
+        if (!passes(*gene))
+            refreshGenes();
+    }
+    focusList();
+}
+
+void GeneListDialog::selectAllClicked(bool select)
+{
+    if (document() == nullptr)
+        return;
+    bool someLeft = false;
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        GeneRecord* gene = m_model.gene(row);
+        if (gene->selected == select)
+            continue;
+        document()->setSelected(*gene, select);
+        someLeft = someLeft || !passes(*gene);
+    }
+    m_model.allRowsChanged();
+    enableExport();
+    if (someLeft)
+        refreshGenes();
+    focusList();
+}
+
+void GeneListDialog::exportClicked()
+{
+    if (document() != nullptr)
+        RunGeneExport(window(), document()->genome());
+    focusList();
+}
+
+void GeneListDialog::importClicked()
+{
+    if (document() != nullptr && RunGeneImport(window(), *document()))
+        refreshGenes();
+    focusList();
 }
 
 } // namespace hw::gui

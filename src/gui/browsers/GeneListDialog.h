@@ -1,25 +1,64 @@
 #pragma once
 
 #include "browsers/GeneBrowser.h"
+#include "browsers/GeneListModel.h"
+
+#include <memory>
 
 class QLabel;
+class QPushButton;
 
+// The gene list by type: the genes that pass the four filter groups, sorted by gene type, sub
+// type and sub type number, with statistics and the buttons that edit, delete, create, copy,
+// select, export and import genes.
 namespace hw::gui {
 
-// Placeholder until the gene browsers are built: shows how many genes the genome has.
+class GeneFilterPanel;
+
 class GeneListDialog : public GeneBrowser {
     Q_OBJECT
 
 public:
     GeneListDialog(AppState& state, QWidget* parent);
 
+    // Resets the filters to the first gene type and sub type of the genome's version, "00 none"
+    // and "00 embryo", and rebuilds.
     void shownWithDocument() override;
     void refreshGenes() override;
-    int rebuildCount() const { return m_rebuilds; }
 
 private:
-    QLabel* m_summary;
-    int m_rebuilds = 0;
+    QPushButton* makeButton(const char* text, const char* name, int column, int y, int width);
+    void makeStatistics();
+
+    bool passes(const GeneRecord& gene) const;
+    void applyEnablingRules();
+    void enableExport();
+
+    void editClicked();
+    void newClicked();
+    void copyClicked();
+    // Runs the editor of a gene made by "New gene" or "Copy gene" and adds it when confirmed.
+    void addCreatedGene(std::unique_ptr<GeneRecord> gene, const QString& stepName);
+    void selectClicked(bool select);
+    void selectAllClicked(bool select);
+    void exportClicked();
+    void importClicked();
+
+    GeneListModel m_model;
+    GeneFilterPanel* m_filters = nullptr;
+    QLabel* m_version = nullptr;
+    QLabel* m_total = nullptr;
+    QLabel* m_inCategory = nullptr;
+    QPushButton* m_edit = nullptr;
+    QPushButton* m_delete = nullptr;
+    QPushButton* m_new = nullptr;
+    QPushButton* m_copy = nullptr;
+    QPushButton* m_select = nullptr;
+    QPushButton* m_deselect = nullptr;
+    QPushButton* m_selectAll = nullptr;
+    QPushButton* m_deselectAll = nullptr;
+    QPushButton* m_export = nullptr;
+    QPushButton* m_import = nullptr;
 };
 
 } // namespace hw::gui

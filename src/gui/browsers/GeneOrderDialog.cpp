@@ -1,30 +1,168 @@
 #include "browsers/GeneOrderDialog.h"
 
 #include "app/AppState.h"
+#include "browsers/DialogUnits.h"
+#include "browsers/GeneView.h"
 
+#include <QGroupBox>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QPushButton>
+#include <cstdlib>
 
 namespace hw::gui {
+namespace {
+
+constexpr int kButtonWidth = 90;
+constexpr int kButtonHeight = 14;
+
+struct MoveTemplate {
+    const char* name;
+    int places;
+    int x;
+    int y;
+};
+
+constexpr std::array<MoveTemplate, 6> kMoves = {{
+    {"moveUp1", -1, 141, 211},
+    {"moveUp10", -10, 233, 211},
+    {"moveUp100", -100, 325, 211},
+    {"moveDown1", 1, 141, 228},
+    {"moveDown10", 10, 233, 228},
+    {"moveDown100", 100, 325, 228},
+}};
+
+QString MoveText(int places)
+{
+    return QStringLiteral("Move gene %1 by %2")
+        .arg(places < 0 ? QStringLiteral("up") : QStringLiteral("down"))
+        .arg(std::abs(places));
+}
+
+} // namespace
 
 GeneOrderDialog::GeneOrderDialog(AppState& state, QWidget* parent) : GeneBrowser(state, parent)
 {
     setObjectName(QStringLiteral("GeneOrderDialog"));
-    m_summary = new QLabel(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_summary);
+    using Cell = GeneRowDelegate::Cell;
+    auto* view = new GeneView(
+        m_model, {Cell::StatusPicture, Cell::Number, Cell::TextA, Cell::TextB, Cell::TextC}, this);
+    view->setObjectName(QStringLiteral("geneOrder"));
+    PlaceInDialogUnits(*view, 8, 7, 406, 183);
+
+    makeStatistics();
+    m_edit = makeButton(QStringLiteral("Edit gene"), "editGene", 141, 194);
+    m_delete = makeButton(QStringLiteral("Delete gene"), "deleteGene", 233, 194);
+    m_edit->setDefault(true);
+    for (std::size_t i = 0; i < kMoves.size(); ++i) {
+        const MoveTemplate& move = kMoves[i];
+        m_moves[i] = {makeButton(MoveText(move.places), move.name, move.x, move.y), move.places};
+        connect(m_moves[i].button, &QPushButton::clicked, this,
+                [this, i] { moveClicked(m_moves[i]); });
+    }
+    connect(m_edit, &QPushButton::clicked, this, &GeneOrderDialog::editClicked);
+    connect(m_delete, &QPushButton::clicked, this, &GeneOrderDialog::deleteSelectedGene);
+    attachView(view, m_edit);
+}
+
+QPushButton* GeneOrderDialog::makeButton(const QString& text, const char* name, int x, int y)
+{
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(QString::fromLatin1(name));
+    PlaceInDialogUnits(*button, x, y, kButtonWidth, kButtonHeight);
+    return button;
+}
+
+void GeneOrderDialog::makeStatistics()
+{
+    auto* box = new QGroupBox(QStringLiteral("Statistics"), this);
+    box->setObjectName(QStringLiteral("statistics"));
+    PlaceInDialogUnits(*box, 7, 193, 131, 34);
+    const auto row = [box](const char* caption, const char* name, int y) {
+        auto* label = new QLabel(QString::fromLatin1(caption), box);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        PlaceInDialogUnits(*label, 4, y, 80, 9);
+        auto* value = new QLabel(box);
+        value->setObjectName(QString::fromLatin1(name));
+        PlaceInDialogUnits(*value, 86, y, 42, 9);
+        return value;
+    };
+    m_version = row("genome version:", "genomeVersion", 11);
+    m_total = row(" total number of genes:", "totalGenes", 20);
 }
 
 void GeneOrderDialog::shownWithDocument()
 {
-    refreshGenes();
+    watchDocument();
+    if (document() != nullptr) {
+        BusyScope busy(m_state);
+        showGenomeVersion(*m_version);
+        m_total->setText(QString::number(document()->genome().geneCount()));
+        refreshGenes();
+    }
+    focusList();
 }
 
 void GeneOrderDialog::refreshGenes()
 {
-    ++m_rebuilds;
-    const std::size_t genes = m_state.documentOpen() ? m_state.document->genome().geneCount() : 0;
-    m_summary->setText(QStringLiteral("%1 genes").arg(genes));
+    BusyScope busy(m_state);
+    std::size_t geneCount = 0;
+    if (GenomeDocument* open = document()) {
+        const Genome& genome = open->genome();
+        geneCount = genome.geneCount();
+        std::vector<GeneRecord*> rows;
+        rows.reserve(geneCount);
+        for (const auto& gene : genome.genes())
+            rows.push_back(gene.get());
+        m_model.setRows(std::move(rows), genome.version());
+        m_view->fitColumns();
+        m_view->selectRow(0);
+    } else {
+        m_model.clear();
+    }
+    applyMoveRules();
+    showGeneInStatusBar();
+    m_total->setText(QString::number(geneCount));
+}
+
+void GeneOrderDialog::selectedRowChanged()
+{
+    applyMoveRules();
+}
+
+void GeneOrderDialog::applyMoveRules()
+{
+    const int row = m_view->selectedRow();
+    // Without a genome or a selected row the buttons keep their state.
+    if (document() == nullptr || row < 0)
+        return;
+    const int rows = m_model.rowCount();
+    for (const MoveButton& move : m_moves) {
+        const int places = std::abs(move.places);
+        move.button->setEnabled(move.places < 0 ? row >= places : row < rows - places);
+    }
+}
+
+void GeneOrderDialog::editClicked()
+{
+    int row = -1;
+    GeneRecord* gene = selectedRowGene(&row);
+    if (gene == nullptr || !editGene(*gene))
+        return;
+    m_model.rowChanged(row);
+    focusList();
+}
+
+void GeneOrderDialog::moveClicked(const MoveButton& move)
+{
+    const int row = m_view->selectedRow();
+    const int target = row + move.places;
+    if (document() == nullptr || row < 0 || target < 0 || target >= m_model.rowCount())
+        return;
+    document()->moveGene(static_cast<std::size_t>(row), static_cast<std::size_t>(target),
+                         move.button->text());
+    refreshGenes();
+    m_view->selectRow(target, true);
+    focusList();
 }
 
 } // namespace hw::gui

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "browsers/GeneBrowser.h"
+#include "browsers/GeneOrderModel.h"
+
+#include <array>
 
 class QLabel;
+class QPushButton;
 
+// The genes in file order, the order in which they are saved: every gene has a row, and the
+// selected gene can be edited, deleted, or moved up or down by 1, 10 or 100 places.
 namespace hw::gui {
 
-// Placeholder until the gene browsers are built: shows how many genes the genome has.
 class GeneOrderDialog : public GeneBrowser {
     Q_OBJECT
 
@@ -15,11 +20,29 @@ public:
 
     void shownWithDocument() override;
     void refreshGenes() override;
-    int rebuildCount() const { return m_rebuilds; }
+
+protected:
+    void selectedRowChanged() override;
 
 private:
-    QLabel* m_summary;
-    int m_rebuilds = 0;
+    struct MoveButton {
+        QPushButton* button = nullptr;
+        int places = 0; // negative: up
+    };
+
+    QPushButton* makeButton(const QString& text, const char* name, int x, int y);
+    void makeStatistics();
+    // Enables each move button when the selected gene has a row to go to.
+    void applyMoveRules();
+    void editClicked();
+    void moveClicked(const MoveButton& move);
+
+    GeneOrderModel m_model;
+    QLabel* m_version = nullptr;
+    QLabel* m_total = nullptr;
+    QPushButton* m_edit = nullptr;
+    QPushButton* m_delete = nullptr;
+    std::array<MoveButton, 6> m_moves;
 };
 
 } // namespace hw::gui

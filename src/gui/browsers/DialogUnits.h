@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+
+// The browsers lay out their controls from a template in dialog units, on a fixed grid: a
+// horizontal unit is 1.5 pixels and a vertical unit 1.625 pixels, so that a template of about
+// 420 x 256 units fills the main window's fixed client area above its status bar.
+namespace hw::gui {
+
+constexpr QRect DialogUnitsToPixels(int x, int y, int width, int height)
+{
+    const auto px = [](int units) { return units * 3 / 2; };
+    const auto py = [](int units) { return units * 13 / 8; };
+    return {px(x), py(y), px(x + width) - px(x), py(y + height) - py(y)};
+}
+
+// Places the widget at a template rectangle; the origin is the parent's top left corner.
+inline void PlaceInDialogUnits(QWidget& widget, int x, int y, int width, int height)
+{
+    widget.setGeometry(DialogUnitsToPixels(x, y, width, height));
+}
+
+} // namespace hw::gui

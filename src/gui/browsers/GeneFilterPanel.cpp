@@ -1,0 +1,274 @@
+#include "browsers/GeneFilterPanel.h"
+
+#include "app/AppState.h"
+#include "browsers/DialogUnits.h"
+#include "catalogue/GeneCatalogue.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <span>
+
+namespace hw::gui {
+
+// One radio button: its choice, object name, label (replaced by the catalogue's for gene types
+// and sub types) and place in its group's grid.
+struct FilterRadioTemplate {
+    int choice;
+    const char* name;
+    const char* label;
+    int column; // of two
+    int row;
+    bool halfWidth = false; // one column wide; otherwise up to the group's right edge
+};
+
+// A group box and its radios, in dialog units.
+struct FilterGroupTemplate {
+    const char* name;
+    const char* title;
+    int x;
+    int y;
+    int width;
+    int height;
+    std::span<const FilterRadioTemplate> radios;
+};
+
+namespace {
+
+// The radio grid inside a group box: the first row sits below the box's title.
+constexpr int kRadioLeft = 6;
+constexpr int kRadioTop = 13;
+constexpr int kRadioPitch = 10;
+constexpr int kRadioHeight = 10;
+constexpr int kRadioColumnWidth = 52;
+
+// The four groups: gene type above sub type on the left, sex dependence above active since
+// next to them.
+constexpr int kTypeX = 3;
+constexpr int kTypeWidth = 112;
+constexpr int kSexX = kTypeX + kTypeWidth + 3;
+constexpr int kSexWidth = 70;
+constexpr int kUpperY = 4;
+constexpr int kUpperHeight = 84;
+constexpr int kLowerY = kUpperY + kUpperHeight + 2;
+constexpr int kLowerHeight = 124;
+
+// A radio button's id in its button group is the value of its choice.
+template <class Choices> constexpr int Choice(Choices choice)
+{
+    return static_cast<int>(choice);
+}
+
+const FilterRadioTemplate kTypeRadios[] = {
+    {Choice(TypeChoice::Type0), "type0", "00 gene type", 0, 0},
+    {Choice(TypeChoice::Type1), "type1", "01 gene type", 0, 1},
+    {Choice(TypeChoice::Type2), "type2", "02 gene type", 0, 2},
+    {Choice(TypeChoice::Type3), "type3", "03 gene type", 0, 3},
+    {Choice(TypeChoice::Unknown), "typeUnknown", "unknown", 0, 4, true},
+    {Choice(TypeChoice::All), "typeAll", "all", 0, 5, true},
+    {Choice(TypeChoice::Selected), "typeSelected", "selected", 0, 6, true},
+    {Choice(TypeChoice::Found), "typeFound", "found", 1, 4, true},
+    {Choice(TypeChoice::Injected), "typeInjected", "injected", 1, 5, true},
+    {Choice(TypeChoice::Modified), "typeModified", "modified", 1, 6, true},
+};
+
+const FilterRadioTemplate kSubtypeRadios[] = {
+    {Choice(SubtypeChoice::Sub0), "subtype0", "00 sub type", 0, 0},
+    {Choice(SubtypeChoice::Sub1), "subtype1", "01 sub type", 0, 1},
+    {Choice(SubtypeChoice::Sub2), "subtype2", "02 sub type", 0, 2},
+    {Choice(SubtypeChoice::Sub3), "subtype3", "03 sub type", 0, 3},
+    {Choice(SubtypeChoice::Sub4), "subtype4", "04 sub type", 0, 4},
+    {Choice(SubtypeChoice::Sub5), "subtype5", "05 sub type", 0, 5},
+    {Choice(SubtypeChoice::Sub6), "subtype6", "06 sub type", 0, 6},
+    {Choice(SubtypeChoice::Sub7), "subtype7", "07 sub type", 0, 7},
+    {Choice(SubtypeChoice::Unknown), "subtypeUnknown", "unknown", 0, 8},
+    {Choice(SubtypeChoice::All), "subtypeAll", "all", 0, 9},
+    {Choice(SubtypeChoice::Selected), "subtypeSelected", "selected", 0, 10},
+};
+
+const FilterRadioTemplate kSexRadios[] = {
+    {Choice(SexChoice::None), "sex0", "00 none", 0, 0},
+    {Choice(SexChoice::Male), "sex1", "01 male", 0, 1},
+    {Choice(SexChoice::Female), "sex2", "02 female", 0, 2},
+    {Choice(SexChoice::Both), "sex3", "03 both", 0, 3},
+    {Choice(SexChoice::All), "sexAll", "all", 0, 5},
+};
+
+const FilterRadioTemplate kStageRadios[] = {
+    {Choice(StageChoice::Embryo), "stage0", "00 embryo", 0, 0},
+    {Choice(StageChoice::Child), "stage1", "01 child", 0, 1},
+    {Choice(StageChoice::Puberty), "stage2", "02 puberty", 0, 2},
+    {Choice(StageChoice::Young), "stage3", "03 young", 0, 3},
+    {Choice(StageChoice::Adulthood), "stage4", "04 adulthood", 0, 4},
+    {Choice(StageChoice::OldAge), "stage5", "05 old age", 0, 5},
+    {Choice(StageChoice::Senility), "stage6", "06 senility", 0, 6},
+    {Choice(StageChoice::Unknown), "stageUnknown", "unknown", 0, 8},
+    {Choice(StageChoice::All), "stageAll", "all", 0, 9},
+};
+
+const FilterGroupTemplate kTypeGroup{"geneTypeGroup", "Gene type",  kTypeX,     kUpperY,
+                                     kTypeWidth,      kUpperHeight, kTypeRadios};
+const FilterGroupTemplate kSubtypeGroup{"subtypeGroup", "Gene sub type", kTypeX,        kLowerY,
+                                        kTypeWidth,     kLowerHeight,    kSubtypeRadios};
+const FilterGroupTemplate kSexGroup{"sexGroup", "Sex dependence", kSexX,     kUpperY,
+                                    kSexWidth,  kUpperHeight,     kSexRadios};
+const FilterGroupTemplate kStageGroup{"stageGroup", "Active since", kSexX,       kLowerY,
+                                      kSexWidth,    kLowerHeight,   kStageRadios};
+
+// The radio buttons of the gene types and sub types come first in their groups.
+constexpr int kTypeRadioCount = 4;
+constexpr int kSubtypeRadioCount = 8;
+
+} // namespace
+
+GeneFilterPanel::GeneFilterPanel(AppState& state, QWidget* parent) : QWidget(parent), m_state(state)
+{
+    setObjectName(QStringLiteral("geneFilters"));
+    m_type = makeGroup(kTypeGroup);
+    m_subtype = makeGroup(kSubtypeGroup);
+    m_sex = makeGroup(kSexGroup);
+    m_stage = makeGroup(kStageGroup);
+    connect(m_type.buttons, &QButtonGroup::idClicked, this, &GeneFilterPanel::typeClicked);
+    connect(m_subtype.buttons, &QButtonGroup::idClicked, this, &GeneFilterPanel::subtypeClicked);
+    connect(m_sex.buttons, &QButtonGroup::idClicked, this, &GeneFilterPanel::sexClicked);
+    connect(m_stage.buttons, &QButtonGroup::idClicked, this, &GeneFilterPanel::stageClicked);
+    const QRect extent = DialogUnitsToPixels(0, 0, kSexX + kSexWidth, kLowerY + kLowerHeight);
+    resize(extent.size());
+}
+
+GeneFilterPanel::Group GeneFilterPanel::makeGroup(const FilterGroupTemplate& group)
+{
+    Group made;
+    made.box = new QGroupBox(QString::fromLatin1(group.title), this);
+    made.box->setObjectName(QString::fromLatin1(group.name));
+    PlaceInDialogUnits(*made.box, group.x, group.y, group.width, group.height);
+    // The group's choice is kept here, not by the buttons: a group may show no checked radio.
+    made.buttons = new QButtonGroup(made.box);
+    made.buttons->setExclusive(false);
+    for (const FilterRadioTemplate& radio : group.radios) {
+        auto* button = new QRadioButton(QString::fromLatin1(radio.label), made.box);
+        button->setObjectName(QString::fromLatin1(radio.name));
+        button->setAutoExclusive(false);
+        const int left = kRadioLeft + radio.column * kRadioColumnWidth;
+        const int width = radio.halfWidth ? kRadioColumnWidth - 2 : group.width - left - 3;
+        PlaceInDialogUnits(*button, left, kRadioTop + radio.row * kRadioPitch, width, kRadioHeight);
+        made.buttons->addButton(button, radio.choice);
+    }
+    return made;
+}
+
+void GeneFilterPanel::checkOnly(const Group& group, int choice)
+{
+    const QList<QAbstractButton*> buttons = group.buttons->buttons();
+    for (QAbstractButton* button : buttons)
+        button->setChecked(group.buttons->id(button) == choice);
+}
+
+int GeneFilterPanel::labelFromCatalogue(const Group& group, int count, bool subtypes)
+{
+    int first = -1;
+    const auto type = static_cast<std::uint8_t>(m_state.filter.type);
+    for (int code = 0; code < count; ++code) {
+        QAbstractButton* button = group.buttons->button(code);
+        const auto label =
+            subtypes ? DescribeGeneSubtype(m_version, type, static_cast<std::uint8_t>(code))
+                     : DescribeGeneType(m_version, static_cast<std::uint8_t>(code));
+        if (label) {
+            button->setText(QString::fromStdString(*label));
+            if (first < 0)
+                first = code;
+        }
+        button->setVisible(label.has_value());
+    }
+    return first;
+}
+
+void GeneFilterPanel::reset(GenomeVersion version)
+{
+    BusyScope busy(m_state);
+    m_version = version;
+    GeneFilter& filter = m_state.filter;
+    filter.sex = SexChoice::None;
+    filter.stage = StageChoice::Embryo;
+    const int firstType = labelFromCatalogue(m_type, kTypeRadioCount, false);
+    filter.type = firstType < 0 ? TypeChoice::None : static_cast<TypeChoice>(firstType);
+    checkOnly(m_type, Choice(filter.type));
+    refreshSubtypes();
+}
+
+void GeneFilterPanel::refreshSubtypes()
+{
+    BusyScope busy(m_state);
+    GeneFilter& filter = m_state.filter;
+    filter.subtype = SubtypeChoice::None;
+    if (IsGeneType(filter.type)) {
+        const int first = labelFromCatalogue(m_subtype, kSubtypeRadioCount, true);
+        if (first >= 0)
+            filter.subtype = static_cast<SubtypeChoice>(first);
+        checkOnly(m_subtype, Choice(filter.subtype));
+        m_subtype.box->show();
+    } else {
+        m_subtype.box->hide();
+    }
+    refreshSex();
+}
+
+void GeneFilterPanel::refreshSex()
+{
+    BusyScope busy(m_state);
+    m_sex.box->setVisible(!ChoosesByFlag(m_state.filter));
+    checkOnly(m_sex, Choice(m_state.filter.sex));
+    refreshStage();
+}
+
+void GeneFilterPanel::refreshStage()
+{
+    BusyScope busy(m_state);
+    m_stage.box->setVisible(!ChoosesByFlag(m_state.filter));
+    checkOnly(m_stage, Choice(m_state.filter.stage));
+    Q_EMIT refreshRequested();
+}
+
+// A click on the radio of another choice, while nothing else is being updated, takes that
+// choice; the buttons then show the group's choice whatever the click did to them.
+void GeneFilterPanel::typeClicked(int choice)
+{
+    const bool takes = m_state.busyDepth == 0 && choice != Choice(m_state.filter.type);
+    if (takes)
+        m_state.filter.type = static_cast<TypeChoice>(choice);
+    checkOnly(m_type, Choice(m_state.filter.type));
+    if (takes)
+        refreshSubtypes();
+}
+
+void GeneFilterPanel::subtypeClicked(int choice)
+{
+    const bool takes = m_state.busyDepth == 0 && choice != Choice(m_state.filter.subtype);
+    if (takes)
+        m_state.filter.subtype = static_cast<SubtypeChoice>(choice);
+    checkOnly(m_subtype, Choice(m_state.filter.subtype));
+    if (takes)
+        refreshSex();
+}
+
+void GeneFilterPanel::sexClicked(int choice)
+{
+    const bool takes = m_state.busyDepth == 0 && choice != Choice(m_state.filter.sex);
+    if (takes)
+        m_state.filter.sex = static_cast<SexChoice>(choice);
+    checkOnly(m_sex, Choice(m_state.filter.sex));
+    if (takes)
+        refreshStage();
+}
+
+void GeneFilterPanel::stageClicked(int choice)
+{
+    const bool takes = m_state.busyDepth == 0 && choice != Choice(m_state.filter.stage);
+    if (takes)
+        m_state.filter.stage = static_cast<StageChoice>(choice);
+    checkOnly(m_stage, Choice(m_state.filter.stage));
+    if (takes)
+        Q_EMIT refreshRequested();
+}
+
+} // namespace hw::gui

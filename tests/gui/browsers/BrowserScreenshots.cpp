@@ -1,0 +1,109 @@
+// Makes the screenshots of the two gene browsers under docs/screenshots/: a real genome with a
+// few genes selected, found, injected and modified, shown in the gene list by type and in file
+// order. Run by hand:
+//   browser-screenshots [genome file] [output folder]
+// The genome defaults to v2-01.gen of the real genomes folder.
+
+#include "ScriptedUserDialogs.h"
+#include "TestGenomes.h"
+#include "app/Application.h"
+#include "app/Commands.h"
+#include "app/MainWindow.h"
+#include "browsers/GeneBrowser.h"
+#include "browsers/GeneRowsModel.h"
+#include "browsers/GeneView.h"
+#include "genome/StoredGenes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QTextStream>
+
+using namespace hw;
+using namespace hw::gui;
+
+namespace {
+
+void Click(QWidget& parent, const char* name)
+{
+    if (auto* button = parent.findChild<QAbstractButton*>(QString::fromLatin1(name)))
+        button->click();
+}
+
+bool Save(QWidget& window, const QString& folder, const char* name)
+{
+    QApplication::processEvents();
+    const QString path = QDir(folder).filePath(QString::fromLatin1(name));
+    const bool saved = window.grab().save(path);
+    QTextStream(stdout) << (saved ? "wrote " : "could not write ") << path << '\n';
+    return saved;
+}
+
+// Marks genes so that every kind of status picture shows among the first rows of a list: a few
+// edited, selected, found and injected genes.
+void MarkRows(GenomeDocument& document, const GeneView& view)
+{
+    for (int row = 0; row < 18; ++row) {
+        GeneRecord* gene = view.geneModel().gene(row);
+        if (gene == nullptr)
+            break;
+        if (row % 5 == 2) {
+            GeneRecord edited = *gene;
+            if (!edited.data.empty())
+                edited.data[0] ^= 1;
+            document.applyEdit(*gene, edited);
+        }
+        if (row % 4 == 1 || row % 7 == 3)
+            document.setSelected(*gene, true);
+        // Search and injection marks are set here directly, so that they show whatever the
+        // genome holds.
+        gene->found = gene->found || row % 6 == 4;
+        gene->injected = gene->injected || row % 8 == 6;
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ConfigureApplication(application);
+    const QStringList arguments = QApplication::arguments();
+    const QString genomeFile = arguments.size() > 1
+                                   ? arguments[1]
+                                   : QDir(QString::fromStdString(hw::test::RealGenomesDir()))
+                                         .filePath(QStringLiteral("v2-01.gen"));
+    const QString folder = arguments.size() > 2 ? arguments[2] : QStringLiteral("docs/screenshots");
+    QDir().mkpath(folder);
+
+    hw::gui::test::ScriptedUserDialogs dialogs;
+    MainWindow window;
+    window.show();
+    window.openFile(genomeFile);
+    if (!window.state().documentOpen()) {
+        QTextStream(stderr) << "could not open " << genomeFile << '\n';
+        return 1;
+    }
+    window.runCommand(command::SearchFirst + static_cast<int>(NamedGene::Highlander));
+    window.runCommand(command::InjectFirst + static_cast<int>(NamedGene::Zeus));
+    GenomeDocument& document = *window.state().document;
+
+    QWidget& list = *window.geneListBrowser();
+    Click(list, "typeAll");
+    Click(list, "sexAll");
+    Click(list, "stageAll");
+    auto* listView = list.findChild<GeneView*>(QStringLiteral("geneList"));
+    MarkRows(document, *listView);
+    window.geneListBrowser()->refreshGenes();
+    listView->selectRow(5, true);
+    bool saved = Save(window, folder, "gene-list.png");
+
+    window.runCommand(command::ListByFileOrder);
+    auto* orderView = window.geneOrderBrowser()->findChild<GeneView*>(QStringLiteral("geneOrder"));
+    MarkRows(document, *orderView);
+    window.geneOrderBrowser()->refreshGenes();
+    orderView->selectRow(4, true);
+    saved = Save(window, folder, "gene-order.png") && saved;
+    return saved ? 0 : 1;
+}
