@@ -1,5 +1,6 @@
 #include "LobeTestSupport.h"
 #include "controls/ByteSlider.h"
+#include "genome/GenomeFile.h"
 #include "lobes/HexBuddyEdit.h"
 #include "lobes/StateRuleField.h"
 
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <filesystem>
 
 using namespace hw;
 using namespace hw::gui;
@@ -817,6 +819,45 @@ private Q_SLOTS:
                              "Continue anyway ?"});
         QVERIFY(run.changed);
         QCOMPARE(gene->data, expected);
+    }
+
+    // Every lobe of the real genomes, of whatever length, comes back from a look at all six
+    // pages as it was; only the flags byte loses the bits the header group does not show.
+    void realLobesSurviveALook()
+    {
+        const std::string dir = hw::test::RealGenomesDir();
+        if (dir.empty())
+            QSKIP("no real genomes in this workplace");
+        int checked = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            if (entry.path().extension() != ".gen")
+                continue;
+            auto loaded = LoadGenomeFile(QString::fromStdString(entry.path().string()));
+            QVERIFY(loaded.ok());
+            Genome& genome = *loaded.value();
+            const std::size_t length = OffsetsOf(genome.version()).length;
+            for (const auto& gene : genome.genes()) {
+                if (gene->type() != 0 || gene->subtype() != 0)
+                    continue;
+                ScriptedUserDialogs dialogs;
+                if (gene->dataLength() != length)
+                    dialogs.answer(Answer::Yes);
+                GeneRecord expected = *gene;
+                expected.header[kFlagsByte] &= 0x3F;
+                const bool flagsChange = expected.flags() != gene->flags();
+                const EditRun run = RunEdit(genome, *gene, true, {ThenOk([](QDialog& sheet) {
+                                                for (const QString& page : kPages)
+                                                    ShowPage(sheet, page);
+                                            })});
+                const QByteArray where = QByteArray::fromStdString(
+                    entry.path().filename().string() + " lobe " + std::to_string(gene->id()));
+                QVERIFY2(run.confirmed, where.constData());
+                QVERIFY2(SameBytes(*gene, expected), where.constData());
+                QCOMPARE(run.changed, flagsChange);
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 0);
     }
 
     void otherVersionsAreNotRun()
