@@ -2,14 +2,16 @@
 
 #include "editors/EditDispatch.h"
 #include "editors/FieldEditorDialog.h"
+#include "lobes/LobeSheet.h"
 
 namespace hw::gui {
 
 EditorOpener FindEditorOpener(EditorKind kind)
 {
     switch (kind) {
-    case EditorKind::None:
     case EditorKind::LobeSheet:
+        return &EditLobeGene;
+    case EditorKind::None:
     case EditorKind::HalfLives:
     case EditorKind::Reaction:
     case EditorKind::Stimulus:

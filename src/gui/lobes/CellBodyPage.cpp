@@ -1,0 +1,72 @@
+#include "lobes/CellBodyPage.h"
+
+#include "controls/ByteSlider.h"
+#include "lobes/StateRuleField.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace hw::gui {
+
+CellBodyPage::CellBodyPage(EditorContext& context, const LobeLayout& layout)
+    : LobePage(QStringLiteral("Cell body"), context, layout),
+      m_threshold(MakeLobeSlider(QStringLiteral("Nominal threshold"), this)),
+      m_leakage(MakeLobeSlider(QStringLiteral("Leakage rate"), this)),
+      m_rest(MakeLobeSlider(QStringLiteral("Rest state"), this)),
+      m_inputGain(MakeLobeSlider(QStringLiteral("Input gain lo-hi"), this)),
+      m_winner(new QCheckBox(QStringLiteral("Winner takes all"), this))
+{
+    m_winner->setObjectName(m_winner->text());
+
+    auto* dynamics = new QGroupBox(QStringLiteral("Cell body dynamics"), this);
+    auto* sliders = new QFormLayout(dynamics);
+    for (ByteSlider* slider : {m_threshold, m_leakage, m_rest, m_inputGain})
+        sliders->addRow(slider->objectName(), slider);
+
+    // Flags the game does not use; shown for completeness, never set or read.
+    auto* unused = new QGroupBox(QStringLiteral("Unused flags"), this);
+    auto* flags = new QHBoxLayout(unused);
+    for (int flag = 2; flag <= 4; ++flag) {
+        auto* box = new QCheckBox(QStringLiteral("unused flag %1").arg(flag), unused);
+        box->setObjectName(box->text());
+        box->setEnabled(false);
+        flags->addWidget(box);
+    }
+    flags->addStretch();
+
+    auto* ruleGroup = new QGroupBox(QStringLiteral("Neurone state rule"), this);
+    auto* rule =
+        new StateRuleField(QStringLiteral("Edit"), QStringLiteral("Neurone state rule"), ruleGroup);
+    (new QHBoxLayout(ruleGroup))->addWidget(rule);
+
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(dynamics);
+    page->addWidget(unused);
+    page->addWidget(m_winner);
+    page->addWidget(ruleGroup);
+    page->addStretch();
+
+    loadByte(*m_threshold, layout.nominalThreshold);
+    loadByte(*m_leakage, layout.leakageRate);
+    loadByte(*m_rest, layout.restState);
+    loadByte(*m_inputGain, layout.inputGain);
+    rule->setRule(version(), ruleAt(layout.neuroneRule));
+    m_winner->setChecked(byteAt(layout.winnerTakesAll) != 0);
+    m_winner->setEnabled(hasBytes(layout.winnerTakesAll));
+    connect(m_winner, &QCheckBox::toggled, this, [this] { m_winnerChanged = true; });
+}
+
+void CellBodyPage::store()
+{
+    storeByte(*m_threshold, layout().nominalThreshold);
+    storeByte(*m_leakage, layout().leakageRate);
+    storeByte(*m_rest, layout().restState);
+    storeByte(*m_inputGain, layout().inputGain);
+    if (m_winnerChanged)
+        storeByte(m_winner->isChecked() ? 1 : 0, layout().winnerTakesAll);
+}
+
+} // namespace hw::gui
