@@ -4,7 +4,6 @@
 #include "genome/GeneRecord.h"
 
 #include <QObject>
-
 #include <map>
 #include <memory>
 #include <vector>
@@ -14,7 +13,8 @@ class QWidget;
 
 // The data controls of a typed editor, built from its layout: each field becomes a control in
 // the group box its layout names, is loaded from the gene's bytes and stored back on OK. Fields
-// at or beyond the end of a shorter gene's data stay disabled and are never read or written.
+// at or beyond the end of a shorter gene's data stay disabled and are never read or written;
+// fields the genome's version lacks are hidden and left alone as well.
 namespace hw::gui {
 
 class ByteSlider;
@@ -52,6 +52,8 @@ public:
 private:
     void buildControls(QWidget* container);
     void connectDependentLists();
+    // Fields of the other version only are hidden, and never read or written.
+    bool existsInVersion(const FieldSpec& spec) const;
 
     const EditorLayout& m_layout;
     GenomeVersion m_version;
