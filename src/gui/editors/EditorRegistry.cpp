@@ -2,18 +2,33 @@
 
 #include "editors/EditDispatch.h"
 #include "editors/FieldEditorDialog.h"
+#include "editors/HalfLivesEditorDialog.h"
+#include "editors/StimulusEditorDialog.h"
+#include "platform/ModalRunner.h"
 
 namespace hw::gui {
+namespace {
+
+// Runs an editor of its own kind (one that knows its layout, or is not made of fields).
+template <class Editor> int RunOwnEditor(EditorContext& context, EditorKind)
+{
+    Editor dialog(context);
+    dialog.start();
+    return RunModal(dialog) == QDialog::Accepted ? 1 : 2;
+}
+
+} // namespace
 
 EditorOpener FindEditorOpener(EditorKind kind)
 {
     switch (kind) {
     case EditorKind::None:
     case EditorKind::LobeSheet:
-    case EditorKind::HalfLives:
-    case EditorKind::Reaction:
-    case EditorKind::Stimulus:
         return nullptr;
+    case EditorKind::HalfLives:
+        return &RunOwnEditor<HalfLivesEditorDialog>;
+    case EditorKind::Stimulus:
+        return &RunOwnEditor<StimulusEditorDialog>;
     default:
         return FindEditorLayout(kind) != nullptr ? &RunFieldEditor : nullptr;
     }
