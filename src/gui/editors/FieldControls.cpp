@@ -186,15 +186,17 @@ public:
     AllowedCharactersValidator(const QString& allowed, QLineEdit* edit)
         : QValidator(edit), m_allowed(allowed)
     {
-        connect(edit, &QLineEdit::textChanged, this,
-                [this](const QString& text) { m_accepted = refusedCharacters(text); });
+        connect(edit, &QLineEdit::textChanged, this, &AllowedCharactersValidator::hold);
     }
+
+    // The refused characters of `text` may stay: the field holds them (or is about to).
+    void hold(const QString& text) { m_held = refusedCharacters(text); }
 
     State validate(QString& input, int& /*position*/) const override
     {
-        QMap<QChar, int> refused = refusedCharacters(input);
+        const QMap<QChar, int> refused = refusedCharacters(input);
         for (auto it = refused.cbegin(); it != refused.cend(); ++it) {
-            if (it.value() > m_accepted.value(it.key())) {
+            if (it.value() > m_held.value(it.key())) {
                 Dialogs().beep();
                 return Invalid;
             }
@@ -214,7 +216,7 @@ private:
     }
 
     QString m_allowed;
-    QMap<QChar, int> m_accepted; // refused characters the field holds now
+    QMap<QChar, int> m_held;
 };
 
 class TextControl final : public FieldControl {
@@ -226,7 +228,8 @@ public:
         if (spec.allowed != nullptr) {
             const QString allowed = QString::fromLatin1(spec.allowed);
             m_edit->installEventFilter(new AllowedCharactersFilter(allowed, m_edit));
-            m_edit->setValidator(new AllowedCharactersValidator(allowed, m_edit));
+            m_validator = new AllowedCharactersValidator(allowed, m_edit);
+            m_edit->setValidator(m_validator);
         }
     }
     QWidget* widget() const override { return m_edit; }
@@ -234,8 +237,11 @@ public:
     void show(std::span<const std::uint8_t> bytes) override
     {
         const auto end = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
-        const QByteArray text(reinterpret_cast<const char*>(bytes.data()), end - bytes.begin());
-        m_edit->setText(QString::fromLatin1(text));
+        const QString text = QString::fromLatin1(
+            QByteArray(reinterpret_cast<const char*>(bytes.data()), end - bytes.begin()));
+        if (m_validator != nullptr)
+            m_validator->hold(text);
+        m_edit->setText(text);
     }
     // Exactly `length` bytes: the text, then zeros.
     void addTo(FieldWrites& writes) const override
@@ -249,6 +255,7 @@ public:
 
 private:
     QLineEdit* m_edit;
+    AllowedCharactersValidator* m_validator = nullptr;
 };
 
 std::unique_ptr<FieldControl> MakeFieldControl(const FieldSpec& spec, GenomeVersion version,
