@@ -39,6 +39,7 @@ using TableChooser = const NameTable* (*)(std::span<const std::uint8_t> selector
 struct FieldSpec {
     FieldKind kind = FieldKind::Slider;
     std::size_t offset = 0;
+    // The label before the control, none when empty; the text of a check box or radio button.
     const char* caption = "";
     const char* group = "";            // the group box the control belongs to
     const NameTable* table = nullptr;  // NameList

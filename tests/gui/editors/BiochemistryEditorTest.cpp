@@ -112,7 +112,7 @@ private Q_SLOTS:
             })});
         QVERIFY(run.changed);
         Bytes expected = sample.spec.data;
-        expected[4] = 0x73;
+        expected[4] = 0x71;
         QCOMPARE(gene->data, expected);
 
         auto untouched = MakeGene(sample.spec);
@@ -160,7 +160,7 @@ private Q_SLOTS:
                 QCOMPARE(qobject_cast<QGroupBox*>(field[0]->parentWidget())->title(),
                          QStringLiteral("Reactants"));
                 QCOMPARE(Find<HexEditControl>(dialog, QStringLiteral("field_0"))->text(),
-                         QStringLiteral("01 "));
+                         QStringLiteral("02 "));
                 QCOMPARE(LabelsReading(dialog, QStringLiteral("slow")).size(), 1);
                 QCOMPARE(LabelsReading(dialog, QStringLiteral("fast")).size(), 1);
             })});

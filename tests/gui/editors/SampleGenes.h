@@ -38,7 +38,7 @@ inline std::vector<SampleGene> SampleGenes()
     };
     const Bytes receptor{1, 4, 9, 0x46, 40, 200, 90, 0x01};
     const Bytes emitter{1, 4, 2, 0x04, 20, 10, 150, 0x06};
-    const Bytes reaction{0x01, 0x46, 0x02, 0x5F, 0x03, 0x62, 0x01, 0x61, 0x40};
+    const Bytes reaction{0x02, 0x46, 0x01, 0x9A, 0x01, 0x48, 0x01, 0x9A, 0x40};
     const Bytes concentration{0x46, 0x80};
     const Bytes stimulus{0x02, 0x30, 0x00, 0x80, 0x05, 0x34, 0x20, 0x24, 0x30, 0x0A, 0x10, 0, 0};
     const Bytes genus = Concat({{0x01}, Ascii("ABCD"), Ascii("NOR")});
@@ -50,7 +50,7 @@ inline std::vector<SampleGene> SampleGenes()
         {"brain organ", 0, 1, 1, {}, {0x80, 0x40, 0x20, 0x10, 0x08}},
         {"receptor", 1, 0, 3, receptor, receptor},
         {"emitter", 1, 1, 1, emitter, emitter},
-        {"reaction", 1, 2, 1, reaction, reaction},
+        {"reaction", 1, 2, 0x50, reaction, reaction},
         {"half lives", 1, 3, 1, HalfLifeBytes(), HalfLifeBytes()},
         {"initial concentration", 1, 4, 1, concentration, concentration},
         {"stimulus", 2, 0, 3, stimulus, stimulus},

@@ -98,7 +98,7 @@ const RoundTrip kRoundTrips[] = {
     {"emitter", "field_7_4", Uncheck, "", 7, "02"},
     {"reaction", "field_0", TypeHex, "a5", 0, "a5"},
     {"reaction", "field_1", Select, "47", 1, "47"},
-    {"reaction", "field_2", TypeHex, "1", 2, "12"},
+    {"reaction", "field_2", TypeHex, "2", 2, "21"},
     {"reaction", "field_3", Select, "00", 3, "00"},
     {"reaction", "field_4", TypeHex, "FF", 4, "ff"},
     {"reaction", "field_5", Select, "63", 5, "63"},
