@@ -90,6 +90,7 @@ void FieldForm::buildControls(QWidget* container)
                     label->hide();
             }
             m_controls.push_back(std::move(control));
+            m_captions.push_back(label);
         }
     }
     outer->addStretch();
@@ -146,16 +147,16 @@ void FieldForm::connectDependentLists()
 void FieldForm::load(const GeneRecord& gene)
 {
     m_stored = gene.data;
-    for (auto& control : m_controls) {
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        FieldControl* control = m_controls[i].get();
         const FieldSpec& spec = control->spec();
         const bool present = existsInVersion(spec) && HasDataBytes(gene, spec.offset, spec.width());
         control->setPresent(present);
-        QWidget* widget = control->widget();
         QSignalBlocker blocker(ComboOf(*control));
         if (spec.kind == FieldKind::DependentList) {
             std::vector<std::uint8_t> values;
-            for (std::size_t i = 0; i < spec.selectorCount; ++i) {
-                const std::size_t at = spec.selectors[i];
+            for (std::size_t selector = 0; selector < spec.selectorCount; ++selector) {
+                const std::size_t at = spec.selectors[selector];
                 values.push_back(at < m_stored.size() ? m_stored[at] : 0);
             }
             FillNameCombo(*ComboOf(*control), m_version, spec.chooser(values));
@@ -166,14 +167,15 @@ void FieldForm::load(const GeneRecord& gene)
         } else {
             const std::vector<std::uint8_t> zeros(spec.width(), 0);
             control->show(zeros);
-            widget->setEnabled(false);
+            setEnabled(i, false);
         }
     }
 }
 
 void FieldForm::applyAdvancedMode(bool advanced)
 {
-    for (auto& control : m_controls) {
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        const FieldControl* control = m_controls[i].get();
         bool unlocked = true;
         switch (control->spec().lock) {
         case FieldLock::Never:
@@ -185,8 +187,16 @@ void FieldForm::applyAdvancedMode(bool advanced)
             unlocked = advanced && m_version == kGenomeV2;
             break;
         }
-        control->widget()->setEnabled(control->present() && unlocked);
+        setEnabled(i, control->present() && unlocked);
     }
+}
+
+// A caption looks as enabled as its control.
+void FieldForm::setEnabled(std::size_t index, bool enabled)
+{
+    m_controls[index]->widget()->setEnabled(enabled);
+    if (QLabel* caption = m_captions[index])
+        caption->setEnabled(enabled);
 }
 
 FieldWrites FieldForm::collectWrites() const

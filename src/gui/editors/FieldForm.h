@@ -9,6 +9,7 @@
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QWidget;
 
 // The data controls of a typed editor, built from its layout: each field becomes a control in
@@ -54,10 +55,12 @@ private:
     void connectDependentLists();
     // Fields of the other version only are hidden, and never read or written.
     bool existsInVersion(const FieldSpec& spec) const;
+    void setEnabled(std::size_t index, bool enabled);
 
     const EditorLayout& m_layout;
     GenomeVersion m_version;
     std::vector<std::unique_ptr<FieldControl>> m_controls;
+    std::vector<QLabel*> m_captions; // of each control, or nullptr
     std::vector<std::uint8_t> m_stored;
 };
 

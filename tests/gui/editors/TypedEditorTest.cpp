@@ -4,6 +4,7 @@
 #include "controls/HexEditControl.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
@@ -192,16 +193,23 @@ QStringList Names(const char* names)
     return QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-// The names among `names` whose control is enabled as wanted.
+// The names among `names` whose control is enabled as wanted, and those whose caption does not
+// look as enabled as the control.
 QStringList Enabled(QDialog& dialog, const QStringList& names, bool enabled)
 {
     QStringList found;
     for (const QString& name : names) {
         QWidget* control = dialog.findChild<QWidget*>(name);
-        if (control == nullptr)
+        if (control == nullptr) {
             found << name + QStringLiteral(" (missing)");
-        else if (control->isEnabled() == enabled)
+            continue;
+        }
+        if (control->isEnabled() == enabled)
             found << name;
+        for (const QLabel* caption : dialog.findChildren<QLabel*>()) {
+            if (caption->buddy() == control && caption->isEnabled() != control->isEnabled())
+                found << name + QStringLiteral(" (caption)");
+        }
     }
     return found;
 }
