@@ -18,16 +18,16 @@ enum class FieldKind {
     NameList,      // 256-entry drop-down of a name table; position = byte
     DependentList, // like NameList, but the table depends on the values of other fields
     CheckBit,      // a check box for the bits of `mask` in the byte
-    RadioBit,      // two radio buttons: `caption` sets the bits of `mask`, `clearCaption` clears them
-    HexAmount,     // a one-byte hex field; left empty, it leaves its byte alone
-    Text,          // `length` bytes of text, zero-padded; optionally limited to `allowed` characters
+    RadioBit,  // two radio buttons: `caption` sets the bits of `mask`, `clearCaption` clears them
+    HexAmount, // a one-byte hex field; left empty, it leaves its byte alone
+    Text,      // `length` bytes of text, zero-padded; optionally limited to `allowed` characters
 };
 
 // When a field may be changed.
 enum class FieldLock {
-    Never,                // always enabled
-    AdvancedMode,         // only in advanced mode
-    AdvancedModeV2Only,   // only in advanced mode, and never in a V1 genome
+    Never,              // always enabled
+    AdvancedMode,       // only in advanced mode
+    AdvancedModeV2Only, // only in advanced mode, and never in a V1 genome
 };
 
 // In which versions a field exists; a field a version lacks is hidden.
@@ -39,20 +39,22 @@ using TableChooser = const NameTable* (*)(std::span<const std::uint8_t> selector
 struct FieldSpec {
     FieldKind kind = FieldKind::Slider;
     std::size_t offset = 0;
+    // The label before the control, none when empty; the text of a check box or radio button.
     const char* caption = "";
     const char* group = "";            // the group box the control belongs to
     const NameTable* table = nullptr;  // NameList
     TableChooser chooser = nullptr;    // DependentList
     std::size_t selectors[2] = {0, 0}; // DependentList: offsets of the fields it follows
     std::size_t selectorCount = 0;
-    std::uint8_t mask = 0;             // CheckBit, RadioBit
-    const char* clearCaption = "";     // RadioBit
-    std::size_t length = 1;            // Text
-    const char* allowed = nullptr;     // Text: the only characters accepted, or any
-    const char* lowLabel = nullptr;    // Slider: words at its two ends ("low", "high")
+    std::uint8_t mask = 0;          // CheckBit, RadioBit
+    const char* clearCaption = "";  // RadioBit
+    std::size_t length = 1;         // Text
+    const char* allowed = nullptr;  // Text: the only characters accepted, or any
+    const char* lowLabel = nullptr; // Slider: words at its two ends ("low", "high")
     const char* highLabel = nullptr;
     FieldLock lock = FieldLock::Never;
     FieldVersions versions = FieldVersions::Both;
+    bool besidePrevious = false; // shares the row of the field before it
 
     // Bytes this field reads and writes.
     std::size_t width() const { return kind == FieldKind::Text ? length : 1; }

@@ -2,9 +2,23 @@
 
 #include "editors/EditDispatch.h"
 #include "editors/FieldEditorDialog.h"
+#include "editors/HalfLivesEditorDialog.h"
+#include "editors/StimulusEditorDialog.h"
 #include "lobes/LobeSheet.h"
+#include "platform/ModalRunner.h"
 
 namespace hw::gui {
+namespace {
+
+// Runs an editor of its own kind (one that knows its layout, or is not made of fields).
+template <class Editor> int RunOwnEditor(EditorContext& context, EditorKind)
+{
+    Editor dialog(context);
+    dialog.start();
+    return RunModal(dialog) == QDialog::Accepted ? 1 : 2;
+}
+
+} // namespace
 
 EditorOpener FindEditorOpener(EditorKind kind)
 {
@@ -12,10 +26,11 @@ EditorOpener FindEditorOpener(EditorKind kind)
     case EditorKind::LobeSheet:
         return &EditLobeGene;
     case EditorKind::None:
-    case EditorKind::HalfLives:
-    case EditorKind::Reaction:
-    case EditorKind::Stimulus:
         return nullptr;
+    case EditorKind::HalfLives:
+        return &RunOwnEditor<HalfLivesEditorDialog>;
+    case EditorKind::Stimulus:
+        return &RunOwnEditor<StimulusEditorDialog>;
     default:
         return FindEditorLayout(kind) != nullptr ? &RunFieldEditor : nullptr;
     }

@@ -1,16 +1,23 @@
 #include "editors/FieldControls.h"
 
 #include "controls/ByteSlider.h"
+#include "controls/HexEditControl.h"
 #include "controls/NameCombo.h"
 #include "platform/UserDialogs.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMap>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <QValidator>
+#include <algorithm>
 
 namespace hw::gui {
 
@@ -18,16 +25,13 @@ class SliderControl final : public FieldControl {
 public:
     SliderControl(const FieldSpec& spec, QWidget* parent)
         : FieldControl(spec),
-          m_slider(new ByteSlider(parent, spec.lowLabel ? QString::fromLatin1(spec.lowLabel) : QString(),
+          m_slider(new ByteSlider(parent,
+                                  spec.lowLabel ? QString::fromLatin1(spec.lowLabel) : QString(),
                                   spec.highLabel ? QString::fromLatin1(spec.highLabel) : QString()))
-    {
-    }
+    {}
     QWidget* widget() const override { return m_slider; }
     void show(std::span<const std::uint8_t> bytes) override { m_slider->setValue(bytes[0]); }
-    void addTo(FieldWrites& writes) const override
-    {
-        writes[m_spec.offset] = {m_slider->value()};
-    }
+    void addTo(FieldWrites& writes) const override { writes[m_spec.offset] = {m_slider->value()}; }
 
 private:
     ByteSlider* m_slider;
@@ -40,9 +44,11 @@ public:
     {
         m_combo->setMaxVisibleItems(20);
         m_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        m_combo->setMinimumContentsLength(18);
-        if (spec.kind == FieldKind::NameList)
+        m_combo->setMinimumContentsLength(24);
+        if (spec.kind == FieldKind::NameList) {
             FillNameCombo(*m_combo, version, spec.table);
+            FitPopupToEntries(*m_combo);
+        }
     }
     QComboBox* combo() const { return m_combo; }
     QWidget* widget() const override { return m_combo; }
@@ -60,8 +66,7 @@ class CheckBitControl final : public FieldControl {
 public:
     CheckBitControl(const FieldSpec& spec, QWidget* parent)
         : FieldControl(spec), m_box(new QCheckBox(QString::fromLatin1(spec.caption), parent))
-    {
-    }
+    {}
     QWidget* widget() const override { return m_box; }
     bool captionInside() const override { return true; }
     void show(std::span<const std::uint8_t> bytes) override
@@ -115,23 +120,54 @@ private:
     QRadioButton* m_clear;
 };
 
-// Refuses typed characters outside the allowed set with a beep; control characters pass.
+// A one-byte hex field. Left without a byte, it leaves its byte alone.
+class HexAmountControl final : public FieldControl {
+public:
+    HexAmountControl(const FieldSpec& spec, QWidget* parent)
+        : FieldControl(spec), m_field(new HexEditControl(parent))
+    {
+        m_field->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    QWidget* widget() const override { return m_field; }
+    void show(std::span<const std::uint8_t> bytes) override { m_field->setBytes(bytes.first(1)); }
+    void addTo(FieldWrites& writes) const override
+    {
+        std::uint8_t amount = 0;
+        if (m_field->getBytes(std::span(&amount, 1)))
+            writes[m_spec.offset] = {amount};
+    }
+
+private:
+    HexEditControl* m_field;
+};
+
+bool IsRefused(QChar character, const QString& allowed)
+{
+    return character.unicode() >= 32 && !allowed.contains(character);
+}
+
+// Refuses typed characters outside the allowed set with a beep and passes everything else on:
+// control characters (backspace), cursor keys and shortcuts such as paste.
 class AllowedCharactersFilter final : public QObject {
 public:
-    AllowedCharactersFilter(const char* allowed, QObject* parent)
-        : QObject(parent), m_allowed(QString::fromLatin1(allowed))
-    {
-    }
+    AllowedCharactersFilter(const QString& allowed, QObject* parent)
+        : QObject(parent), m_allowed(allowed)
+    {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::KeyPress) {
-            const QString text = static_cast<QKeyEvent*>(event)->text();
-            for (QChar c : text) {
-                if (c.unicode() >= 32 && !m_allowed.contains(c)) {
-                    Dialogs().beep();
-                    return true;
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const Qt::KeyboardModifiers modifiers = key->modifiers();
+            const bool shortcut = (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) &&
+                                  !(modifiers & Qt::AltModifier);
+            if (!shortcut) {
+                for (QChar c : key->text()) {
+                    if (IsRefused(c, m_allowed)) {
+                        Dialogs().beep();
+                        return true;
+                    }
                 }
             }
         }
@@ -142,36 +178,84 @@ private:
     QString m_allowed;
 };
 
+// Text that arrives other than by typing (pasted, dropped, composed) may bring no refused
+// character that the field did not already hold: a stored text is shown as it is and can still
+// be shortened, but no new refused character gets in.
+class AllowedCharactersValidator final : public QValidator {
+public:
+    AllowedCharactersValidator(const QString& allowed, QLineEdit* edit)
+        : QValidator(edit), m_allowed(allowed)
+    {
+        connect(edit, &QLineEdit::textChanged, this, &AllowedCharactersValidator::hold);
+    }
+
+    // The refused characters of `text` may stay: the field holds them (or is about to).
+    void hold(const QString& text) { m_held = refusedCharacters(text); }
+
+    State validate(QString& input, int& /*position*/) const override
+    {
+        const QMap<QChar, int> refused = refusedCharacters(input);
+        for (auto it = refused.cbegin(); it != refused.cend(); ++it) {
+            if (it.value() > m_held.value(it.key())) {
+                Dialogs().beep();
+                return Invalid;
+            }
+        }
+        return Acceptable;
+    }
+
+private:
+    QMap<QChar, int> refusedCharacters(const QString& text) const
+    {
+        QMap<QChar, int> counts;
+        for (QChar c : text) {
+            if (IsRefused(c, m_allowed))
+                ++counts[c];
+        }
+        return counts;
+    }
+
+    QString m_allowed;
+    QMap<QChar, int> m_held;
+};
+
 class TextControl final : public FieldControl {
 public:
     TextControl(const FieldSpec& spec, QWidget* parent)
         : FieldControl(spec), m_edit(new QLineEdit(parent))
     {
         m_edit->setMaxLength(static_cast<int>(spec.length));
-        if (spec.allowed != nullptr)
-            m_edit->installEventFilter(new AllowedCharactersFilter(spec.allowed, m_edit));
+        if (spec.allowed != nullptr) {
+            const QString allowed = QString::fromLatin1(spec.allowed);
+            m_edit->installEventFilter(new AllowedCharactersFilter(allowed, m_edit));
+            m_validator = new AllowedCharactersValidator(allowed, m_edit);
+            m_edit->setValidator(m_validator);
+        }
     }
     QWidget* widget() const override { return m_edit; }
     // The text ends at the first zero byte.
     void show(std::span<const std::uint8_t> bytes) override
     {
-        QByteArray text(reinterpret_cast<const char*>(bytes.data()),
-                        static_cast<qsizetype>(bytes.size()));
-        m_edit->setText(QString::fromLatin1(text.left(text.indexOf('\0') < 0 ? text.size()
-                                                                          : text.indexOf('\0'))));
+        const auto end = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
+        const QString text = QString::fromLatin1(
+            QByteArray(reinterpret_cast<const char*>(bytes.data()), end - bytes.begin()));
+        if (m_validator != nullptr)
+            m_validator->hold(text);
+        m_edit->setText(text);
     }
     // Exactly `length` bytes: the text, then zeros.
     void addTo(FieldWrites& writes) const override
     {
         std::vector<std::uint8_t> bytes(m_spec.length, 0);
         const QByteArray text = m_edit->text().toLatin1();
-        std::copy_n(text.begin(), std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(text.size())),
+        std::copy_n(text.begin(), std::min(bytes.size(), static_cast<std::size_t>(text.size())),
                     bytes.begin());
         writes[m_spec.offset] = std::move(bytes);
     }
 
 private:
     QLineEdit* m_edit;
+    AllowedCharactersValidator* m_validator = nullptr;
 };
 
 std::unique_ptr<FieldControl> MakeFieldControl(const FieldSpec& spec, GenomeVersion version,
@@ -190,9 +274,17 @@ std::unique_ptr<FieldControl> MakeFieldControl(const FieldSpec& spec, GenomeVers
     case FieldKind::Text:
         return std::make_unique<TextControl>(spec, parent);
     case FieldKind::HexAmount:
-        break;
+        return std::make_unique<HexAmountControl>(spec, parent);
     }
     return nullptr;
+}
+
+void FitPopupToEntries(QComboBox& combo)
+{
+    QAbstractItemView* view = combo.view();
+    view->setMinimumWidth(view->sizeHintForColumn(0) +
+                          view->verticalScrollBar()->sizeHint().width() +
+                          2 * view->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
 }
 
 QComboBox* ComboOf(const FieldControl& control)

@@ -40,6 +40,9 @@ private:
 std::unique_ptr<FieldControl> MakeFieldControl(const FieldSpec& spec, GenomeVersion version,
                                                QWidget* parent);
 
+// Widens a drop-down's list, not the drop-down, so that its longest entry shows whole.
+void FitPopupToEntries(QComboBox& combo);
+
 // The drop-down or slider of a field, or nullptr when it has none.
 QComboBox* ComboOf(const FieldControl& control);
 ByteSlider* SliderOf(const FieldControl& control);

@@ -6,7 +6,7 @@
 #include "editors/GeneWriting.h"
 
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -23,44 +23,82 @@ FieldForm::FieldForm(const EditorLayout& layout, GenomeVersion version, QWidget*
 FieldForm::~FieldForm() = default;
 
 // Each field goes into the group box its layout names, in the order the groups first appear; a
-// field without a group goes straight into the container.
+// field without a group goes straight into the container. Within a group every field starts a
+// row, caption then control, unless it stands beside the field before it; check boxes and radio
+// buttons carry their own caption. The last control of a row reaches to the group's right edge.
 void FieldForm::buildControls(QWidget* container)
 {
-    auto* outer = new QVBoxLayout(container);
-    QFormLayout* ungrouped = nullptr;
-    std::map<std::string, QFormLayout*> groups;
-
+    struct Row {
+        std::string group;
+        std::vector<const FieldSpec*> fields;
+    };
+    std::vector<Row> rows;
     for (const FieldSpec& spec : m_layout.fields) {
-        QFormLayout* form = nullptr;
-        const std::string group = spec.group;
-        if (group.empty()) {
-            if (ungrouped == nullptr) {
-                ungrouped = new QFormLayout;
-                outer->addLayout(ungrouped);
-            }
-            form = ungrouped;
-        } else if (auto found = groups.find(group); found != groups.end()) {
-            form = found->second;
-        } else {
-            auto* box = new QGroupBox(QString::fromLatin1(spec.group), container);
-            form = new QFormLayout(box);
-            outer->addWidget(box);
-            groups.emplace(group, form);
-        }
+        if (!spec.besidePrevious || rows.empty() || rows.back().group != spec.group)
+            rows.push_back({spec.group, {}});
+        rows.back().fields.push_back(&spec);
+    }
 
-        auto control = MakeFieldControl(spec, m_version, container);
-        QWidget* widget = control->widget();
-        widget->setObjectName(QStringLiteral("field_%1").arg(spec.offset) +
-                              (spec.mask != 0 ? QStringLiteral("_%1").arg(spec.mask) : QString()));
-        if (control->captionInside())
-            form->addRow(widget);
-        else
-            form->addRow(QString::fromLatin1(spec.caption), widget);
-        if (spec.versions == FieldVersions::V2Only && m_version != kGenomeV2)
-            form->setRowVisible(widget, false);
-        m_controls.push_back(std::move(control));
+    struct Grid {
+        QGridLayout* layout = nullptr;
+        QWidget* owner = nullptr; // the group box, or the container
+        int rows = 0;
+    };
+    auto* outer = new QVBoxLayout(container);
+    std::map<std::string, Grid> grids;
+    for (const Row& row : rows) {
+        Grid& placed = grids[row.group];
+        if (placed.layout == nullptr) {
+            placed.layout = new QGridLayout;
+            placed.owner = container;
+            if (row.group.empty()) {
+                outer->addLayout(placed.layout);
+            } else {
+                placed.owner = new QGroupBox(QString::fromStdString(row.group), container);
+                placed.owner->setLayout(placed.layout);
+                outer->addWidget(placed.owner);
+            }
+        }
+        QGridLayout* grid = placed.layout;
+        QWidget* parent = placed.owner;
+        const int line = placed.rows++;
+        int column = 0;
+        for (const FieldSpec* spec : row.fields) {
+            auto control = MakeFieldControl(*spec, m_version, parent);
+            QWidget* widget = control->widget();
+            widget->setObjectName(
+                QStringLiteral("field_%1").arg(spec->offset) +
+                (spec->mask != 0 ? QStringLiteral("_%1").arg(spec->mask) : QString()));
+            QLabel* label = nullptr;
+            if (!control->captionInside()) {
+                if (*spec->caption != '\0') {
+                    label = new QLabel(QString::fromLatin1(spec->caption), parent);
+                    label->setBuddy(widget);
+                    grid->addWidget(label, line, column);
+                }
+                ++column;
+            }
+            const bool last = spec == row.fields.back();
+            grid->addWidget(widget, line, column, 1, last ? -1 : 1);
+            // Room to spare goes to the controls that can use it, not to captions.
+            if (widget->sizePolicy().horizontalPolicy() != QSizePolicy::Fixed)
+                grid->setColumnStretch(column, 1);
+            ++column;
+            if (!existsInVersion(*spec)) {
+                widget->hide();
+                if (label != nullptr)
+                    label->hide();
+            }
+            m_controls.push_back(std::move(control));
+            m_captions.push_back(label);
+        }
     }
     outer->addStretch();
+}
+
+bool FieldForm::existsInVersion(const FieldSpec& spec) const
+{
+    return spec.versions == FieldVersions::Both || m_version == kGenomeV2;
 }
 
 // A dependent list is refilled when a field it follows changes, and then selects its stored
@@ -96,6 +134,7 @@ void FieldForm::connectDependentLists()
                     QComboBox* dependent = ComboOf(*control);
                     QSignalBlocker blocker(dependent);
                     FillNameCombo(*dependent, m_version, spec.chooser(values));
+                    FitPopupToEntries(*dependent);
                     const bool keep = allStored && spec.offset < m_stored.size();
                     SelectComboByte(*dependent, keep ? m_stored[spec.offset] : 0);
                     changed.push_back(spec.offset);
@@ -108,33 +147,35 @@ void FieldForm::connectDependentLists()
 void FieldForm::load(const GeneRecord& gene)
 {
     m_stored = gene.data;
-    for (auto& control : m_controls) {
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        FieldControl* control = m_controls[i].get();
         const FieldSpec& spec = control->spec();
-        const bool present = HasDataBytes(gene, spec.offset, spec.width());
+        const bool present = existsInVersion(spec) && HasDataBytes(gene, spec.offset, spec.width());
         control->setPresent(present);
-        QWidget* widget = control->widget();
         QSignalBlocker blocker(ComboOf(*control));
         if (spec.kind == FieldKind::DependentList) {
             std::vector<std::uint8_t> values;
-            for (std::size_t i = 0; i < spec.selectorCount; ++i) {
-                const std::size_t at = spec.selectors[i];
+            for (std::size_t selector = 0; selector < spec.selectorCount; ++selector) {
+                const std::size_t at = spec.selectors[selector];
                 values.push_back(at < m_stored.size() ? m_stored[at] : 0);
             }
             FillNameCombo(*ComboOf(*control), m_version, spec.chooser(values));
+            FitPopupToEntries(*ComboOf(*control));
         }
         if (present) {
             control->show(std::span(gene.data).subspan(spec.offset, spec.width()));
         } else {
             const std::vector<std::uint8_t> zeros(spec.width(), 0);
             control->show(zeros);
-            widget->setEnabled(false);
+            setEnabled(i, false);
         }
     }
 }
 
 void FieldForm::applyAdvancedMode(bool advanced)
 {
-    for (auto& control : m_controls) {
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        const FieldControl* control = m_controls[i].get();
         bool unlocked = true;
         switch (control->spec().lock) {
         case FieldLock::Never:
@@ -146,8 +187,16 @@ void FieldForm::applyAdvancedMode(bool advanced)
             unlocked = advanced && m_version == kGenomeV2;
             break;
         }
-        control->widget()->setEnabled(control->present() && unlocked);
+        setEnabled(i, control->present() && unlocked);
     }
+}
+
+// A caption looks as enabled as its control.
+void FieldForm::setEnabled(std::size_t index, bool enabled)
+{
+    m_controls[index]->widget()->setEnabled(enabled);
+    if (QLabel* caption = m_captions[index])
+        caption->setEnabled(enabled);
 }
 
 FieldWrites FieldForm::collectWrites() const

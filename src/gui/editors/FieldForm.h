@@ -4,17 +4,18 @@
 #include "genome/GeneRecord.h"
 
 #include <QObject>
-
 #include <map>
 #include <memory>
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QWidget;
 
 // The data controls of a typed editor, built from its layout: each field becomes a control in
 // the group box its layout names, is loaded from the gene's bytes and stored back on OK. Fields
-// at or beyond the end of a shorter gene's data stay disabled and are never read or written.
+// at or beyond the end of a shorter gene's data stay disabled and are never read or written;
+// fields the genome's version lacks are hidden and left alone as well.
 namespace hw::gui {
 
 class ByteSlider;
@@ -52,10 +53,14 @@ public:
 private:
     void buildControls(QWidget* container);
     void connectDependentLists();
+    // Fields of the other version only are hidden, and never read or written.
+    bool existsInVersion(const FieldSpec& spec) const;
+    void setEnabled(std::size_t index, bool enabled);
 
     const EditorLayout& m_layout;
     GenomeVersion m_version;
     std::vector<std::unique_ptr<FieldControl>> m_controls;
+    std::vector<QLabel*> m_captions; // of each control, or nullptr
     std::vector<std::uint8_t> m_stored;
 };
 

@@ -1,0 +1,68 @@
+#include "editors/HalfLivesEditorDialog.h"
+
+#include "catalogue/NameTable.h"
+#include "controls/ByteSlider.h"
+#include "controls/NameCombo.h"
+#include "editors/FieldControls.h"
+#include "editors/GeneWriting.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <algorithm>
+
+namespace hw::gui {
+
+HalfLivesEditorDialog::HalfLivesEditorDialog(EditorContext& context)
+    : GeneEditorDialog(context), m_chemical(new QComboBox(dataGroup())),
+      m_halfLife(new ByteSlider(dataGroup()))
+{
+    m_chemical->setObjectName(QStringLiteral("chemical"));
+    m_chemical->setMaxVisibleItems(20);
+    m_halfLife->setObjectName(QStringLiteral("halfLife"));
+    FillNameCombo(*m_chemical, context.version(), &ChemicalNames);
+    FitPopupToEntries(*m_chemical);
+
+    auto* layout = new QFormLayout(dataGroup());
+    layout->addRow(QStringLiteral("Chemical"), m_chemical);
+    layout->addRow(QStringLiteral("Half live of cemical"), m_halfLife);
+
+    connect(m_chemical, &QComboBox::currentIndexChanged, this, [this](int position) {
+        keepShownValue();
+        showChemical(position);
+    });
+}
+
+void HalfLivesEditorDialog::loadData()
+{
+    const GeneRecord& gene = *context().gene;
+    m_available = std::min(m_table.size(), gene.dataLength());
+    std::copy_n(gene.data.begin(), m_available, m_table.begin());
+    {
+        QSignalBlocker blocker(m_chemical);
+        m_chemical->setCurrentIndex(0);
+    }
+    showChemical(0);
+}
+
+void HalfLivesEditorDialog::storeData()
+{
+    keepShownValue();
+    SetGeneDataBytes(*context().gene, context().changed, std::span(m_table).first(m_available), 0);
+}
+
+void HalfLivesEditorDialog::showChemical(int position)
+{
+    m_shown = position < 0 ? 0 : static_cast<std::size_t>(position);
+    const bool available = m_shown < m_available;
+    m_halfLife->setValue(available ? m_table[m_shown] : 0);
+    m_halfLife->setEnabled(available);
+}
+
+void HalfLivesEditorDialog::keepShownValue()
+{
+    if (m_shown < m_available)
+        m_table[m_shown] = m_halfLife->value();
+}
+
+} // namespace hw::gui
