@@ -5,9 +5,9 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace hw::gui {
@@ -55,7 +55,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(QStringLiteral("About Tamsk's Genome Editor"));
 
-    auto* text = new QPlainTextEdit(this);
+    auto* text = new QTextEdit(this);
     text->setObjectName(QStringLiteral("aboutText"));
     text->setReadOnly(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -67,7 +67,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
         format.setAlignment(Qt::AlignHCenter);
         cursor.setBlockFormat(format);
     }
-    text->setMinimumSize(300, 220);
+    text->setLineWrapMode(QTextEdit::NoWrap);
+    text->setMinimumSize(text->fontMetrics().horizontalAdvance(AboutLines().at(8)) + 60, 240);
 
     auto* icon = new QLabel(this);
     icon->setPixmap(QPixmap::fromImage(DrawProgramIcon(32)));

@@ -13,7 +13,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -508,7 +508,7 @@ private Q_SLOTS:
         QString shownText;
         bool readOnly = false;
         driver.then([&](QDialog& dialog) {
-            auto* text = dialog.findChild<QPlainTextEdit*>(QStringLiteral("aboutText"));
+            auto* text = dialog.findChild<QTextEdit*>(QStringLiteral("aboutText"));
             shownText = text->toPlainText();
             readOnly = text->isReadOnly();
             dialog.accept();

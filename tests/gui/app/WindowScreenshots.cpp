@@ -1,11 +1,12 @@
-// Makes the screenshots of the two gene browsers under docs/screenshots/: a real genome with a
-// few genes selected, found, injected and modified, shown in the gene list by type and in file
-// order. Run by hand:
-//   browser-screenshots [genome file] [output folder]
+// Makes the screenshots of the main window under docs/screenshots/: a real genome with a few genes
+// selected, found, injected and modified, shown in the gene list by type and in file order, and
+// the About box. Run by tools/screenshots.sh, or by hand:
+//   window-screenshots [genome file] [output folder]
 // The genome defaults to v2-01.gen of the real genomes folder.
 
 #include "ScriptedUserDialogs.h"
 #include "TestGenomes.h"
+#include "app/AboutDialog.h"
 #include "app/Application.h"
 #include "app/Commands.h"
 #include "app/MainWindow.h"
@@ -105,5 +106,9 @@ int main(int argc, char* argv[])
     window.geneOrderBrowser()->refreshGenes();
     orderView->selectRow(4, true);
     saved = Save(window, folder, "gene-order.png") && saved;
+
+    AboutDialog about(&window);
+    about.show();
+    saved = Save(about, folder, "about.png") && saved;
     return saved ? 0 : 1;
 }
