@@ -90,8 +90,10 @@ int RunImport(const QStringList& arguments, Io& io)
     auto imported = ImportGenes(exportFile, *genome);
     if (!imported)
         return ReportFailure(exportFile, imported.error(), io);
-    PrintMerge(imported.value(), *genome, io);
-    return WriteGenomeFile(line.value(QStringLiteral("output")), *genome, io);
+    const int written = WriteGenomeFile(line.value(QStringLiteral("output")), *genome, io);
+    if (written != kExitError)
+        PrintMerge(imported.value(), *genome, io);
+    return written;
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 #include "CliIo.h"
 #include "genome/GeneMerge.h"
 
-// What a merge (import, inject) did, as the merging commands print it.
+// What a merge (import, inject) did, as the merging commands print it once the merged genome
+// has been written.
 namespace hw::cli {
 
 // One line per moved gene, "replaced N" or "appended N" with the gene's number in the merged

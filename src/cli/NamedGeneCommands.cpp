@@ -85,8 +85,10 @@ int RunInject(const QStringList& arguments, Io& io)
         io.err << merged.error() << '\n';
         return kExitError;
     }
-    PrintMerge(merged.value(), *genome, io);
-    return WriteGenomeFile(line.value(QStringLiteral("output")), *genome, io);
+    const int written = WriteGenomeFile(line.value(QStringLiteral("output")), *genome, io);
+    if (written != kExitError)
+        PrintMerge(merged.value(), *genome, io);
+    return written;
 }
 
 } // namespace

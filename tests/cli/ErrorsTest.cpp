@@ -66,13 +66,29 @@ TEST_F(Errors, AFileThatCannotBeReadGivesTheReadersMessageAndExitTwo)
 
 TEST_F(Errors, AFileThatCannotBeWrittenGivesTheWritersMessageAndExitTwo)
 {
-    const QString good = file("good.gen", GenomeBytes(kGenomeV1, {{2, 6, 1, {0, 0x80}}}));
+    const Bytes bytes = GenomeBytes(kGenomeV1, {{2, 6, 1, {0, 0x80}}});
+    const QString good = file("good.gen", bytes);
+    const QString json = file("good.json", Ascii(R"({"version": 1, "genes": []})"));
     QDir(m_dir.path()).mkdir(QStringLiteral("folder"));
     for (const QString& target : {path("folder"), path("no-such-folder/out.gen")}) {
-        const auto run = RunTool({QStringLiteral("copy"), good, target});
-        EXPECT_EQ(run.code, 2);
-        EXPECT_EQ(run.err, target.toStdString() + ": Could not open the file.\n");
+        const QStringList commands[] = {
+            {QStringLiteral("copy"), good, target},
+            {QStringLiteral("export"), good, target, QStringLiteral("--gene"),
+             QStringLiteral("2/6/1")},
+            {QStringLiteral("import"), good, good, QStringLiteral("-o"), target},
+            {QStringLiteral("inject"), good, QStringLiteral("gaia"), QStringLiteral("-o"), target},
+            {QStringLiteral("build"), json, QStringLiteral("-o"), target},
+            {QStringLiteral("sample"), QStringLiteral("--v2"), QStringLiteral("-o"), target},
+        };
+        for (const QStringList& arguments : commands) {
+            SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+            const auto run = RunTool(arguments);
+            EXPECT_EQ(run.code, 2);
+            EXPECT_EQ(run.out, "") << "nothing is reported done";
+            EXPECT_EQ(run.err, target.toStdString() + ": Could not open the file.\n");
+        }
     }
+    EXPECT_EQ(ReadBytes(good), bytes);
 }
 
 TEST_F(Errors, WrongArgumentsAreUsageErrors)
