@@ -109,7 +109,7 @@ std::size_t ParseHexBytes(const QString& text, std::vector<std::uint8_t>& bytes)
             return 0;
         const int high = HexDigit(text.at(at));
         const int low = at + 1 < text.size() ? HexDigit(text.at(at + 1)) : -1;
-        const bool ends = at + 2 == text.size() || text.at(at + 2).isSpace();
+        const bool ends = at + 2 >= text.size() || text.at(at + 2).isSpace();
         if (high < 0 || low < 0 || !ends)
             return bytes.size() + 1;
         bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));

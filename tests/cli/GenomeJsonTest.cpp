@@ -4,6 +4,7 @@
 #include "genome/GenomeFile.h"
 
 #include <QDir>
+#include <random>
 
 namespace hw::cli::test {
 namespace {
@@ -168,6 +169,34 @@ TEST(GenomeJson, RefusesBadTextNamingThePlace)
         auto genome = GenomeFromJson(QByteArray::fromStdString(c.text));
         ASSERT_FALSE(genome.ok()) << c.text;
         EXPECT_EQ(genome.error(), c.message) << c.text;
+    }
+}
+
+// Damaged texts are refused with a place, or read as some genome that then round-trips; the
+// reader never reads past what it was given.
+TEST(GenomeJson, DamagedTextIsRefusedWithAPlaceOrReadWhole)
+{
+    auto genome = MakeGenome(kGenomeV2, {{1, 2, 5, {1, 2, 3}, 1, 2, 3}, {2, 6, 1, {0x80}}});
+    const QByteArray original = GenomeToJson(*genome);
+    const char replacements[] = {'"', ' ', '0', 'g', '{', ']', ',', ':', 'F', '\n'};
+    std::mt19937 random(7);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray text = original;
+        for (int change = 1 + round % 3; change > 0; --change) {
+            const auto at = static_cast<qsizetype>(random() % text.size());
+            if (random() % 4 == 0)
+                text.truncate(at);
+            else if (!text.isEmpty())
+                text[at] = replacements[random() % std::size(replacements)];
+        }
+        auto read = GenomeFromJson(text);
+        if (!read) {
+            const std::string& message = read.error();
+            EXPECT_TRUE(message.rfind("line ", 0) == 0 || message.rfind("$", 0) == 0) << message;
+        } else {
+            EXPECT_EQ(ThroughJson(*read.value()),
+                      SerializeGenome(*read.value(), GeneSelection::All));
+        }
     }
 }
 
