@@ -40,10 +40,16 @@ std::string OverviewText()
         "editor.\n"
         "\n"
         "Commands:\n";
+    auto usage = [](const Command* command) {
+        return std::string(command->info.name) + ' ' + command->info.arguments;
+    };
+    std::size_t width = 0;
+    for (const Command* command : AllCommands())
+        width = std::max(width, usage(command).size());
     for (const Command* command : AllCommands()) {
-        std::string usage = std::string(command->info.name) + ' ' + command->info.arguments;
-        usage.resize(std::max<std::size_t>(usage.size() + 2, 36), ' ');
-        text += "  " + usage + command->info.summary + '\n';
+        std::string line = usage(command);
+        line.resize(width + 2, ' ');
+        text += "  " + line + command->info.summary + '\n';
     }
     text += "\n"
             "Genes are numbered from 1 in file order. Gene types, sub types, sub type numbers and\n"

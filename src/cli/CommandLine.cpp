@@ -23,6 +23,27 @@ QString OptionNames(const QCommandLineOption& option)
     return text;
 }
 
+// The words of `text` in lines of at most 88 characters, the lines after the first indented
+// by `indent`, as the first is by what stands before it.
+QString Wrapped(const QString& text, qsizetype indent)
+{
+    constexpr qsizetype kWidth = 88;
+    QString wrapped;
+    qsizetype column = indent;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (column > indent && column + 1 + word.size() > kWidth) {
+            wrapped += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
+            column = indent;
+        } else if (column > indent) {
+            wrapped += QLatin1Char(' ');
+            ++column;
+        }
+        wrapped += word;
+        column += word.size();
+    }
+    return wrapped;
+}
+
 } // namespace
 
 CommandLine::CommandLine(const CommandInfo& info, const QList<QCommandLineOption>& options)
@@ -68,8 +89,8 @@ QString CommandLine::helpText() const
     for (const auto& option : m_options)
         width = std::max(width, OptionNames(option).size());
     for (const auto& option : m_options) {
-        text += QStringLiteral("  %1  %2\n")
-                    .arg(OptionNames(option).leftJustified(width), option.description());
+        text += QStringLiteral("  %1  ").arg(OptionNames(option).leftJustified(width));
+        text += Wrapped(option.description(), width + 4) + QLatin1Char('\n');
     }
     return text;
 }

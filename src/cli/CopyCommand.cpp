@@ -20,7 +20,7 @@ int RunCopy(const QStringList& arguments, Io& io)
 const Command& CopyCommand()
 {
     static const Command command{
-        {"copy", "IN OUT", "Read a genome and write all of its genes back to another file.",
+        {"copy", "IN OUT", "Read a genome and write all of its genes to another file.",
          "OUT is replaced only once it has been written completely. A valid genome comes out\n"
          "byte for byte as it went in, except for anything that stood after its end marker."},
         RunCopy};

@@ -48,7 +48,7 @@ int RunInfo(const QStringList& arguments, Io& io)
 const Command& InfoCommand()
 {
     static const Command command{
-        {"info", "FILE", "Show a genome's version and how many genes of each kind it holds.",
+        {"info", "FILE", "Show a genome's version and its number of genes of each kind.",
          "Prints \"version\" and \"genes\" (the gene count), then for each gene type present the\n"
          "number of its genes, followed by the count of each of its sub types, indented;\n"
          "labels and counts are separated by a tab. Types and sub types the catalogue does\n"
