@@ -118,5 +118,31 @@ TEST_F(GenomeFile, WriteReportsADeviceThatFails)
     EXPECT_EQ(buffer.size(), static_cast<qint64>(10 + 100 + 4));
 }
 
+// Genomes larger than a write block, with a gene larger than one, reach the device whole and
+// in order; a device that fails part of the way is reported.
+TEST_F(GenomeFile, WritesLargeGenomesWholeAndReportsFailuresPartOfTheWay)
+{
+    std::vector<test::GeneSpec> genes;
+    for (int i = 0; i < 6000; ++i)
+        genes.push_back({1, 2, static_cast<std::uint8_t>(i), Bytes(1 + i % 700, 0x20 + i % 7)});
+    genes.insert(genes.begin() + 1000, {1, 3, 1, Bytes(3 << 20, 0x41)});
+    auto genome = test::MakeGenome(kGenomeV2, genes);
+    const auto expected = SerializeGenome(*genome, GeneSelection::All);
+    ASSERT_GT(expected.size(), 4u << 20);
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(WriteGenome(buffer, *genome, GeneSelection::All).ok());
+    EXPECT_TRUE(buffer.data() == QByteArray(reinterpret_cast<const char*>(expected.data()),
+                                            static_cast<qsizetype>(expected.size())));
+
+    for (qint64 capacity :
+         {qint64{1} << 20, qint64{3} << 20, static_cast<qint64>(expected.size()) - 1}) {
+        FailingDevice device(capacity);
+        EXPECT_EQ(WriteGenome(device, *genome, GeneSelection::All).error(), msg::kCouldNotWriteFile)
+            << capacity;
+    }
+}
+
 } // namespace
 } // namespace hw

@@ -38,6 +38,16 @@ TEST(ReadBackCheck, ListsGenesThatWouldNotReadBack)
     EXPECT_EQ(selectedOnly[0].index, 2u);
 }
 
+TEST(ReadBackCheck, DescribesEachProblemWithItsOffset)
+{
+    EXPECT_EQ(DescribeReadBackProblem({0, ReadBackProblemKind::MarkerChanged, 0}),
+              "its marker is not \"gene\"");
+    EXPECT_EQ(DescribeReadBackProblem({4, ReadBackProblemKind::DataContainsGene, 12}),
+              "its data holds \"gene\" at offset 12, where another gene would begin");
+    EXPECT_EQ(DescribeReadBackProblem({4, ReadBackProblemKind::DataContainsEnd, 0}),
+              "its data holds \"gend\" at offset 0, where the genome would end");
+}
+
 TEST(ReadBackCheck, EmptyV1OutputCannotBeRead)
 {
     Genome v1(kGenomeV1);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -22,6 +23,11 @@ bool HasGenomeMagic(QFile& file)
     return std::memcmp(magic, kV2Magic.data(), 4) == 0 ||
            std::memcmp(magic, kGeneMarker.data(), 4) == 0;
 }
+
+// The bytes of a genome reach the device in blocks of at most this size. A genome of a usual
+// size goes out in one write; a large one is written without first being copied whole into
+// memory, which for tens of megabytes costs more than writing them.
+constexpr std::size_t kWriteBlockSize = std::size_t{1} << 20;
 
 } // namespace
 
@@ -60,16 +66,31 @@ Result<std::unique_ptr<Genome>> LoadGenomeFile(const QString& fileName)
 
 Status WriteGenome(QIODevice& device, const Genome& genome, GeneSelection which)
 {
-    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint8_t> block;
     try {
-        bytes = SerializeGenome(genome, which);
+        block.reserve(std::min(kWriteBlockSize, SerializedSize(genome, which)));
     } catch (const std::bad_alloc&) {
         return Failure{msg::kCouldNotAllocateSerialize};
     }
-    const auto size = static_cast<qint64>(bytes.size());
-    if (device.write(reinterpret_cast<const char*>(bytes.data()), size) != size)
-        return Failure{msg::kCouldNotWriteFile};
-    return Status::success();
+
+    bool failed = false;
+    auto write = [&](std::span<const std::uint8_t> bytes) {
+        const auto size = static_cast<qint64>(bytes.size());
+        if (!failed && size != 0)
+            failed = device.write(reinterpret_cast<const char*>(bytes.data()), size) != size;
+    };
+    ForEachGenomePiece(genome, which, [&](std::span<const std::uint8_t> piece) {
+        if (block.size() + piece.size() > block.capacity()) {
+            write(block);
+            block.clear();
+        }
+        if (piece.size() > block.capacity())
+            write(piece);
+        else
+            block.insert(block.end(), piece.begin(), piece.end());
+    });
+    write(block);
+    return failed ? Status(Failure{msg::kCouldNotWriteFile}) : Status::success();
 }
 
 Status SaveGenomeFile(const QString& fileName, const Genome& genome, GeneSelection which)

@@ -6,9 +6,9 @@
 
 class QIODevice;
 
-// Reading and writing genome files. A whole file is read and written in one piece; saving goes
-// through a temporary file in the target's folder that replaces the target only once it has
-// been written completely, so a failed save never harms the file that was there.
+// Reading and writing genome files. A whole file is read in one piece; saving goes through a
+// temporary file in the target's folder that replaces the target only once it has been written
+// completely, so a failed save never harms the file that was there.
 namespace hw {
 
 Result<std::unique_ptr<Genome>> LoadGenomeFile(const QString& fileName);
@@ -16,8 +16,9 @@ Result<std::unique_ptr<Genome>> LoadGenomeFile(const QString& fileName);
 // Writes the chosen genes of the genome to the file, replacing it.
 Status SaveGenomeFile(const QString& fileName, const Genome& genome, GeneSelection which);
 
-// Writes the chosen genes to an open device; used by SaveGenomeFile and by tests that feed a
-// device which fails part of the way.
+// Writes the chosen genes to an open device, in blocks of up to a megabyte (a usual genome in
+// one write); used by SaveGenomeFile and by tests that feed a device which fails part of the
+// way.
 Status WriteGenome(QIODevice& device, const Genome& genome, GeneSelection which);
 
 } // namespace hw

@@ -99,23 +99,11 @@ std::size_t SerializedSize(const Genome& genome, GeneSelection which)
 
 std::vector<std::uint8_t> SerializeGenome(const Genome& genome, GeneSelection which)
 {
-    const std::size_t headerSize = GeneHeaderSize(genome.version());
-    std::vector<std::uint8_t> out(SerializedSize(genome, which));
-    std::uint8_t* at = out.data();
-    auto put = [&at](const std::uint8_t* from, std::size_t count) {
-        if (count != 0)
-            std::memcpy(at, from, count);
-        at += count;
-    };
-    if (genome.version() == kGenomeV2)
-        put(reinterpret_cast<const std::uint8_t*>(kV2Magic.data()), 4);
-    for (const auto& gene : genome.genes()) {
-        if (which == GeneSelection::All || gene->selected) {
-            put(gene->header.data(), headerSize);
-            put(gene->data.data(), gene->dataLength());
-        }
-    }
-    put(reinterpret_cast<const std::uint8_t*>(kEndMarker.data()), 4);
+    std::vector<std::uint8_t> out;
+    out.reserve(SerializedSize(genome, which));
+    ForEachGenomePiece(genome, which, [&out](std::span<const std::uint8_t> piece) {
+        out.insert(out.end(), piece.begin(), piece.end());
+    });
     return out;
 }
 

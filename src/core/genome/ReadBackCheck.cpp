@@ -48,4 +48,18 @@ bool WouldWriteUnreadableEmptyV1(const Genome& genome, GeneSelection which)
     return genome.selectedCount() == 0;
 }
 
+std::string DescribeReadBackProblem(const ReadBackProblem& problem)
+{
+    const std::string offset = std::to_string(problem.offset);
+    switch (problem.kind) {
+    case ReadBackProblemKind::MarkerChanged:
+        return "its marker is not \"gene\"";
+    case ReadBackProblemKind::DataContainsGene:
+        return "its data holds \"gene\" at offset " + offset + ", where another gene would begin";
+    case ReadBackProblemKind::DataContainsEnd:
+        return "its data holds \"gend\" at offset " + offset + ", where the genome would end";
+    }
+    return {};
+}
+
 } // namespace hw

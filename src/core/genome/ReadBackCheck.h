@@ -4,6 +4,7 @@
 #include "genome/GenomeFormat.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 // The genome format has no lengths: a gene's data ends where the next "gene" or "gend" begins.
@@ -33,5 +34,9 @@ std::vector<ReadBackProblem> FindReadBackProblems(const Genome& genome,
 // True when the bytes written for `which` hold no gene and cannot be read at all: a V1 file
 // consists of "gend" alone, which has no magic.
 bool WouldWriteUnreadableEmptyV1(const Genome& genome, GeneSelection which = GeneSelection::All);
+
+// Why the gene would not read back, as the user reads it: "its data holds "gend" at offset 3,
+// where the genome would end".
+std::string DescribeReadBackProblem(const ReadBackProblem& problem);
 
 } // namespace hw

@@ -11,21 +11,6 @@ namespace {
 
 constexpr std::size_t kListedAtMost = 12;
 
-QString Reason(const ReadBackProblem& problem)
-{
-    switch (problem.kind) {
-    case ReadBackProblemKind::MarkerChanged:
-        return QStringLiteral("its marker is not \"gene\"");
-    case ReadBackProblemKind::DataContainsGene:
-        return QStringLiteral("its data holds \"gene\" at offset %1, where another gene would begin")
-            .arg(problem.offset);
-    case ReadBackProblemKind::DataContainsEnd:
-        return QStringLiteral("its data holds \"gend\" at offset %1, where the genome would end")
-            .arg(problem.offset);
-    }
-    return {};
-}
-
 } // namespace
 
 bool ConfirmWritingUnreadableGenes(QWidget* owner, const Genome& genome, GeneSelection which)
@@ -47,7 +32,7 @@ bool ConfirmWritingUnreadableGenes(QWidget* owner, const Genome& genome, GeneSel
                          .arg(problems[i].index + 1)
                          .arg(QString::fromStdString(DescribeGeneLine(
                              genome.version(), gene.type(), gene.subtype(), gene.id())))
-                         .arg(Reason(problems[i]));
+                         .arg(QString::fromStdString(DescribeReadBackProblem(problems[i])));
         }
         if (problems.size() > kListedAtMost)
             lines << QStringLiteral("... and %1 more.").arg(problems.size() - kListedAtMost);

@@ -1,0 +1,102 @@
+#include "Cli.h"
+
+#include "CliText.h"
+#include "Commands.h"
+
+#include <algorithm>
+#include <array>
+
+namespace hw::cli {
+namespace {
+
+const Command* FindCommand(const QString& name)
+{
+    const auto commands = AllCommands();
+    const auto found = std::find_if(commands.begin(), commands.end(), [&](const Command* command) {
+        return name == QLatin1String(command->info.name);
+    });
+    return found == commands.end() ? nullptr : *found;
+}
+
+} // namespace
+
+std::span<const Command* const> AllCommands()
+{
+    static const std::array<const Command*, 13> commands = {
+        &ListCommand(), &InfoCommand(),   &CheckCommand(),  &DiffCommand(),   &NamesCommand(),
+        &CopyCommand(), &ExportCommand(), &ImportCommand(), &SearchCommand(), &InjectCommand(),
+        &DumpCommand(), &BuildCommand(),  &SampleCommand(),
+    };
+    return commands;
+}
+
+std::string OverviewText()
+{
+    std::string text =
+        "Usage: helixwright-cli COMMAND [ARGUMENTS]\n"
+        "\n"
+        "Lists, checks, compares, converts and changes the genome files of Vivacules (\".gen\",\n"
+        "V1 and V2) and gene export files (\".gex\"), with the same library as the Helixwright\n"
+        "editor.\n"
+        "\n"
+        "Commands:\n";
+    auto usage = [](const Command* command) {
+        return std::string(command->info.name) + ' ' + command->info.arguments;
+    };
+    std::size_t width = 0;
+    for (const Command* command : AllCommands())
+        width = std::max(width, usage(command).size());
+    for (const Command* command : AllCommands()) {
+        std::string line = usage(command);
+        line.resize(width + 2, ' ');
+        text += "  " + line + command->info.summary + '\n';
+    }
+    text += "\n"
+            "Genes are numbered from 1 in file order. Gene types, sub types, sub type numbers and\n"
+            "all other bytes are written as two upper-case hex digits, as the editor shows them.\n"
+            "Files are replaced only once they have been written completely. A file that cannot\n"
+            "be read or written is reported on standard error as \"FILE: message\" with the\n"
+            "editor's message (\"illegal file format.\").\n"
+            "\n"
+            "Exit status:\n"
+            "  0  done, nothing to report\n"
+            "  1  findings: check found problems, diff found differences, search did not find\n"
+            "     every gene, or a written file would not read back as written\n"
+            "  2  error: wrong arguments, a file that cannot be read or written, a refused merge\n"
+            "\n"
+            "Options:\n"
+            "  -h, --help   Show this help; 'helixwright-cli COMMAND --help' shows a command's.\n"
+            "  --version    Show the version.\n";
+    return text;
+}
+
+int RunCli(const QStringList& arguments, Io& io)
+{
+    if (arguments.isEmpty()) {
+        io.err << OverviewText();
+        return kExitError;
+    }
+    const QString& first = arguments.first();
+    if (first == QLatin1String("--help") || first == QLatin1String("-h") ||
+        first == QLatin1String("help")) {
+        if (arguments.size() > 1) {
+            if (const Command* command = FindCommand(arguments.at(1)))
+                return command->run({QStringLiteral("--help")}, io);
+        }
+        io.out << OverviewText();
+        return kExitOk;
+    }
+    if (first == QLatin1String("--version")) {
+        io.out << "helixwright-cli " << HW_VERSION << '\n';
+        return kExitOk;
+    }
+    const Command* command = FindCommand(first);
+    if (command == nullptr) {
+        io.err << "helixwright-cli: unknown command " << Text(first) << "\n"
+               << "Run 'helixwright-cli --help' for the list of commands.\n";
+        return kExitError;
+    }
+    return command->run(arguments.mid(1), io);
+}
+
+} // namespace hw::cli

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "CliIo.h"
+
+#include <QStringList>
+
+// The command-line tool: the subcommand named first runs on the arguments after it.
+namespace hw::cli {
+
+// Runs the tool on its arguments (without the program's name); returns the exit status.
+int RunCli(const QStringList& arguments, Io& io);
+
+// The overview that --help prints.
+std::string OverviewText();
+
+} // namespace hw::cli

@@ -1,0 +1,112 @@
+#include "CliText.h"
+#include "Command.h"
+
+namespace hw::cli {
+namespace {
+
+const QCommandLineOption& HelpOption()
+{
+    static const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                         QStringLiteral("Show this help."));
+    return help;
+}
+
+// "-o, --output <FILE>"
+QString OptionNames(const QCommandLineOption& option)
+{
+    QStringList names;
+    for (const QString& name : option.names())
+        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    QString text = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty())
+        text += QStringLiteral(" <%1>").arg(option.valueName());
+    return text;
+}
+
+// The words of `text` in lines of at most 88 characters, the lines after the first indented
+// by `indent`, as the first is by what stands before it.
+QString Wrapped(const QString& text, qsizetype indent)
+{
+    constexpr qsizetype kWidth = 88;
+    QString wrapped;
+    qsizetype column = indent;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (column > indent && column + 1 + word.size() > kWidth) {
+            wrapped += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
+            column = indent;
+        } else if (column > indent) {
+            wrapped += QLatin1Char(' ');
+            ++column;
+        }
+        wrapped += word;
+        column += word.size();
+    }
+    return wrapped;
+}
+
+} // namespace
+
+CommandLine::CommandLine(const CommandInfo& info, const QList<QCommandLineOption>& options)
+    : m_info(info), m_options(options)
+{
+    m_options.append(HelpOption());
+    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    m_parser.addOptions(m_options);
+}
+
+std::optional<int> CommandLine::parse(const QStringList& arguments, qsizetype minPositional,
+                                      qsizetype maxPositional, Io& io)
+{
+    // The parser expects the program's name first.
+    if (!m_parser.parse(QStringList{QString::fromLatin1(m_info.name)} + arguments))
+        return usageError(m_parser.errorText(), io);
+    if (m_parser.isSet(HelpOption())) {
+        io.out << Text(helpText());
+        return kExitOk;
+    }
+    const qsizetype count = m_parser.positionalArguments().size();
+    if (count < minPositional)
+        return usageError(QStringLiteral("Missing arguments."), io);
+    if (count > maxPositional)
+        return usageError(QStringLiteral("Unexpected argument: %1.")
+                              .arg(m_parser.positionalArguments().at(maxPositional)),
+                          io);
+    return std::nullopt;
+}
+
+QString CommandLine::helpText() const
+{
+    QString text =
+        QStringLiteral("Usage: helixwright-cli %1").arg(QString::fromLatin1(m_info.name));
+    if (*m_info.arguments != '\0')
+        text += QLatin1Char(' ') + QString::fromLatin1(m_info.arguments);
+    text += QStringLiteral("\n\n") + QString::fromLatin1(m_info.summary) + QLatin1Char('\n');
+    if (*m_info.details != '\0')
+        text += QLatin1Char('\n') + QString::fromLatin1(m_info.details) + QLatin1Char('\n');
+
+    text += QStringLiteral("\nOptions:\n");
+    qsizetype width = 0;
+    for (const auto& option : m_options)
+        width = std::max(width, OptionNames(option).size());
+    for (const auto& option : m_options) {
+        text += QStringLiteral("  %1  ").arg(OptionNames(option).leftJustified(width));
+        text += Wrapped(option.description(), width + 4) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+int CommandLine::usageError(const QString& message, Io& io) const
+{
+    io.err << "helixwright-cli " << m_info.name << ": " << Text(message) << "\n"
+           << "Usage: helixwright-cli " << m_info.name << ' ' << m_info.arguments << "\n"
+           << "Run 'helixwright-cli " << m_info.name << " --help' for more.\n";
+    return kExitError;
+}
+
+QCommandLineOption OutputOption()
+{
+    return QCommandLineOption(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                              QStringLiteral("The file to write."), QStringLiteral("FILE"));
+}
+
+} // namespace hw::cli

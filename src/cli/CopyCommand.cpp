@@ -1,0 +1,30 @@
+#include "Commands.h"
+#include "GenomeIo.h"
+
+namespace hw::cli {
+namespace {
+
+int RunCopy(const QStringList& arguments, Io& io)
+{
+    CommandLine line(CopyCommand().info);
+    if (auto done = line.parse(arguments, 2, 2, io))
+        return *done;
+    auto genome = ReadGenome(line.positional().at(0), io);
+    if (!genome)
+        return kExitError;
+    return WriteGenomeFile(line.positional().at(1), *genome, io);
+}
+
+} // namespace
+
+const Command& CopyCommand()
+{
+    static const Command command{
+        {"copy", "IN OUT", "Read a genome and write all of its genes to another file.",
+         "OUT is replaced only once it has been written completely. A valid genome comes out\n"
+         "byte for byte as it went in, except for anything that stood after its end marker."},
+        RunCopy};
+    return command;
+}
+
+} // namespace hw::cli

@@ -1,0 +1,127 @@
+#include "CliText.h"
+#include "Commands.h"
+#include "GenomeIo.h"
+#include "MergeReport.h"
+#include "catalogue/HexLabel.h"
+#include "genome/GeneExchange.h"
+
+#include <QRegularExpression>
+
+namespace hw::cli {
+namespace {
+
+struct Identity {
+    std::uint8_t type, subtype, id;
+};
+
+// "T/S/N": three numbers of one or two hex digits.
+std::optional<Identity> ParseIdentity(const QString& text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^([0-9A-Fa-f]{1,2})/([0-9A-Fa-f]{1,2})/([0-9A-Fa-f]{1,2})$"));
+    const auto match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    auto number = [&](int group) {
+        return static_cast<std::uint8_t>(match.captured(group).toUInt(nullptr, 16));
+    };
+    return Identity{number(1), number(2), number(3)};
+}
+
+int RunExport(const QStringList& arguments, Io& io)
+{
+    const QCommandLineOption geneOption(
+        QStringLiteral("gene"),
+        QStringLiteral("A gene to export, by gene type, sub type and sub type number in hex "
+                       "(T/S/N, e.g. 1/2/1C). Give it once for each; at least once."),
+        QStringLiteral("T/S/N"));
+    CommandLine line(ExportCommand().info, {geneOption});
+    if (auto done = line.parse(arguments, 2, 2, io))
+        return *done;
+    const QStringList wanted = line.values(geneOption.names().first());
+    if (wanted.isEmpty())
+        return line.usageError(QStringLiteral("Give at least one --gene T/S/N."), io);
+
+    std::vector<Identity> identities;
+    for (const QString& text : wanted) {
+        const auto identity = ParseIdentity(text);
+        if (!identity) {
+            return line.usageError(
+                QStringLiteral("--gene %1 is not T/S/N in hex (e.g. 1/2/1C).").arg(text), io);
+        }
+        identities.push_back(*identity);
+    }
+
+    const QString in = line.positional().at(0);
+    auto genome = ReadGenome(in, io);
+    if (!genome)
+        return kExitError;
+    for (const Identity& identity : identities) {
+        bool any = false;
+        for (const auto& gene : genome->genes()) {
+            if (gene->type() == identity.type && gene->subtype() == identity.subtype &&
+                gene->id() == identity.id) {
+                gene->selected = true;
+                any = true;
+            }
+        }
+        if (!any) {
+            return ReportFailure(in,
+                                 "no gene " + HexByte(identity.type) + '/' +
+                                     HexByte(identity.subtype) + '/' + HexByte(identity.id),
+                                 io);
+        }
+    }
+    return WriteGenomeFile(line.positional().at(1), *genome, io, GeneSelection::SelectedOnly);
+}
+
+int RunImport(const QStringList& arguments, Io& io)
+{
+    CommandLine line(ImportCommand().info, {OutputOption()});
+    if (auto done = line.parse(arguments, 2, 2, io))
+        return *done;
+    if (!line.isSet(QStringLiteral("output")))
+        return line.usageError(QStringLiteral("Give the file to write with -o FILE."), io);
+
+    auto genome = ReadGenome(line.positional().at(0), io);
+    if (!genome)
+        return kExitError;
+    const QString exportFile = line.positional().at(1);
+    auto imported = ImportGenes(exportFile, *genome);
+    if (!imported)
+        return ReportFailure(exportFile, imported.error(), io);
+    const int written = WriteGenomeFile(line.value(QStringLiteral("output")), *genome, io);
+    if (written != kExitError)
+        PrintMerge(imported.value(), *genome, io);
+    return written;
+}
+
+} // namespace
+
+const Command& ExportCommand()
+{
+    static const Command command{
+        {"export", "IN OUT --gene T/S/N...", "Write chosen genes of a genome to an export file.",
+         "Writes every gene of IN whose gene type, sub type and sub type number match a --gene\n"
+         "to OUT (a \".gex\" gene export file: the genome format holding only those genes, in\n"
+         "IN's order), as the editor's \"Export selected\" does. The three numbers are hex, as\n"
+         "the gene list shows them: --gene 1/2/1C is \"01 biochemistry / 02 reactions / 1C\".\n"
+         "A --gene that matches no gene of IN is an error, and nothing is written."},
+        RunExport};
+    return command;
+}
+
+const Command& ImportCommand()
+{
+    static const Command command{
+        {"import", "GENOME GEX -o OUT", "Merge the genes of an export file into a genome.",
+         "Merges as the editor's \"Import\" does: each gene of GEX replaces the first gene of\n"
+         "GENOME with the same gene type, sub type and sub type number, in its place, or is\n"
+         "appended at the end. Prints \"replaced N\" or \"appended N\" for each gene with its\n"
+         "number in the result, then the editor's message, and writes the result to OUT.\n"
+         "GEX must have GENOME's version (\"Import file must be V2 genome!\")."},
+        RunImport};
+    return command;
+}
+
+} // namespace hw::cli

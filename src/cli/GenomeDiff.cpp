@@ -1,0 +1,187 @@
+#include "GenomeDiff.h"
+
+#include "CliText.h"
+#include "catalogue/GeneText.h"
+#include "catalogue/HexLabel.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace hw::cli {
+namespace {
+
+using Identity = std::tuple<std::uint8_t, std::uint8_t, std::uint8_t>;
+
+Identity IdentityOf(const GeneRecord& gene)
+{
+    return {gene.type(), gene.subtype(), gene.id()};
+}
+
+// Pairs the n-th gene of each identity in `before` with the n-th in `after`: for each gene of
+// `before`, the index of its partner, or nothing.
+std::vector<std::optional<std::size_t>> PairGenes(const Genome& before, const Genome& after)
+{
+    std::map<Identity, std::vector<std::size_t>> waiting; // genes of `after` by identity
+    for (std::size_t index = after.geneCount(); index-- > 0;)
+        waiting[IdentityOf(after.gene(index))].push_back(index);
+
+    std::vector<std::optional<std::size_t>> partner(before.geneCount());
+    for (std::size_t index = 0; index < before.geneCount(); ++index) {
+        auto& candidates = waiting[IdentityOf(before.gene(index))];
+        if (!candidates.empty()) {
+            partner[index] = candidates.back();
+            candidates.pop_back();
+        }
+    }
+    return partner;
+}
+
+// Of a sequence of distinct numbers, the positions of one longest increasing subsequence: the
+// genes that keep their relative order. All others are the fewest that must move.
+std::vector<bool> LongestIncreasingRun(const std::vector<std::size_t>& values)
+{
+    std::vector<std::size_t> tails;                   // positions, by run length - 1
+    std::vector<std::size_t> previous(values.size()); // position before each in its run
+    for (std::size_t position = 0; position < values.size(); ++position) {
+        auto slot = std::lower_bound(
+            tails.begin(), tails.end(), values[position],
+            [&](std::size_t tail, std::size_t value) { return values[tail] < value; });
+        previous[position] = slot == tails.begin() ? position : *(slot - 1);
+        if (slot == tails.end())
+            tails.push_back(position);
+        else
+            *slot = position;
+    }
+    std::vector<bool> kept(values.size(), false);
+    if (!tails.empty()) {
+        for (std::size_t position = tails.back();; position = previous[position]) {
+            kept[position] = true;
+            if (previous[position] == position)
+                break;
+        }
+    }
+    return kept;
+}
+
+void CompareHeaders(const Genome& before, const Genome& after, const GeneRecord& old,
+                    const GeneRecord& now, std::vector<HeaderChange>& changes)
+{
+    if (old.marker() != now.marker())
+        changes.push_back({"marker", HexBytes(std::span(old.header).first(4)),
+                           HexBytes(std::span(now.header).first(4))});
+    auto compare = [&](const char* field, std::size_t index) {
+        if (old.header[index] != now.header[index])
+            changes.push_back({field, HexByte(old.header[index]), HexByte(now.header[index])});
+    };
+    compare("spare byte", kSpareByte);
+    compare("active since", kActiveSinceByte);
+    compare("flags", kFlagsByte);
+    // A V1 gene has no mutation rate to compare.
+    if (before.version() == kGenomeV2 && after.version() == kGenomeV2)
+        compare("mutation rate", kMutationRateByte);
+}
+
+void CompareData(const GeneRecord& old, const GeneRecord& now, std::vector<DataChange>& changes)
+{
+    const std::size_t length = std::max(old.dataLength(), now.dataLength());
+    for (std::size_t offset = 0; offset < length; ++offset) {
+        std::optional<std::uint8_t> a, b;
+        if (offset < old.dataLength())
+            a = old.data[offset];
+        if (offset < now.dataLength())
+            b = now.data[offset];
+        if (a != b)
+            changes.push_back({offset, a, b});
+    }
+}
+
+std::string ByteOrNone(std::optional<std::uint8_t> byte)
+{
+    return byte ? HexByte(*byte) : std::string("--");
+}
+
+} // namespace
+
+bool GenomeDiff::empty() const
+{
+    return versionBefore == versionAfter && removed.empty() && added.empty() && changes.empty();
+}
+
+GenomeDiff DiffGenomes(const Genome& before, const Genome& after)
+{
+    GenomeDiff diff;
+    diff.versionBefore = before.version();
+    diff.versionAfter = after.version();
+
+    const auto partner = PairGenes(before, after);
+    std::vector<std::size_t> pairedBefore, pairedAfter; // in the old genome's order
+    std::vector<bool> hasPartner(after.geneCount(), false);
+    for (std::size_t index = 0; index < before.geneCount(); ++index) {
+        if (!partner[index]) {
+            diff.removed.push_back(index);
+            continue;
+        }
+        pairedBefore.push_back(index);
+        pairedAfter.push_back(*partner[index]);
+        hasPartner[*partner[index]] = true;
+    }
+    for (std::size_t index = 0; index < after.geneCount(); ++index) {
+        if (!hasPartner[index])
+            diff.added.push_back(index);
+    }
+
+    const auto kept = LongestIncreasingRun(pairedAfter);
+    for (std::size_t pair = 0; pair < pairedBefore.size(); ++pair) {
+        GeneChange change{pairedBefore[pair], pairedAfter[pair], !kept[pair], {}, {}};
+        const GeneRecord& old = before.gene(change.before);
+        const GeneRecord& now = after.gene(change.after);
+        CompareHeaders(before, after, old, now, change.header);
+        CompareData(old, now, change.data);
+        if (change.moved || !change.header.empty() || !change.data.empty())
+            diff.changes.push_back(std::move(change));
+    }
+    std::sort(diff.changes.begin(), diff.changes.end(),
+              [](const GeneChange& a, const GeneChange& b) { return a.after < b.after; });
+    return diff;
+}
+
+void PrintDiff(const GenomeDiff& diff, const Genome& before, const Genome& after, std::ostream& out)
+{
+    if (diff.versionBefore != diff.versionAfter) {
+        out << "version: " << VersionName(diff.versionBefore) << " -> "
+            << VersionName(diff.versionAfter) << '\n';
+    }
+    for (std::size_t index : diff.removed)
+        out << "removed " << index + 1 << '\t' << GeneSummary(before.version(), before.gene(index))
+            << '\n';
+
+    // Added and changed genes together, in the new genome's order.
+    auto added = diff.added.begin();
+    auto changed = diff.changes.begin();
+    while (added != diff.added.end() || changed != diff.changes.end()) {
+        if (changed == diff.changes.end() ||
+            (added != diff.added.end() && *added < changed->after)) {
+            out << "added " << *added + 1 << '\t'
+                << GeneSummary(after.version(), after.gene(*added)) << '\n';
+            ++added;
+            continue;
+        }
+        out << (changed->moved ? "moved " : "changed ") << changed->before + 1 << " -> "
+            << changed->after + 1 << '\t'
+            << GeneSummary(after.version(), after.gene(changed->after)) << '\n';
+        for (const auto& field : changed->header)
+            out << "  " << field.field << ": " << field.before << " -> " << field.after << '\n';
+        const std::size_t oldLength = before.gene(changed->before).dataLength();
+        const std::size_t newLength = after.gene(changed->after).dataLength();
+        if (oldLength != newLength)
+            out << "  data length: " << oldLength << " -> " << newLength << '\n';
+        for (const auto& byte : changed->data) {
+            out << "  data[" << byte.offset << "]: " << ByteOrNone(byte.before) << " -> "
+                << ByteOrNone(byte.after) << '\n';
+        }
+        ++changed;
+    }
+}
+
+} // namespace hw::cli

@@ -1,0 +1,91 @@
+#include "CliText.h"
+#include "Commands.h"
+#include "GenomeIo.h"
+#include "GenomeJson.h"
+#include "genome/GenomeMessages.h"
+
+#include <QFile>
+#include <cstdio>
+
+namespace hw::cli {
+namespace {
+
+int RunDump(const QStringList& arguments, Io& io)
+{
+    CommandLine line(DumpCommand().info);
+    if (auto done = line.parse(arguments, 1, 1, io))
+        return *done;
+    auto genome = ReadGenome(line.positional().at(0), io);
+    if (!genome)
+        return kExitError;
+    io.out << GenomeToJson(*genome).toStdString();
+    return kExitOk;
+}
+
+// The whole text of the file, "-" being standard input; nothing after a message.
+std::optional<QByteArray> ReadText(const QString& fileName, Io& io)
+{
+    const bool standardInput = fileName == QLatin1String("-");
+    QFile file(standardInput ? QString() : fileName);
+    const bool opened =
+        standardInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
+    if (!opened) {
+        ReportFailure(fileName, msg::kCouldNotOpenFile, io);
+        return std::nullopt;
+    }
+    QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        ReportFailure(fileName, msg::kCouldNotReadFile, io);
+        return std::nullopt;
+    }
+    return text;
+}
+
+int RunBuild(const QStringList& arguments, Io& io)
+{
+    CommandLine line(BuildCommand().info, {OutputOption()});
+    if (auto done = line.parse(arguments, 1, 1, io))
+        return *done;
+    if (!line.isSet(QStringLiteral("output")))
+        return line.usageError(QStringLiteral("Give the file to write with -o FILE."), io);
+
+    const QString jsonFile = line.positional().at(0);
+    const auto text = ReadText(jsonFile, io);
+    if (!text)
+        return kExitError;
+    auto genome = GenomeFromJson(*text);
+    if (!genome)
+        return ReportFailure(jsonFile, genome.error(), io);
+    return WriteGenomeFile(line.value(QStringLiteral("output")), *genome.value(), io);
+}
+
+} // namespace
+
+const Command& DumpCommand()
+{
+    static const Command command{
+        {"dump", "FILE", "Print a genome as JSON.",
+         "Prints the genome as a JSON object: its version, then each gene's marker, header\n"
+         "bytes and data bytes, every byte as two hex digits, and the gene's description for\n"
+         "the reader. 'build' turns the text back into the same bytes. The form is described\n"
+         "in docs/genome-json.md."},
+        RunDump};
+    return command;
+}
+
+const Command& BuildCommand()
+{
+    static const Command command{
+        {"build", "JSON -o OUT", "Write the genome a JSON text describes.",
+         "Reads JSON in the form 'dump' prints (\"-\" reads standard input) and writes the\n"
+         "genome to OUT exactly as described. Descriptions are not read. Text that is not JSON\n"
+         "is refused with its line and column, JSON that is no genome with the path of the\n"
+         "first wrong value (\"$.genes[2].flags: expected two hex digits, e.g. \\\"0E\\\"\").\n"
+         "A gene whose marker is not \"gene\" or whose data hold \"gene\" or \"gend\" is\n"
+         "written as described, but would not read back so: it is named on standard error\n"
+         "and the exit status is 1."},
+        RunBuild};
+    return command;
+}
+
+} // namespace hw::cli

@@ -1,0 +1,138 @@
+#include "Cli.h"
+#include "CliTestSupport.h"
+#include "Commands.h"
+#include "genome/GenomeFormat.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace hw::cli::test {
+namespace {
+
+using hw::test::Ascii;
+using hw::test::Concat;
+using hw::test::GenomeBytes;
+
+using Errors = CliTest;
+
+// Every command that reads a genome, with the unreadable file in each place it can stand.
+TEST_F(Errors, AFileThatCannotBeReadGivesTheReadersMessageAndExitTwo)
+{
+    const QString good = file("good.gen", GenomeBytes(kGenomeV2, {{2, 6, 1, {0, 0x80}}}));
+    const QString out = path("out.gen");
+    struct BadFile {
+        QString fileName;
+        std::string message;
+    };
+    QDir(m_dir.path()).mkdir(QStringLiteral("folder"));
+    const BadFile badFiles[] = {
+        {path("missing.gen"), "Could not open the file."},
+        {path("folder"), "Could not open the file."},
+        {file("text.gen", Ascii("hello, world")), "illegal file format."},
+        {file("short.gen", Ascii("dna")), "illegal file format."},
+        {file("v2-short.gen", Ascii("dna2gen")), "malformed gene file - at least 4 bytes expected"},
+        {file("no-gene.gen", Ascii("dna2xxxxgend")), "\"gene\" expected - file malformed."},
+        {file("cut-header.gen", Ascii("dna2gene\x01\x02")),
+         "malformed gene file - expected a gene header"},
+        {file("no-end.gen", Concat({Ascii("gene"), Bytes(6, 0), Ascii("abc")})),
+         "malformed gene file - expected at least 4 bytes"},
+    };
+    for (const BadFile& bad : badFiles) {
+        const QString& b = bad.fileName;
+        const QStringList commands[] = {
+            {QStringLiteral("list"), b},
+            {QStringLiteral("info"), b},
+            {QStringLiteral("check"), b},
+            {QStringLiteral("dump"), b},
+            {QStringLiteral("copy"), b, out},
+            {QStringLiteral("diff"), b, good},
+            {QStringLiteral("diff"), good, b},
+            {QStringLiteral("export"), b, out, QStringLiteral("--gene"), QStringLiteral("2/6/1")},
+            {QStringLiteral("import"), b, good, QStringLiteral("-o"), out},
+            {QStringLiteral("import"), good, b, QStringLiteral("-o"), out},
+            {QStringLiteral("search"), b, QStringLiteral("zeus")},
+            {QStringLiteral("inject"), b, QStringLiteral("zeus"), QStringLiteral("-o"), out},
+        };
+        for (const QStringList& arguments : commands) {
+            SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+            const auto run = RunTool(arguments);
+            EXPECT_EQ(run.code, 2);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, b.toStdString() + ": " + bad.message + "\n");
+            EXPECT_FALSE(QFile::exists(out));
+        }
+    }
+}
+
+TEST_F(Errors, AFileThatCannotBeWrittenGivesTheWritersMessageAndExitTwo)
+{
+    const Bytes bytes = GenomeBytes(kGenomeV1, {{2, 6, 1, {0, 0x80}}});
+    const QString good = file("good.gen", bytes);
+    const QString json = file("good.json", Ascii(R"({"version": 1, "genes": []})"));
+    QDir(m_dir.path()).mkdir(QStringLiteral("folder"));
+    for (const QString& target : {path("folder"), path("no-such-folder/out.gen")}) {
+        const QStringList commands[] = {
+            {QStringLiteral("copy"), good, target},
+            {QStringLiteral("export"), good, target, QStringLiteral("--gene"),
+             QStringLiteral("2/6/1")},
+            {QStringLiteral("import"), good, good, QStringLiteral("-o"), target},
+            {QStringLiteral("inject"), good, QStringLiteral("gaia"), QStringLiteral("-o"), target},
+            {QStringLiteral("build"), json, QStringLiteral("-o"), target},
+            {QStringLiteral("sample"), QStringLiteral("--v2"), QStringLiteral("-o"), target},
+        };
+        for (const QStringList& arguments : commands) {
+            SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+            const auto run = RunTool(arguments);
+            EXPECT_EQ(run.code, 2);
+            EXPECT_EQ(run.out, "") << "nothing is reported done";
+            EXPECT_EQ(run.err, target.toStdString() + ": Could not open the file.\n");
+        }
+    }
+    EXPECT_EQ(ReadBytes(good), bytes);
+}
+
+TEST_F(Errors, WrongArgumentsAreUsageErrors)
+{
+    const QString good = file("good.gen", GenomeBytes(kGenomeV1, {{2, 6, 1, {0, 0x80}}}));
+    const QStringList cases[] = {
+        {},
+        {QStringLiteral("frobnicate")},
+        {QStringLiteral("list")},
+        {QStringLiteral("list"), good, good},
+        {QStringLiteral("list"), QStringLiteral("--verbose"), good},
+        {QStringLiteral("diff"), good},
+        {QStringLiteral("copy"), good},
+        {QStringLiteral("import"), good, good},
+        {QStringLiteral("inject"), good, QStringLiteral("zeus")},
+        {QStringLiteral("build"), good},
+        {QStringLiteral("names"), QStringLiteral("SexNames"), QStringLiteral("ChemicalNames")},
+    };
+    for (const QStringList& arguments : cases) {
+        const auto run = RunTool(arguments);
+        EXPECT_EQ(run.code, 2) << arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(run.out, "");
+        EXPECT_FALSE(run.err.empty());
+    }
+}
+
+TEST(Help, EveryCommandExplainsItself)
+{
+    const auto overview = RunTool({QStringLiteral("--help")});
+    EXPECT_EQ(overview.code, 0);
+    EXPECT_EQ(overview.out, OverviewText());
+    for (const Command* command : AllCommands()) {
+        const QString name = QString::fromLatin1(command->info.name);
+        SCOPED_TRACE(command->info.name);
+        EXPECT_NE(overview.out.find("\n  " + std::string(command->info.name) + ' '),
+                  std::string::npos);
+        const auto help = RunTool({name, QStringLiteral("--help")});
+        EXPECT_EQ(help.code, 0);
+        EXPECT_EQ(help.out.rfind("Usage: helixwright-cli " + std::string(command->info.name), 0),
+                  0u);
+        EXPECT_NE(help.out.find("-h, --help"), std::string::npos);
+        EXPECT_EQ(RunTool({QStringLiteral("help"), name}).out, help.out);
+    }
+}
+
+} // namespace
+} // namespace hw::cli::test
