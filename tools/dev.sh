@@ -13,7 +13,7 @@ PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth fonts-dejavu-core
+    xvfb xauth fonts-dejavu-core desktop-file-utils dpkg-dev
     clang libclang-rt-14-dev
 )
 
@@ -45,7 +45,12 @@ case "${1:-}" in
     run)
         install_missing
         build
-        exec ./build/src/cli/helixwright-cli list examples/sample-v2.gen
+        editor=(./build/src/gui/helixwright examples/sample-v2.gen)
+        if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+            echo "No display: starting the editor on a virtual X display (xvfb-run); stop it with Ctrl+C."
+            exec xvfb-run -a "${editor[@]}"
+        fi
+        exec "${editor[@]}"
         ;;
     test)
         install_missing

@@ -19,7 +19,7 @@ expected=(
     share/icons/hicolor/256x256/apps/helixwright.png
     share/helixwright/examples/sample-v1.gen
     share/helixwright/examples/sample-v2.gen
-    share/doc/Helixwright/README.md
+    share/doc/helixwright/README.md
 )
 for file in "${expected[@]}"; do
     if [ ! -s "$prefix/$file" ]; then
