@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
 #include <cstring>
 #include <new>
 
@@ -37,15 +36,11 @@ Result<std::unique_ptr<Genome>> LoadGenomeFile(const QString& fileName)
     if (!HasGenomeMagic(file))
         return Failure{msg::kIllegalFileFormat};
 
-    // Map the file where the system allows it; otherwise read it into one buffer.
-    if (size > 0) {
-        if (const uchar* mapped = file.map(0, size)) {
-            auto parsed = ParseGenomeBytes({mapped, static_cast<std::size_t>(size)});
-            file.unmap(const_cast<uchar*>(mapped));
-            return parsed;
-        }
-    }
+    if (size > kMaxGenomeFileSize)
+        return Failure{msg::kCouldNotAllocateLoad};
 
+    // Read, not mapped: a mapped file that another program shortens while it is being parsed
+    // (the game saving the genome it came from) would end the editor with a bus error.
     std::vector<std::uint8_t> buffer;
     try {
         buffer.resize(static_cast<std::size_t>(size));
