@@ -72,7 +72,10 @@ Status SaveGenomeFile(const QString& fileName, const Genome& genome, GeneSelecti
     if (QFileInfo(fileName).isDir())
         return Failure{msg::kCouldNotOpenFile};
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that bytes the disk refuses fail the write itself. Buffered, a small genome
+    // reaches the disk only while commit() flushes, and commit() ignores a failed flush: a full
+    // disk then replaced the target with a file cut short and reported success.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Failure{msg::kCouldNotOpenFile};
     if (Status written = WriteGenome(file, genome, which); !written) {
         file.cancelWriting();
