@@ -73,8 +73,8 @@ Status SaveGenomeFile(const QString& fileName, const Genome& genome, GeneSelecti
         return Failure{msg::kCouldNotOpenFile};
     QSaveFile file(fileName);
     // Unbuffered, so that bytes the disk refuses fail the write itself. Buffered, a small genome
-    // reaches the disk only while commit() flushes, and commit() ignores a failed flush: a full
-    // disk then replaced the target with a file cut short and reported success.
+    // would reach the disk only when commit() flushes it, and commit() ignores a failed flush: on
+    // a full disk it would replace the target with a file cut short and report success.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Failure{msg::kCouldNotOpenFile};
     if (Status written = WriteGenome(file, genome, which); !written) {
