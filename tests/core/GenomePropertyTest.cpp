@@ -276,6 +276,9 @@ private:
         gene.data.resize(below(25));
         for (auto& byte : gene.data)
             byte = chance(3) ? static_cast<std::uint8_t>(m_random()) : kAlphabet[below(8)];
+        // Often a start of a marker runs into the next gene's marker: "g", "ge" or "gen".
+        if (const std::size_t tail = std::min(gene.data.size(), 1 + below(3)); chance(3))
+            std::copy_n("gen", tail, gene.data.end() - static_cast<std::ptrdiff_t>(tail));
         for (std::size_t at = 0; at + 4 <= gene.data.size(); ++at) {
             if (std::equal(gene.data.begin() + static_cast<std::ptrdiff_t>(at),
                            gene.data.begin() + static_cast<std::ptrdiff_t>(at) + 3, "gen") &&
