@@ -44,7 +44,7 @@ status=0
     -artifact_prefix="$work/artifacts/" -print_final_stats=1 "$@" >"$log" 2>&1 || status=$?
 
 executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
-echo "fuzz executions: ${executions:-unknown} in ${seconds} s (log: $log)"
+echo "fuzz executions: ${executions:-unknown} (time limit ${seconds} s; log: $log)"
 if [ "$status" -ne 0 ]; then
     tail -n 60 "$log"
     echo "fuzzing failed (exit $status); the input is in $work/artifacts/." >&2
