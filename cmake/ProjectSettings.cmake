@@ -9,6 +9,19 @@ if(HW_SANITIZE)
     target_link_options(hw_build_flags INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Fuzzing: every target gets the fuzzer's coverage instrumentation and the two sanitizers; only
+# the fuzz targets link libFuzzer's main (see tests/fuzz/).
+if(HW_BUILD_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "HW_BUILD_FUZZ needs clang (libFuzzer), for example "
+                            "-DCMAKE_CXX_COMPILER=clang++; this build uses ${CMAKE_CXX_COMPILER_ID}.")
+    endif()
+    target_compile_options(hw_build_flags INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+        -fno-sanitize-recover=undefined)
+    target_link_options(hw_build_flags INTERFACE -fsanitize=address,undefined)
+endif()
+
 # The program's own code also keeps to Qt's stricter rules: no implicit conversions between
 # 8-bit strings and QString, no foreach, no bare signal/slot keywords.
 add_library(hw_project_options INTERFACE)

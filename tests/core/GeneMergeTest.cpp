@@ -3,6 +3,8 @@
 #include "TestGenomes.h"
 #include "genome/StoredGenes.h"
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -324,6 +326,45 @@ TEST(Merge, SecondGeneOfOneIdentityReplacesTheFirstJustMerged)
         ASSERT_NE(merged->steps[1].replaced, nullptr);
         EXPECT_EQ(merged->steps[1].replaced->data, first.data);
     }
+}
+
+// An import may bring a stranger's file of hundreds of thousands of genes (4 MiB of the
+// smallest genes are over 400 000): each gene must cost a look-up, not a walk along the chain,
+// which would keep the editor busy for minutes.
+TEST(Merge, ManyGenesAreMergedInLinearTime)
+{
+    constexpr std::size_t kGenes = 200'000;
+    auto gene = [](std::size_t identity, std::uint8_t tag) {
+        auto record = GeneRecord::make(static_cast<std::uint8_t>(identity >> 16),
+                                       static_cast<std::uint8_t>(identity >> 8),
+                                       static_cast<std::uint8_t>(identity), 1);
+        record->data[0] = tag;
+        return record;
+    };
+    Genome target(kGenomeV1);
+    Genome source(kGenomeV1);
+    for (std::size_t i = 0; i < kGenes; ++i) {
+        target.append(gene(i, 0));
+        source.append(gene(kGenes / 2 + i, 1)); // half of them replace, half are new
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    auto merged = MergeGenes(target, source);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(merged.ok()) << merged.error();
+    EXPECT_LT(took.count(), 5.0) << "a walk per gene takes about a minute here";
+
+    ASSERT_EQ(target.geneCount(), kGenes + kGenes / 2);
+    for (std::size_t i = 0; i < target.geneCount(); ++i) {
+        const GeneRecord& at = target.gene(i);
+        ASSERT_EQ(at.id(), static_cast<std::uint8_t>(i)) << i;
+        ASSERT_EQ(at.data[0], i < kGenes / 2 ? 0 : 1) << i;
+        ASSERT_EQ(at.injected, i >= kGenes / 2) << i;
+    }
+    UndoMerge(target, merged.value());
+    ASSERT_EQ(target.geneCount(), kGenes);
+    EXPECT_TRUE(std::all_of(target.genes().begin(), target.genes().end(),
+                            [](const auto& g) { return g->data[0] == 0 && !g->injected; }));
 }
 
 TEST(Merge, EmptySourceStillReportsTheMarkedGenes)

@@ -1,9 +1,56 @@
 #include "genome/GeneMerge.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cstdint>
+#include <unordered_map>
 
 namespace hw {
 namespace {
+
+// The target's identities, each with the position of its first gene. An import may bring
+// hundreds of thousands of genes: one look-up per gene keeps the merge linear, where a walk
+// along the chain for each gene would take hours.
+class FirstOfIdentity {
+public:
+    explicit FirstOfIdentity(const Genome& genome)
+    {
+        m_first.reserve(genome.geneCount());
+        for (std::size_t index = 0; index < genome.geneCount(); ++index)
+            add(genome.gene(index), index);
+    }
+
+    std::optional<std::size_t> find(const GeneRecord& gene) const
+    {
+        const auto it = m_first.find(Key(gene));
+        if (it == m_first.end())
+            return std::nullopt;
+        return it->second;
+    }
+
+    // Keeps an earlier gene of the same identity.
+    void add(const GeneRecord& gene, std::size_t index) { m_first.try_emplace(Key(gene), index); }
+
+private:
+    static std::uint32_t Key(const GeneRecord& gene)
+    {
+        return std::uint32_t{gene.type()} << 16 | std::uint32_t{gene.subtype()} << 8 | gene.id();
+    }
+
+    std::unordered_map<std::uint32_t, std::size_t> m_first;
+};
+
+// Takes every gene off the genome, in chain order. Taking from the back costs nothing per gene;
+// taking from the front would move the whole rest of the chain each time.
+std::vector<std::unique_ptr<GeneRecord>> TakeAll(Genome& genome)
+{
+    std::vector<std::unique_ptr<GeneRecord>> genes;
+    genes.reserve(genome.geneCount());
+    while (!genome.empty())
+        genes.push_back(genome.take(genome.geneCount() - 1));
+    std::reverse(genes.begin(), genes.end());
+    return genes;
+}
 
 const char* SearchMessage(std::size_t finds, std::size_t misses)
 {
@@ -52,18 +99,19 @@ Result<MergeOutcome> MergeGenes(Genome& target, Genome& source)
 
     MergeOutcome outcome;
     outcome.steps.reserve(source.geneCount());
-    while (!source.empty()) {
-        auto gene = source.take(0);
+    FirstOfIdentity firstOfIdentity(target);
+    for (auto& gene : TakeAll(source)) {
         gene->injected = true;
         gene->modified = false;
         MergeStep step;
-        if (const auto index = target.findIdentity(*gene)) {
+        if (const auto index = firstOfIdentity.find(*gene)) {
             gene->selected = target.gene(*index).selected;
             step.index = *index;
             step.replaced = target.replace(*index, std::move(gene));
         } else {
             gene->selected = false;
             step.index = target.geneCount();
+            firstOfIdentity.add(*gene, step.index);
             target.append(std::move(gene));
         }
         outcome.steps.push_back(std::move(step));

@@ -43,15 +43,11 @@ Result<std::unique_ptr<Genome>> LoadGenomeFile(const QString& fileName)
     if (!HasGenomeMagic(file))
         return Failure{msg::kIllegalFileFormat};
 
-    // Map the file where the system allows it; otherwise read it into one buffer.
-    if (size > 0) {
-        if (const uchar* mapped = file.map(0, size)) {
-            auto parsed = ParseGenomeBytes({mapped, static_cast<std::size_t>(size)});
-            file.unmap(const_cast<uchar*>(mapped));
-            return parsed;
-        }
-    }
+    if (size > kMaxGenomeFileSize)
+        return Failure{msg::kCouldNotAllocateLoad};
 
+    // Read, not mapped: a mapped file that another program shortens while it is being parsed
+    // (the game saving the genome it came from) would end the editor with a bus error.
     std::vector<std::uint8_t> buffer;
     try {
         buffer.resize(static_cast<std::size_t>(size));
@@ -98,7 +94,10 @@ Status SaveGenomeFile(const QString& fileName, const Genome& genome, GeneSelecti
     if (QFileInfo(fileName).isDir())
         return Failure{msg::kCouldNotOpenFile};
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that bytes the disk refuses fail the write itself. Buffered, a small genome
+    // would reach the disk only when commit() flushes it, and commit() ignores a failed flush: on
+    // a full disk it would replace the target with a file cut short and report success.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Failure{msg::kCouldNotOpenFile};
     if (Status written = WriteGenome(file, genome, which); !written) {
         file.cancelWriting();

@@ -11,6 +11,13 @@ class QIODevice;
 // completely, so a failed save never harms the file that was there.
 namespace hw {
 
+// The largest file the reader accepts. The games write genomes of tens of kilobytes and generated
+// genomes reach tens of megabytes, so this leaves room; and it bounds what a stranger's file can
+// cost, since each gene takes at least 10 bytes in the file and under 100 bytes in memory.
+inline constexpr qint64 kMaxGenomeFileSize = 128 * 1024 * 1024;
+
+// Refuses a larger file as the allocation it would need ("Could not allocate memory to load
+// file.").
 Result<std::unique_ptr<Genome>> LoadGenomeFile(const QString& fileName);
 
 // Writes the chosen genes of the genome to the file, replacing it.
