@@ -383,9 +383,8 @@ INSTANTIATE_TEST_SUITE_P(
                       32},
         LargeFileCase{"one_byte_over_the_limit", SmallestGenes(1004), kLimit + 1,
                       msg::kCouldNotAllocateLoad, 32},
-        // Every gene costs memory of its own: at most twice the file and 64 bytes a gene.
-        LargeFileCase{"smallest_genes_4MiB", SmallestGenes(kManyGenes), kManyGenes, nullptr,
-                      static_cast<long>((2 * kManyGenes + 64 * (kManyGenes / 10)) >> 20)}),
+        // Every gene costs memory of its own, some tens of bytes beside its 10 in the file.
+        LargeFileCase{"smallest_genes_4MiB", SmallestGenes(kManyGenes), kManyGenes, nullptr, 64}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
