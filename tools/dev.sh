@@ -2,7 +2,9 @@
 # One entry point for setting up, building, running and testing Helixwright on Debian 12.
 #
 #   tools/dev.sh run    install what is missing, build, start the editor on an example genome
-#   tools/dev.sh test   install what is missing, build, run the whole test suite
+#   tools/dev.sh test   install what is missing, build, run the whole test suite: the normal
+#                       build, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
+#                       and a bounded fuzzing run of the genome reader
 #   tools/dev.sh build  install what is missing and build
 #
 # Packages come from Debian's archive only; nothing is downloaded at build time.
@@ -56,13 +58,17 @@ case "${1:-}" in
         install_missing
         build
         ctest --preset default
+        cmake --preset asan
+        cmake --build --preset asan
+        ctest --preset asan
+        tools/fuzz.sh "${HW_FUZZ_SECONDS:-60}"
         ;;
     build)
         install_missing
         build
         ;;
     *)
-        sed -n '2,8p' "$0"
+        sed -n '2,11p' "$0"
         exit 2
         ;;
 esac
