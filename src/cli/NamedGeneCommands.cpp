@@ -23,15 +23,27 @@ std::optional<NamedGene> NamedGeneArgument(const CommandLine& line, const QStrin
     return which;
 }
 
-// The stored genome of the named gene for the genome's version.
-std::unique_ptr<Genome> LoadNamedGene(NamedGene which, const Genome& genome, Io& io)
+// The genome GENOME and the stored genome of the named gene NAME for its version, read from the
+// two positional arguments; nothing after a message.
+struct NamedGeneInput {
+    std::unique_ptr<Genome> genome;
+    std::unique_ptr<Genome> stored;
+};
+
+std::optional<NamedGeneInput> ReadNamedGeneInput(const CommandLine& line, Io& io)
 {
-    auto stored = LoadStoredGenome(which, genome.version());
+    const auto which = NamedGeneArgument(line, line.positional().at(1), io);
+    if (!which)
+        return std::nullopt;
+    auto genome = ReadGenome(line.positional().at(0), io);
+    if (!genome)
+        return std::nullopt;
+    auto stored = LoadStoredGenome(*which, genome->version());
     if (!stored) {
         io.err << stored.error() << '\n';
-        return nullptr;
+        return std::nullopt;
     }
-    return std::move(stored).value();
+    return NamedGeneInput{std::move(genome), std::move(stored).value()};
 }
 
 int RunSearch(const QStringList& arguments, Io& io)
@@ -39,25 +51,20 @@ int RunSearch(const QStringList& arguments, Io& io)
     CommandLine line(SearchCommand().info);
     if (auto done = line.parse(arguments, 2, 2, io))
         return *done;
-    const auto which = NamedGeneArgument(line, line.positional().at(1), io);
-    if (!which)
+    auto input = ReadNamedGeneInput(line, io);
+    if (!input)
         return kExitError;
-    auto genome = ReadGenome(line.positional().at(0), io);
-    if (!genome)
-        return kExitError;
-    auto stored = LoadNamedGene(*which, *genome, io);
-    if (!stored)
-        return kExitError;
+    Genome& genome = *input->genome;
 
-    auto searched = SearchGenes(*genome, *stored);
+    auto searched = SearchGenes(genome, *input->stored);
     if (!searched) {
         io.err << searched.error() << '\n';
         return kExitError;
     }
-    for (std::size_t index = 0; index < genome->geneCount(); ++index) {
-        if (genome->gene(index).found)
+    for (std::size_t index = 0; index < genome.geneCount(); ++index) {
+        if (genome.gene(index).found)
             io.out << "found " << index + 1 << '\t'
-                   << GeneSummary(genome->version(), genome->gene(index)) << '\n';
+                   << GeneSummary(genome.version(), genome.gene(index)) << '\n';
     }
     io.out << searched->message << '\n';
     return searched->finds > 0 && searched->misses == 0 ? kExitOk : kExitFindings;
@@ -70,24 +77,19 @@ int RunInject(const QStringList& arguments, Io& io)
         return *done;
     if (!line.isSet(QStringLiteral("output")))
         return line.usageError(QStringLiteral("Give the file to write with -o FILE."), io);
-    const auto which = NamedGeneArgument(line, line.positional().at(1), io);
-    if (!which)
+    auto input = ReadNamedGeneInput(line, io);
+    if (!input)
         return kExitError;
-    auto genome = ReadGenome(line.positional().at(0), io);
-    if (!genome)
-        return kExitError;
-    auto stored = LoadNamedGene(*which, *genome, io);
-    if (!stored)
-        return kExitError;
+    Genome& genome = *input->genome;
 
-    auto merged = MergeGenes(*genome, *stored);
+    auto merged = MergeGenes(genome, *input->stored);
     if (!merged) {
         io.err << merged.error() << '\n';
         return kExitError;
     }
-    const int written = WriteGenomeFile(line.value(QStringLiteral("output")), *genome, io);
+    const int written = WriteGenomeFile(line.value(QStringLiteral("output")), genome, io);
     if (written != kExitError)
-        PrintMerge(merged.value(), *genome, io);
+        PrintMerge(merged.value(), genome, io);
     return written;
 }
 

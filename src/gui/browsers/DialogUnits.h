@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QRect>
 #include <QWidget>
 
@@ -19,6 +20,20 @@ constexpr QRect DialogUnitsToPixels(int x, int y, int width, int height)
 inline void PlaceInDialogUnits(QWidget& widget, int x, int y, int width, int height)
 {
     widget.setGeometry(DialogUnitsToPixels(x, y, width, height));
+}
+
+// One line of a "Statistics" box: a right-aligned caption, then the field the value is shown in
+// (returned). The caption is `captionWidth` units wide; the field follows 2 units after it.
+inline QLabel* AddStatisticsRow(QWidget& box, const char* caption, const char* fieldName, int y,
+                                int captionWidth, int fieldWidth)
+{
+    auto* label = new QLabel(QString::fromLatin1(caption), &box);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlaceInDialogUnits(*label, 4, y, captionWidth, 9);
+    auto* value = new QLabel(&box);
+    value->setObjectName(QString::fromLatin1(fieldName));
+    PlaceInDialogUnits(*value, 4 + captionWidth + 2, y, fieldWidth, 9);
+    return value;
 }
 
 } // namespace hw::gui

@@ -87,18 +87,9 @@ void GeneListDialog::makeStatistics()
     auto* box = new QGroupBox(QStringLiteral("Statistics"), this);
     box->setObjectName(QStringLiteral("statistics"));
     PlaceInDialogUnits(*box, 3, 216, 185, 40);
-    const auto row = [box](const char* caption, const char* name, int y) {
-        auto* label = new QLabel(QString::fromLatin1(caption), box);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        PlaceInDialogUnits(*label, 4, y, 86, 9);
-        auto* value = new QLabel(box);
-        value->setObjectName(QString::fromLatin1(name));
-        PlaceInDialogUnits(*value, 92, y, 88, 9);
-        return value;
-    };
-    m_version = row("genome version:", "genomeVersion", 11);
-    m_total = row(" total number of genes:", "totalGenes", 20);
-    m_inCategory = row("genes in this category:", "genesInCategory", 29);
+    m_version = AddStatisticsRow(*box, "genome version:", "genomeVersion", 11, 86, 88);
+    m_total = AddStatisticsRow(*box, " total number of genes:", "totalGenes", 20, 86, 88);
+    m_inCategory = AddStatisticsRow(*box, "genes in this category:", "genesInCategory", 29, 86, 88);
 }
 
 void GeneListDialog::shownWithDocument()

@@ -77,17 +77,8 @@ void GeneOrderDialog::makeStatistics()
     auto* box = new QGroupBox(QStringLiteral("Statistics"), this);
     box->setObjectName(QStringLiteral("statistics"));
     PlaceInDialogUnits(*box, 7, 193, 131, 34);
-    const auto row = [box](const char* caption, const char* name, int y) {
-        auto* label = new QLabel(QString::fromLatin1(caption), box);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        PlaceInDialogUnits(*label, 4, y, 80, 9);
-        auto* value = new QLabel(box);
-        value->setObjectName(QString::fromLatin1(name));
-        PlaceInDialogUnits(*value, 86, y, 42, 9);
-        return value;
-    };
-    m_version = row("genome version:", "genomeVersion", 11);
-    m_total = row(" total number of genes:", "totalGenes", 20);
+    m_version = AddStatisticsRow(*box, "genome version:", "genomeVersion", 11, 80, 42);
+    m_total = AddStatisticsRow(*box, " total number of genes:", "totalGenes", 20, 80, 42);
 }
 
 void GeneOrderDialog::shownWithDocument()
