@@ -7,6 +7,7 @@
 #include "browsers/GeneOrderDialog.h"
 
 #include <QApplication>
+
 #include <benchmark/benchmark.h>
 #include <random>
 

@@ -5,6 +5,7 @@
 #include "genome/GenomeFile.h"
 
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>

@@ -18,8 +18,8 @@ int main(int argc, char* argv[])
     const QDir output(QString::fromLocal8Bit(argv[1]));
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         const QString folder = QStringLiteral("%1x%1/apps").arg(size);
-        if (!output.mkpath(folder) ||
-            !hw::gui::DrawProgramIcon(size).save(output.filePath(folder + QStringLiteral("/helixwright.png")))) {
+        if (!output.mkpath(folder) || !hw::gui::DrawProgramIcon(size).save(output.filePath(
+                                          folder + QStringLiteral("/helixwright.png")))) {
             std::fprintf(stderr, "could not write the %dx%d icon\n", size, size);
             return 1;
         }

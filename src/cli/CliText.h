@@ -4,6 +4,7 @@
 #include "genome/GenomeVersion.h"
 
 #include <QString>
+
 #include <string>
 #include <string_view>
 

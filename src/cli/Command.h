@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QList>
 #include <QStringList>
+
 #include <optional>
 
 // One subcommand: its name, what it takes, its help, and the function that runs it.

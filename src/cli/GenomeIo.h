@@ -5,6 +5,7 @@
 #include "genome/GenomeFormat.h"
 
 #include <QString>
+
 #include <memory>
 
 // Reading and writing the genome files a command names, with the messages the user reads.

@@ -4,6 +4,7 @@
 #include "genome/Result.h"
 
 #include <QByteArray>
+
 #include <memory>
 
 // A genome as JSON text: the version, then each gene's marker, header bytes and data bytes,

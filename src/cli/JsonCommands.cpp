@@ -5,6 +5,7 @@
 #include "genome/GenomeMessages.h"
 
 #include <QFile>
+
 #include <cstdio>
 
 namespace hw::cli {

@@ -1,6 +1,7 @@
 #include "Cli.h"
 
 #include <QCoreApplication>
+
 #include <iostream>
 
 int main(int argc, char* argv[])

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 // The program tests start the tool with QProcess, which wants an application object.

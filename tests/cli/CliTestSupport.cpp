@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QProcess>
+
 #include <sstream>
 
 namespace hw::cli::test {

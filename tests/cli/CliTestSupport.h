@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 #include <string>
 

@@ -4,6 +4,7 @@
 #include "genome/GenomeFile.h"
 
 #include <QDir>
+
 #include <random>
 
 namespace hw::cli::test {

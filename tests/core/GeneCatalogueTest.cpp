@@ -12,8 +12,7 @@ namespace {
 // Which describe operation a case calls.
 enum class Level { Type, Subtype, Id };
 
-struct DescribeCase
-{
+struct DescribeCase {
     const char* what;
     GenomeVersion version;
     Level level;
@@ -41,8 +40,7 @@ std::optional<std::string> Describe(const DescribeCase& c)
     return std::nullopt;
 }
 
-class DescribeGene : public ::testing::TestWithParam<DescribeCase>
-{};
+class DescribeGene : public ::testing::TestWithParam<DescribeCase> {};
 
 TEST_P(DescribeGene, GivesTheLabelOrFails)
 {
@@ -106,8 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The catalogue table as documented: each sub type's label, id count, presence, data lengths
 // and editor, in type and sub type order.
-struct SubtypeFacts
-{
+struct SubtypeFacts {
     std::uint8_t type;
     std::uint8_t subtype;
     const char* label;
@@ -208,8 +205,7 @@ TEST(GeneCatalogue, IdZeroIsEmptyExceptForLobes)
     }
 }
 
-struct FreeIdCase
-{
+struct FreeIdCase {
     GenomeVersion version;
     std::uint8_t type;
     std::uint8_t subtype;
@@ -239,8 +235,7 @@ TEST(FreeIdLabel, NamesPresentLabelledRowsOnly)
     }
 }
 
-struct LineCase
-{
+struct LineCase {
     GenomeVersion version;
     std::uint8_t type;
     std::uint8_t subtype;

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace hw {
@@ -20,8 +21,7 @@ const GeneSpec kReaction{1, 2, 0x50, {3, 4, 5}, 0, 3, 0x80};
 const GeneSpec kOrgan{3, 0, 5, {}};
 const GeneSpec kEmitter{1, 1, 7, {6}, 2, 0x17, 0x10};
 
-class GeneExchange : public ::testing::Test
-{
+class GeneExchange : public ::testing::Test {
 protected:
     QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
 

@@ -113,8 +113,7 @@ TEST(Inject, SweetReplacesHighlanderWhichIsThenNoLongerFound)
     EXPECT_FALSE(genome->gene(0).found);
 }
 
-struct AlteredCase
-{
+struct AlteredCase {
     const char* what;
     std::function<void(GeneRecord&)> alter;
     bool found;
@@ -125,8 +124,7 @@ void PrintTo(const AlteredCase& c, std::ostream* out)
     *out << c.what;
 }
 
-class SearchOfAlteredGene : public ::testing::TestWithParam<AlteredCase>
-{};
+class SearchOfAlteredGene : public ::testing::TestWithParam<AlteredCase> {};
 
 // A V2 genome holds the Highlander gene with one change; only its data decides.
 TEST_P(SearchOfAlteredGene, ComparesDataOnly)
@@ -193,8 +191,7 @@ TEST(Search, ClearsEarlierMarksAlsoWhenNothingIsFound)
         EXPECT_FALSE(gene->found);
 }
 
-struct MessageCase
-{
+struct MessageCase {
     const char* what;
     std::vector<GeneSpec> stored;
     std::size_t finds;
@@ -207,8 +204,7 @@ void PrintTo(const MessageCase& c, std::ostream* out)
     *out << c.what;
 }
 
-class SearchMessage : public ::testing::TestWithParam<MessageCase>
-{};
+class SearchMessage : public ::testing::TestWithParam<MessageCase> {};
 
 const GeneSpec kX{1, 2, 3, {1}};
 const GeneSpec kY{1, 2, 4, {2}};
@@ -256,8 +252,7 @@ TEST(NamedGenes, OnAGenomeWithoutGenes)
 
 TEST(VersionMismatch, ChangesNothing)
 {
-    struct Case
-    {
+    struct Case {
         GenomeVersion target;
         GenomeVersion source;
         const char* message;
@@ -294,8 +289,7 @@ TEST(Merge, SecondGeneOfOneIdentityReplacesTheFirstJustMerged)
 {
     const GeneSpec first{1, 2, 0x1C, {1, 1}};
     const GeneSpec second{1, 2, 0x1C, {2, 2}};
-    struct Case
-    {
+    struct Case {
         const char* what;
         std::vector<GeneSpec> target;
         bool inTarget;     // the identity stood in the target before
@@ -379,8 +373,7 @@ TEST(Merge, EmptySourceStillReportsTheMarkedGenes)
     EXPECT_EQ(Snapshot(*target), before);
 }
 
-struct UndoCase
-{
+struct UndoCase {
     const char* what;
     std::vector<GeneSpec> target;
     std::vector<GeneSpec> source;
@@ -391,8 +384,7 @@ void PrintTo(const UndoCase& c, std::ostream* out)
     *out << c.what;
 }
 
-class UndoMergeShapes : public ::testing::TestWithParam<UndoCase>
-{};
+class UndoMergeShapes : public ::testing::TestWithParam<UndoCase> {};
 
 TEST_P(UndoMergeShapes, GivesBackTheGenomeAsItWas)
 {

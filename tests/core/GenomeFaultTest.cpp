@@ -3,6 +3,7 @@
 #include "genome/GenomeMessages.h"
 
 #include <QTemporaryDir>
+
 #include <cctype>
 #include <csignal>
 #include <filesystem>

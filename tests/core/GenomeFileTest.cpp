@@ -1,6 +1,6 @@
-#include "TestGenomes.h"
-
 #include "genome/GenomeFile.h"
+
+#include "TestGenomes.h"
 #include "genome/GenomeMessages.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
-#include "TestGenomes.h"
-
 #include "genome/GenomeFormat.h"
+
+#include "TestGenomes.h"
 #include "genome/GenomeMessages.h"
 
 #include <gtest/gtest.h>
@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       msg::kExpectedGeneHeader},
         MalformedCase{"V2 header cut short", Concat({Ascii("dna2gene"), Bytes{1, 2, 3, 4, 5, 6}}),
                       msg::kExpectedGeneHeader},
-        MalformedCase{"last gene cut in its header",
-                      Concat({kV1Gene, Ascii("gene"), Bytes{1, 2}}), msg::kExpectedGeneHeader},
+        MalformedCase{"last gene cut in its header", Concat({kV1Gene, Ascii("gene"), Bytes{1, 2}}),
+                      msg::kExpectedGeneHeader},
         MalformedCase{"no end marker", kV1Gene, msg::kExpectedAtLeastFourBytes},
         MalformedCase{"V2 without end marker", Concat({Ascii("dna2"), kV2Gene}),
                       msg::kExpectedAtLeastFourBytes},
@@ -94,8 +94,8 @@ TEST(ParseGenomeBytes, EmptyV2GenomeAndTrailingBytes)
     ASSERT_TRUE(empty.ok());
     EXPECT_EQ(empty.value()->geneCount(), 0u);
 
-    auto padded = ParseGenomeBytes(Concat({GenomeBytes(kGenomeV1, {{0, 0, 1, {5}}}),
-                                           Ascii("gene\x01\x02 leftovers"), Bytes(40, 0)}));
+    auto padded = ParseGenomeBytes(Concat(
+        {GenomeBytes(kGenomeV1, {{0, 0, 1, {5}}}), Ascii("gene\x01\x02 leftovers"), Bytes(40, 0)}));
     ASSERT_TRUE(padded.ok());
     EXPECT_EQ(padded.value()->geneCount(), 1u) << "bytes after gend are ignored";
 }
@@ -103,9 +103,9 @@ TEST(ParseGenomeBytes, EmptyV2GenomeAndTrailingBytes)
 TEST(ParseGenomeBytes, MarkersInsideDataCutTheGene)
 {
     // "gene" inside data starts another gene; "gend" ends the genome.
-    auto split = ParseGenomeBytes(
-        Concat({Ascii("gene"), Bytes{1, 1, 1, 0, 0, 0}, Ascii("ab"), Ascii("gene"),
-                Bytes{2, 2, 2, 0, 0, 0, 7}, Ascii("gend")}));
+    auto split =
+        ParseGenomeBytes(Concat({Ascii("gene"), Bytes{1, 1, 1, 0, 0, 0}, Ascii("ab"), Ascii("gene"),
+                                 Bytes{2, 2, 2, 0, 0, 0, 7}, Ascii("gend")}));
     ASSERT_TRUE(split.ok());
     ASSERT_EQ(split.value()->geneCount(), 2u);
     EXPECT_EQ(split.value()->gene(0).data, Ascii("ab"));
@@ -117,9 +117,8 @@ TEST(ParseGenomeBytes, MarkersInsideDataCutTheGene)
     EXPECT_EQ(ended.value()->gene(0).data, Ascii("ab"));
 
     // "gen" followed by anything else is plain data.
-    auto plain = ParseGenomeBytes(
-        Concat({Ascii("gene"), Bytes{1, 1, 1, 0, 0, 0}, Ascii("genxgen"), Ascii("gene"),
-                Bytes{2, 2, 2, 0, 0, 0}, Ascii("gend")}));
+    auto plain = ParseGenomeBytes(Concat({Ascii("gene"), Bytes{1, 1, 1, 0, 0, 0}, Ascii("genxgen"),
+                                          Ascii("gene"), Bytes{2, 2, 2, 0, 0, 0}, Ascii("gend")}));
     ASSERT_TRUE(plain.ok());
     ASSERT_EQ(plain.value()->geneCount(), 2u);
     EXPECT_EQ(plain.value()->gene(0).data, Ascii("genxgen"));

@@ -1,5 +1,4 @@
 #include "TestGenomes.h"
-
 #include "genome/Genome.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>

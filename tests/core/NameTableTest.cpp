@@ -8,8 +8,7 @@
 namespace hw {
 namespace {
 
-struct LabelCase
-{
+struct LabelCase {
     const NameTable* table;
     GenomeVersion version;
     std::uint8_t code;
@@ -21,8 +20,7 @@ void PrintTo(const LabelCase& c, std::ostream* out)
     *out << c.table->name << " V" << c.version << ' ' << HexByte(c.code);
 }
 
-class NameLabelOf : public ::testing::TestWithParam<LabelCase>
-{};
+class NameLabelOf : public ::testing::TestWithParam<LabelCase> {};
 
 TEST_P(NameLabelOf, IsTheVersionsLabel)
 {
@@ -130,8 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{&StateRuleTokenNames, V2, 0x29, "29 unknown"}));
 
 // The tables in their documented order, with their row counts.
-struct TableFacts
-{
+struct TableFacts {
     const NameTable* table;
     const char* name;
     std::size_t rows;

@@ -1,10 +1,9 @@
-#include "TestGenomes.h"
-
-#include "genome/GenomeFormat.h"
 #include "genome/ReadBackCheck.h"
 
-#include <gtest/gtest.h>
+#include "TestGenomes.h"
+#include "genome/GenomeFormat.h"
 
+#include <gtest/gtest.h>
 #include <random>
 
 namespace hw {

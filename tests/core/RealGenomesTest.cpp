@@ -1,12 +1,10 @@
 #include "TestGenomes.h"
-
 #include "genome/GenomeFile.h"
 
 #include <QFile>
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace hw {
 namespace {

@@ -6,8 +6,7 @@
 namespace hw {
 namespace {
 
-struct RuleCase
-{
+struct RuleCase {
     const char* what;
     GenomeVersion version;
     std::vector<std::uint8_t> bytes;
@@ -19,8 +18,7 @@ void PrintTo(const RuleCase& c, std::ostream* out)
     *out << c.what;
 }
 
-class FormatRule : public ::testing::TestWithParam<RuleCase>
-{};
+class FormatRule : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(FormatRule, ReadsTheTokens)
 {

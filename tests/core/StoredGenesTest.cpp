@@ -10,8 +10,7 @@ namespace {
 
 using test::Bytes;
 
-struct StoredCase
-{
+struct StoredCase {
     NamedGene which;
     GenomeVersion version;
     std::uint8_t subtype;
@@ -43,8 +42,7 @@ void PrintTo(const StoredCase& c, std::ostream* out)
     *out << FindStoredGene(c.which).name << " V" << c.version;
 }
 
-class StoredGenome : public ::testing::TestWithParam<StoredCase>
-{};
+class StoredGenome : public ::testing::TestWithParam<StoredCase> {};
 
 TEST_P(StoredGenome, ParsesToItsOneGene)
 {
@@ -99,8 +97,7 @@ TEST(LoadStoredGenome, RefusesVersionsOtherThanOneAndTwo)
 
 TEST(StoredGenes, MenuOrderAndTexts)
 {
-    struct Expected
-    {
+    struct Expected {
         NamedGene which;
         const char* name;
         const char* search;

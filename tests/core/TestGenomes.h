@@ -17,8 +17,7 @@ using Bytes = std::vector<std::uint8_t>;
 Bytes Ascii(std::string_view text);
 Bytes Concat(std::initializer_list<Bytes> parts);
 
-struct GeneSpec
-{
+struct GeneSpec {
     std::uint8_t type = 0;
     std::uint8_t subtype = 0;
     std::uint8_t id = 0;
@@ -37,8 +36,7 @@ std::unique_ptr<GeneRecord> MakeGene(const GeneSpec& gene);
 
 // A genome as seen from outside: its bytes, its records (by address, so that a record put back
 // is told apart from an equal copy) and their status flags.
-struct GenomeSnapshot
-{
+struct GenomeSnapshot {
     Bytes bytes;
     std::vector<const GeneRecord*> records;
     std::vector<int> status;

@@ -28,8 +28,7 @@ inline constexpr const char* kSearchedEmptyGenome = "Searched for an empty genom
 // The version message when `source` does not have the version of `target`.
 std::optional<std::string> VersionMismatchMessage(const Genome& target, const Genome& source);
 
-struct SearchOutcome
-{
+struct SearchOutcome {
     std::size_t finds = 0;
     std::size_t misses = 0;
     std::string message; // shown in the "Genes found" box
@@ -42,14 +41,12 @@ Result<SearchOutcome> SearchGenes(Genome& genome, const Genome& stored);
 
 // One step of a merge, enough to take it back: the gene at `index` was put in place of
 // `replaced`, or appended there when `replaced` is null.
-struct MergeStep
-{
+struct MergeStep {
     std::size_t index = 0;
     std::unique_ptr<GeneRecord> replaced;
 };
 
-struct MergeOutcome
-{
+struct MergeOutcome {
     std::vector<MergeStep> steps; // in the order they were made
     std::string message;          // shown in the "Genes inserted" box
 };

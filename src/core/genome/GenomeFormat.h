@@ -29,8 +29,7 @@ Status ParseGenes(Genome& genome, std::span<const std::uint8_t> bytes);
 // Hands `put` the pieces of the bytes a genome is written as, in order: the magic for V2, each
 // chosen gene's header (10 or 11 bytes, marker included, as the record holds them) and data in
 // chain order, then "gend". Every writer goes through it, so the layout is stated once.
-template <class Put>
-void ForEachGenomePiece(const Genome& genome, GeneSelection which, Put&& put)
+template <class Put> void ForEachGenomePiece(const Genome& genome, GeneSelection which, Put&& put)
 {
     auto bytes = [](std::string_view text) {
         return std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());

@@ -15,13 +15,13 @@
 namespace hw {
 
 enum class ReadBackProblemKind {
-    MarkerChanged,     // the gene's marker is not "gene"
-    DataContainsGene,  // the data holds "gene": it would be read as the start of another gene
-    DataContainsEnd,   // the data holds "gend": the genome would end there
+    MarkerChanged,    // the gene's marker is not "gene"
+    DataContainsGene, // the data holds "gene": it would be read as the start of another gene
+    DataContainsEnd,  // the data holds "gend": the genome would end there
 };
 
 struct ReadBackProblem {
-    std::size_t index = 0;  // position of the gene in the chain
+    std::size_t index = 0; // position of the gene in the chain
     ReadBackProblemKind kind = ReadBackProblemKind::MarkerChanged;
     std::size_t offset = 0; // data offset of the marker found in the data
 };

@@ -13,8 +13,7 @@ struct Failure {
 };
 
 // The value of an operation, or the failure that prevented it.
-template <class T>
-class Result {
+template <class T> class Result {
 public:
     Result(T value) : m_state(std::move(value)) {}
     Result(Failure failure) : m_state(std::move(failure)) {}

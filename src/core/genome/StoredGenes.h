@@ -17,8 +17,7 @@ inline constexpr const char* kGenomeNotAvailable = "Genome not available!";
 
 enum class NamedGene { Highlander, Sweet, Zeus, Bacchus, Gaia, Saturn };
 
-struct StoredGene
-{
+struct StoredGene {
     NamedGene which;
     std::string_view name;                 // "Highlander"
     std::string_view searchText;           // menu text of the search command

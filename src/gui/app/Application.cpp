@@ -28,9 +28,10 @@ int RunEditor(QApplication& application)
     parser.setApplicationDescription(QStringLiteral("Genome editor for Vivacules"));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A genome (.gen) or gene export file (.gex) to open."),
-                                 QStringLiteral("[file]"));
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QStringLiteral("A genome (.gen) or gene export file (.gex) to open."),
+        QStringLiteral("[file]"));
     parser.process(application);
 
     MainWindow window;

@@ -95,9 +95,8 @@ void MainWindow::reloadDocument()
 {
     if (!m_state.documentOpen())
         return;
-    if (m_state.documentModified() &&
-        Dialogs().ask(this, kReloadingCaption, kLoseChangesQuestion, QuestionButtons::YesNo) !=
-            Answer::Yes)
+    if (m_state.documentModified() && Dialogs().ask(this, kReloadingCaption, kLoseChangesQuestion,
+                                                    QuestionButtons::YesNo) != Answer::Yes)
         return;
     const QString fileName = m_state.document->fileName();
     m_state.document.reset();

@@ -10,8 +10,7 @@ class DocumentStep : public QUndoCommand {
 public:
     DocumentStep(GenomeDocument& document, const QString& name)
         : QUndoCommand(name), m_document(document)
-    {
-    }
+    {}
 
     void redo() final
     {
@@ -38,8 +37,7 @@ public:
     EditStep(GenomeDocument& document, GeneRecord& gene, const GeneRecord& edited)
         : DocumentStep(document, QStringLiteral("Edit gene")), m_gene(gene),
           m_header(edited.header), m_data(edited.data)
-    {
-    }
+    {}
 
 protected:
     const GeneRecord* apply(Genome&) override
@@ -73,8 +71,7 @@ class DeleteStep final : public DocumentStep {
 public:
     DeleteStep(GenomeDocument& document, std::size_t index)
         : DocumentStep(document, QStringLiteral("Delete gene")), m_index(index)
-    {
-    }
+    {}
 
 protected:
     const GeneRecord* apply(Genome& genome) override
@@ -96,8 +93,7 @@ class AddStep final : public DocumentStep {
 public:
     AddStep(GenomeDocument& document, std::unique_ptr<GeneRecord> gene, const QString& name)
         : DocumentStep(document, name), m_gene(std::move(gene)), m_address(m_gene.get())
-    {
-    }
+    {}
     GeneRecord* gene() const { return m_address; }
 
 protected:
@@ -117,8 +113,7 @@ class MoveStep final : public DocumentStep {
 public:
     MoveStep(GenomeDocument& document, std::size_t from, std::size_t to, const QString& name)
         : DocumentStep(document, name), m_from(from), m_to(to)
-    {
-    }
+    {}
 
 protected:
     const GeneRecord* apply(Genome& genome) override
@@ -142,8 +137,7 @@ public:
     MergeStep(GenomeDocument& document, Genome& source, const QString& name)
         : DocumentStep(document, name), m_firstSource(&source),
           m_source(std::make_unique<Genome>(source.version()))
-    {
-    }
+    {}
     const std::string& message() const { return m_message; }
 
 protected:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "genome/Genome.h"
 #include "genome/GeneMerge.h"
+#include "genome/Genome.h"
 #include "genome/Result.h"
 
 #include <QObject>

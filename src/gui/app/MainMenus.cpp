@@ -37,7 +37,8 @@ void AddFileNewItems(MenuSet& set, QMenu* file)
 void AddOptionsAndHelp(MenuSet& set, QWidget* owner)
 {
     QMenu* options = AddMenu(set, owner, QStringLiteral("&Options"));
-    AddItem(set, options, QStringLiteral("&Advanced mode always"), command::AdvancedModeAlways, true);
+    AddItem(set, options, QStringLiteral("&Advanced mode always"), command::AdvancedModeAlways,
+            true);
     AddItem(set, options, QStringLiteral("&Hex edit always"), command::HexEditAlways, true);
     QMenu* help = AddMenu(set, owner, QStringLiteral("&Help"));
     AddItem(set, help, QStringLiteral("&About"), command::About);
@@ -88,8 +89,8 @@ MenuSet BuildMenuWithDocument(QWidget* owner)
     QMenu* edit = AddMenu(set, owner, QStringLiteral("&Edit"));
     AddItem(set, edit, QStringLiteral("&Undo"), command::Undo)->setShortcut(QKeySequence::Undo);
     QAction* redo = AddItem(set, edit, QStringLiteral("&Redo"), command::Redo);
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                        QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 
     QMenu* view = AddMenu(set, owner, QStringLiteral("&View"));
     AddItem(set, view, QStringLiteral("List by gene type"), command::ListByGeneType);

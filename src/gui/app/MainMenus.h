@@ -14,8 +14,8 @@ namespace hw::gui {
 
 class MenuSet {
 public:
-    QList<QMenu*> menus;           // top-level menus, in menu bar order
-    QHash<int, QAction*> actions;  // item by command id
+    QList<QMenu*> menus;          // top-level menus, in menu bar order
+    QHash<int, QAction*> actions; // item by command id
 
     QAction* action(int id) const { return actions.value(id, nullptr); }
 };

@@ -172,7 +172,8 @@ void MainWindow::updateMenus()
         menuAction(command::Save)->setEnabled(named);
         // The Highlander and Sweet searches need genes to look at; the other four stay enabled.
         const bool hasGenes = !m_state.document->genome().empty();
-        menuAction(command::SearchFirst + static_cast<int>(NamedGene::Highlander))->setEnabled(hasGenes);
+        menuAction(command::SearchFirst + static_cast<int>(NamedGene::Highlander))
+            ->setEnabled(hasGenes);
         menuAction(command::SearchFirst + static_cast<int>(NamedGene::Sweet))->setEnabled(hasGenes);
     }
     if (m_state.documentOpen()) {

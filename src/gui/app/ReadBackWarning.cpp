@@ -30,8 +30,8 @@ bool ConfirmWritingUnreadableGenes(QWidget* owner, const Genome& genome, GeneSel
             const GeneRecord& gene = genome.gene(problems[i].index);
             lines << QStringLiteral("gene %1, %2: %3")
                          .arg(problems[i].index + 1)
-                         .arg(QString::fromStdString(DescribeGeneLine(
-                             genome.version(), gene.type(), gene.subtype(), gene.id())))
+                         .arg(QString::fromStdString(DescribeGeneLine(genome.version(), gene.type(),
+                                                                      gene.subtype(), gene.id())))
                          .arg(QString::fromStdString(DescribeReadBackProblem(problems[i])));
         }
         if (problems.size() > kListedAtMost)

@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QRadioButton>
+
 #include <span>
 
 namespace hw::gui {

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+
 #include <algorithm>
 
 namespace hw::gui {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStyledItemDelegate>
+
 #include <vector>
 
 // Paints the rows of both gene browsers. A row takes its colours from the gene's kind

@@ -4,6 +4,7 @@
 #include "genome/GenomeVersion.h"
 
 #include <QAbstractTableModel>
+
 #include <vector>
 
 // The rows of a gene browser: each row points at one gene record of the open genome (the model

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRgb>
+
 #include <cstddef>
 #include <cstdint>
 #include <span>

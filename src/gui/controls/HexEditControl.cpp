@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
 #include <algorithm>
 
 namespace hw::gui {
@@ -19,8 +20,7 @@ constexpr int kVerticalMargin = 6;
 // Every byte shows as two digits and a blank.
 constexpr int kCharactersPerByte = 3;
 
-struct FieldColours
-{
+struct FieldColours {
     QColor background;
     QColor text;
 };

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -15,8 +16,7 @@
 // place after the last pair when p is twice the count.
 namespace hw::gui {
 
-class HexEditControl : public QWidget
-{
+class HexEditControl : public QWidget {
     Q_OBJECT
 
 public:

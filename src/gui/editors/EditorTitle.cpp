@@ -9,8 +9,8 @@ QString EditorTitle(GenomeVersion version, const GeneRecord& gene)
 {
     const auto type = DescribeGeneType(version, gene.type());
     const std::string typeText = type ? *type : UnknownLabel(gene.type());
-    const auto subtype = type ? DescribeGeneSubtype(version, gene.type(), gene.subtype())
-                              : std::nullopt;
+    const auto subtype =
+        type ? DescribeGeneSubtype(version, gene.type(), gene.subtype()) : std::nullopt;
     const std::string subtypeText = subtype ? *subtype : UnknownLabel(gene.subtype());
     return QString::fromStdString(typeText + " / " + subtypeText);
 }

@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QValidator>
+
 #include <algorithm>
 
 namespace hw::gui {

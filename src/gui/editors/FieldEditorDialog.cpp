@@ -8,8 +8,7 @@ namespace hw::gui {
 
 FieldEditorDialog::FieldEditorDialog(EditorContext& context, const EditorLayout& layout)
     : GeneEditorDialog(context), m_form(new FieldForm(layout, context.version(), dataGroup()))
-{
-}
+{}
 
 void FieldEditorDialog::loadData()
 {

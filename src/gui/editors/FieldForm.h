@@ -4,6 +4,7 @@
 #include "genome/GeneRecord.h"
 
 #include <QObject>
+
 #include <map>
 #include <memory>
 #include <vector>

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+
 #include <algorithm>
 
 namespace hw::gui {

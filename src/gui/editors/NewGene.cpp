@@ -36,10 +36,9 @@ public:
         auto* kindForm = new QFormLayout(kindGroup);
         kindForm->addRow(QStringLiteral("Gene type"),
                          new QLabel(Label(DescribeGeneType(genome.version(), type), type), this));
-        kindForm->addRow(QStringLiteral("Gene sub type"),
-                         new QLabel(Label(DescribeGeneSubtype(genome.version(), type, subtype),
-                                          subtype),
-                                    this));
+        kindForm->addRow(
+            QStringLiteral("Gene sub type"),
+            new QLabel(Label(DescribeGeneSubtype(genome.version(), type, subtype), subtype), this));
 
         auto* idGroup = new QGroupBox(QStringLiteral("Select free sub type number"), this);
         auto* idForm = new QFormLayout(idGroup);
@@ -86,8 +85,8 @@ bool FillFreeIdCombo(QComboBox& combo, const Genome& genome, std::uint8_t type,
     return combo.count() > 0;
 }
 
-bool SelectFreeGeneId(QWidget* owner, const Genome& genome, std::uint8_t type,
-                      std::uint8_t subtype, std::uint8_t& id)
+bool SelectFreeGeneId(QWidget* owner, const Genome& genome, std::uint8_t type, std::uint8_t subtype,
+                      std::uint8_t& id)
 {
     auto* ids = new QComboBox;
     FreeIdDialog dialog(owner, genome, type, subtype, ids);

@@ -32,7 +32,7 @@ bool FillFreeIdCombo(QComboBox& combo, const Genome& genome, std::uint8_t type,
                      std::uint8_t subtype);
 
 // Runs "Select free gene sub type number": true with `id` set when the user chose one with OK.
-bool SelectFreeGeneId(QWidget* owner, const Genome& genome, std::uint8_t type,
-                      std::uint8_t subtype, std::uint8_t& id);
+bool SelectFreeGeneId(QWidget* owner, const Genome& genome, std::uint8_t type, std::uint8_t subtype,
+                      std::uint8_t& id);
 
 } // namespace hw::gui

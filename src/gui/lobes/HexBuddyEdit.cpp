@@ -1,6 +1,7 @@
 #include "lobes/HexBuddyEdit.h"
 
 #include <QLineEdit>
+
 #include <algorithm>
 
 namespace hw::gui {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSpinBox>
+
 #include <cstdint>
 #include <optional>
 

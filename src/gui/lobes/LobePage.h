@@ -4,6 +4,7 @@
 #include "lobes/LobeLayout.h"
 
 #include <QWidget>
+
 #include <cstdint>
 #include <span>
 

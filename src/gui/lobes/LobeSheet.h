@@ -5,6 +5,7 @@
 #include "lobes/LobeLayout.h"
 
 #include <QDialog>
+
 #include <array>
 
 class QTabWidget;

@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QVBoxLayout>
+
 #include <algorithm>
 
 namespace hw::gui {

@@ -3,6 +3,7 @@
 #include "genome/GenomeVersion.h"
 
 #include <QDialog>
+
 #include <cstdint>
 #include <span>
 #include <vector>

@@ -3,6 +3,7 @@
 #include "genome/GenomeVersion.h"
 
 #include <QWidget>
+
 #include <cstdint>
 #include <span>
 

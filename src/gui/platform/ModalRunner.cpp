@@ -37,14 +37,16 @@ int RunModal(QDialog& dialog)
 
     driver->m_titles.append(dialog.windowTitle());
     if (driver->m_steps.empty()) {
-        driver->m_problems.append(QStringLiteral("no step for dialog \"%1\"").arg(dialog.windowTitle()));
+        driver->m_problems.append(
+            QStringLiteral("no step for dialog \"%1\"").arg(dialog.windowTitle()));
         return QDialog::Rejected;
     }
     ScopedModalDriver::Step step = std::move(driver->m_steps.front());
     driver->m_steps.pop_front();
 
     bool finished = false;
-    auto connection = QObject::connect(&dialog, &QDialog::finished, [&finished] { finished = true; });
+    auto connection =
+        QObject::connect(&dialog, &QDialog::finished, [&finished] { finished = true; });
     dialog.setResult(QDialog::Rejected);
     dialog.show();
     step(dialog);

@@ -9,8 +9,8 @@ class QtUserDialogs final : public UserDialogs {
 public:
     void message(QWidget* owner, const QString& caption, const QString& text,
                  MessageIcon icon) override;
-    Answer ask(QWidget* owner, const QString& caption, const QString& text,
-               QuestionButtons buttons, MessageIcon icon) override;
+    Answer ask(QWidget* owner, const QString& caption, const QString& text, QuestionButtons buttons,
+               MessageIcon icon) override;
     QString chooseFileToOpen(QWidget* owner, FileKind kind) override;
     QString chooseFileToSave(QWidget* owner, FileKind kind) override;
     void beep() override;

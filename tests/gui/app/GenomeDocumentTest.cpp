@@ -1,6 +1,6 @@
-#include "TestGenomes.h"
-
 #include "app/GenomeDocument.h"
+
+#include "TestGenomes.h"
 #include "genome/GenomeFormat.h"
 #include "genome/StoredGenes.h"
 
@@ -32,10 +32,11 @@ State Capture(const Genome& genome)
 
 std::unique_ptr<GenomeDocument> MakeDocument()
 {
-    auto genome = hw::test::MakeGenome(kGenomeV1, {{1, 2, 0x1C, {3, 0x3A, 1, 0, 0x11, 0x3B, 1, 0x23, 0x38}},
-                                                   {1, 0, 3, {1, 2, 3, 4, 5, 6, 7, 8}},
-                                                   {2, 1, 1, {0, 'A', 'B', 0, 0, 'C', 0, 0, 0}},
-                                                   {1, 4, 2, {5, 9}}});
+    auto genome =
+        hw::test::MakeGenome(kGenomeV1, {{1, 2, 0x1C, {3, 0x3A, 1, 0, 0x11, 0x3B, 1, 0x23, 0x38}},
+                                         {1, 0, 3, {1, 2, 3, 4, 5, 6, 7, 8}},
+                                         {2, 1, 1, {0, 'A', 'B', 0, 0, 'C', 0, 0, 0}},
+                                         {1, 4, 2, {5, 9}}});
     genome->gene(1).selected = true;
     genome->gene(3).found = true;
     return std::make_unique<GenomeDocument>(std::move(genome), QStringLiteral("x.gen"));
@@ -130,7 +131,8 @@ private Q_SLOTS:
         GeneRecord edited = document->genome().gene(0);
         edited.data[0] = 0x55;
         document->applyEdit(document->genome().gene(0), edited);
-        document->addGene(MakeGene({2, 4, 7, {0, 0, 0, 0, 0, 0, 0, 0, 0}}), QStringLiteral("Copy gene"));
+        document->addGene(MakeGene({2, 4, 7, {0, 0, 0, 0, 0, 0, 0, 0, 0}}),
+                          QStringLiteral("Copy gene"));
         QCOMPARE(document->history().count(), 5);
 
         QSignalSpy restored(document.get(), &GenomeDocument::restored);

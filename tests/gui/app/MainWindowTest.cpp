@@ -1,9 +1,9 @@
+#include "app/MainWindow.h"
+
 #include "ScriptedUserDialogs.h"
 #include "TestGenomes.h"
-
 #include "app/AboutDialog.h"
 #include "app/Commands.h"
-#include "app/MainWindow.h"
 #include "app/ReadBackWarning.h"
 #include "browsers/GeneBrowser.h"
 #include "genome/GenomeFile.h"
@@ -13,8 +13,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTextEdit>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QtTest>
 
 using namespace hw;
@@ -85,7 +85,12 @@ private:
     }
 
     // A V1 genome with one reaction and one emitter.
-    QString sampleV1() { return writeGenome(QStringLiteral("sample.gen"), kGenomeV1, {{1, 2, 5, {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {1, 1, 7, {1, 4, 0, 4, 0, 0x18, 0x32, 0}}}); }
+    QString sampleV1()
+    {
+        return writeGenome(
+            QStringLiteral("sample.gen"), kGenomeV1,
+            {{1, 2, 5, {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {1, 1, 7, {1, 4, 0, 4, 0, 0x18, 0x32, 0}}});
+    }
 
     // Makes the open document modified, the way a user would: an injection.
     void makeModified(MainWindow& window, ScriptedUserDialogs& dialogs)
@@ -122,8 +127,8 @@ private Q_SLOTS:
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Edit"))),
                  (QStringList{"&Undo", "&Redo"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&File"))),
-                 (QStringList{"+&New", "&Open", "&Close", "&Reload", "-", "&Save", "Save &as",
-                              "-", "E&xit"}));
+                 (QStringList{"+&New", "&Open", "&Close", "&Reload", "-", "&Save", "Save &as", "-",
+                              "E&xit"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&View"))),
                  (QStringList{"List by gene type", "List by file order"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Search"))),
@@ -300,8 +305,8 @@ private Q_SLOTS:
         dialogs.chooseFile(file).answer(Answer::No).chooseFile(file).answer(Answer::Cancel);
         QVERIFY(!window.saveDocumentAs());
         QCOMPARE(dialogs.transcript(),
-                 (QStringList{"save file", "Oops: The genome file exists, overwrite ?",
-                              "save file", "Oops: The genome file exists, overwrite ?"}));
+                 (QStringList{"save file", "Oops: The genome file exists, overwrite ?", "save file",
+                              "Oops: The genome file exists, overwrite ?"}));
         QCOMPARE(readFile(file), before);
 
         dialogs.clear();
@@ -385,7 +390,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("marked");
         QTest::newRow("present") << int(NamedGene::Saturn)
-                                 << QString("All genes could be found and have been marked.") << true;
+                                 << QString("All genes could be found and have been marked.")
+                                 << true;
         QTest::newRow("absent") << int(NamedGene::Zeus) << QString("Could not find even one gene.")
                                 << false;
     }

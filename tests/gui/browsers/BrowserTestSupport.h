@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <memory>
 
 // A main window with a genome opened from a file, its browsers found by name, and the models

@@ -9,6 +9,7 @@
 #include <QStyleFactory>
 #include <QVBoxLayout>
 #include <QtTest>
+
 #include <array>
 
 using hw::gui::HexEditControl;
@@ -19,8 +20,7 @@ namespace {
 const QByteArray kThreeBytes = QByteArray::fromHex("0A00FF");
 
 // A window with the field and a line edit to take the focus away, shown and active.
-struct FieldWindow
-{
+struct FieldWindow {
     QDialog window;
     HexEditControl* field;
     QLineEdit* other;
@@ -76,8 +76,7 @@ QRect DifferingPixels(const QImage& a, const QImage& b)
 
 } // namespace
 
-class HexEditControlTest : public QObject
-{
+class HexEditControlTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:

@@ -1,5 +1,4 @@
 #include "EditorTestSupport.h"
-
 #include "controls/HexEditControl.h"
 #include "editors/NewGene.h"
 
@@ -13,7 +12,8 @@ using hw::test::MakeGene;
 
 namespace {
 
-const QString kNotInV1 = QStringLiteral("Ooops: Genes of this kind should not appear in V1!\nContinue anyway?");
+const QString kNotInV1 =
+    QStringLiteral("Ooops: Genes of this kind should not appear in V1!\nContinue anyway?");
 const QString kCannotHandle = QStringLiteral("Error: ") + QString::fromLatin1(kCannotHandleGene);
 
 Bytes Counting(std::size_t count)
@@ -127,16 +127,21 @@ private Q_SLOTS:
         auto gene = MakeGene({1, 2, 5, Counting(static_cast<std::size_t>(dataLength)), 0, 3,
                               static_cast<std::uint8_t>(version == 2 ? 0x80 : 0)});
         const GeneRecord before = *gene;
-        const EditRun run = RunEdit(genome, *gene, false, {ThenOk([&](QDialog& dialog) {
-            QCOMPARE(Find<HexEditControl>(dialog, QStringLiteral("headerBytes"))->text(), header);
-            for (int row = 0; row < 8; ++row) {
-                auto* field = Find<HexEditControl>(dialog, QStringLiteral("dataRow%1").arg(row));
-                const bool filled = row < rowsFilled;
-                QCOMPARE(field->isEnabled(), filled);
-                const int expected = filled ? std::min(32, std::min(dataLength, 256) - row * 32) : 0;
-                QCOMPARE(field->byteCount(), expected);
-            }
-        })}, true);
+        const EditRun run = RunEdit(
+            genome, *gene, false, {ThenOk([&](QDialog& dialog) {
+                QCOMPARE(Find<HexEditControl>(dialog, QStringLiteral("headerBytes"))->text(),
+                         header);
+                for (int row = 0; row < 8; ++row) {
+                    auto* field =
+                        Find<HexEditControl>(dialog, QStringLiteral("dataRow%1").arg(row));
+                    const bool filled = row < rowsFilled;
+                    QCOMPARE(field->isEnabled(), filled);
+                    const int expected =
+                        filled ? std::min(32, std::min(dataLength, 256) - row * 32) : 0;
+                    QCOMPARE(field->byteCount(), expected);
+                }
+            })},
+            true);
         QVERIFY(run.confirmed);
         QVERIFY(!run.changed);
         QVERIFY(SameBytes(*gene, before));
@@ -151,14 +156,16 @@ private Q_SLOTS:
         Genome genome(kGenomeV1);
         auto gene = MakeGene({1, 2, 5, Counting(300)});
         const GeneRecord before = *gene;
-        const EditRun run = RunEdit(genome, *gene, false, {ThenOk([](QDialog& dialog) {
-            auto* header = Find<HexEditControl>(dialog, QStringLiteral("headerBytes"));
-            header->setFocus();
-            QTest::keyClicks(header, QStringLiteral("47")); // 'g' becomes 'G'
-            auto* row = Find<HexEditControl>(dialog, QStringLiteral("dataRow1"));
-            row->setFocus();
-            QTest::keyClicks(row, QStringLiteral("ff"));
-        })}, true);
+        const EditRun run =
+            RunEdit(genome, *gene, false, {ThenOk([](QDialog& dialog) {
+                        auto* header = Find<HexEditControl>(dialog, QStringLiteral("headerBytes"));
+                        header->setFocus();
+                        QTest::keyClicks(header, QStringLiteral("47")); // 'g' becomes 'G'
+                        auto* row = Find<HexEditControl>(dialog, QStringLiteral("dataRow1"));
+                        row->setFocus();
+                        QTest::keyClicks(row, QStringLiteral("ff"));
+                    })},
+                    true);
         QVERIFY(run.changed);
         QCOMPARE(gene->marker(), std::string_view("Gene"));
         QCOMPARE(gene->data[32], 0xFF);
@@ -168,12 +175,14 @@ private Q_SLOTS:
 
         dialogs.clear();
         dialogs.answer(Answer::Yes);
-        const EditRun cancelled = RunEdit(genome, *gene, false, {[](QDialog& dialog) {
-            auto* row = Find<HexEditControl>(dialog, QStringLiteral("dataRow0"));
-            row->setFocus();
-            QTest::keyClicks(row, QStringLiteral("00"));
-            dialog.reject();
-        }}, true);
+        const EditRun cancelled =
+            RunEdit(genome, *gene, false, {[](QDialog& dialog) {
+                        auto* row = Find<HexEditControl>(dialog, QStringLiteral("dataRow0"));
+                        row->setFocus();
+                        QTest::keyClicks(row, QStringLiteral("00"));
+                        dialog.reject();
+                    }},
+                    true);
         QVERIFY(!cancelled.changed);
         QVERIFY(!cancelled.confirmed);
         QCOMPARE(gene->data[0], before.data[0]);

@@ -2,7 +2,6 @@
 
 #include "ScriptedUserDialogs.h"
 #include "TestGenomes.h"
-
 #include "editors/EditDispatch.h"
 #include "platform/ModalRunner.h"
 
@@ -56,8 +55,7 @@ inline ScopedModalDriver::Step ThenOk(std::function<void(QDialog&)> operate)
     };
 }
 
-template <class Widget>
-Widget* Find(QDialog& dialog, const QString& name)
+template <class Widget> Widget* Find(QDialog& dialog, const QString& name)
 {
     return dialog.findChild<Widget*>(name);
 }

@@ -1,5 +1,4 @@
 #include "EditorTestSupport.h"
-
 #include "controls/ByteSlider.h"
 #include "editors/EditorTitle.h"
 
@@ -76,12 +75,13 @@ private Q_SLOTS:
         Genome genome(kGenomeV2);
         auto gene = Organ();
         gene->header[kFlagsByte] = 0x00;
-        const EditRun run = RunEdit(genome, *gene, true, {ThenOk([](QDialog& dialog) {
-            auto* sex = Find<QComboBox>(dialog, QStringLiteral("sexDependence"));
-            QCOMPARE(sex->count(), 256);
-            QCOMPARE(sex->itemText(4), QStringLiteral("04 unknown"));
-            sex->setCurrentIndex(4);
-        })});
+        const EditRun run =
+            RunEdit(genome, *gene, true, {ThenOk([](QDialog& dialog) {
+                        auto* sex = Find<QComboBox>(dialog, QStringLiteral("sexDependence"));
+                        QCOMPARE(sex->count(), 256);
+                        QCOMPARE(sex->itemText(4), QStringLiteral("04 unknown"));
+                        sex->setCurrentIndex(4);
+                    })});
         QVERIFY(run.changed);
         QCOMPARE(gene->flags(), 0x20);
     }
@@ -91,13 +91,14 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         Genome genome(kGenomeV2);
         auto gene = Organ();
-        const EditRun run = RunEdit(genome, *gene, true, {ThenOk([](QDialog& dialog) {
-            Find<QComboBox>(dialog, QStringLiteral("activeSince"))->setCurrentIndex(5);
-            Find<QComboBox>(dialog, QStringLiteral("sexDependence"))->setCurrentIndex(2);
-            Find<QCheckBox>(dialog, QStringLiteral("mutable"))->setChecked(false);
-            Find<QCheckBox>(dialog, QStringLiteral("dormancy"))->setChecked(true);
-            Find<ByteSlider>(dialog, QStringLiteral("mutationRate"))->setValue(3);
-        })});
+        const EditRun run = RunEdit(
+            genome, *gene, true, {ThenOk([](QDialog& dialog) {
+                Find<QComboBox>(dialog, QStringLiteral("activeSince"))->setCurrentIndex(5);
+                Find<QComboBox>(dialog, QStringLiteral("sexDependence"))->setCurrentIndex(2);
+                Find<QCheckBox>(dialog, QStringLiteral("mutable"))->setChecked(false);
+                Find<QCheckBox>(dialog, QStringLiteral("dormancy"))->setChecked(true);
+                Find<ByteSlider>(dialog, QStringLiteral("mutationRate"))->setValue(3);
+            })});
         QVERIFY(run.changed);
         QCOMPARE(gene->activeSince(), 5);
         QCOMPARE(gene->flags(), 0x10 | 0x02 | 0x04 | 0x20);
@@ -113,12 +114,13 @@ private Q_SLOTS:
         gene->header[kMutationRateByte] = 0;
         bool enabled = true;
         int shown = -1;
-        const EditRun run = RunEdit(genome, *gene, true, {ThenOk([&](QDialog& dialog) {
-            auto* rate = Find<ByteSlider>(dialog, QStringLiteral("mutationRate"));
-            enabled = rate->isEnabled();
-            shown = rate->value();
-            QVERIFY(Find<QComboBox>(dialog, QStringLiteral("activeSince"))->isEnabled());
-        })});
+        const EditRun run = RunEdit(
+            genome, *gene, true, {ThenOk([&](QDialog& dialog) {
+                auto* rate = Find<ByteSlider>(dialog, QStringLiteral("mutationRate"));
+                enabled = rate->isEnabled();
+                shown = rate->value();
+                QVERIFY(Find<QComboBox>(dialog, QStringLiteral("activeSince"))->isEnabled());
+            })});
         QVERIFY(!enabled);
         QCOMPARE(shown, 0);
         QVERIFY(!run.changed);
@@ -130,21 +132,22 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         Genome genome(kGenomeV2);
         auto gene = Receptor();
-        const EditRun run = RunEdit(genome, *gene, false, {ThenOk([](QDialog& dialog) {
-            auto* advanced = Find<QCheckBox>(dialog, QStringLiteral("advancedMode"));
-            auto* activeSince = Find<QComboBox>(dialog, QStringLiteral("activeSince"));
-            QVERIFY(!advanced->isChecked());
-            QVERIFY(!activeSince->isEnabled());
-            QVERIFY2(!FieldList(dialog, 0)->isEnabled(), "organ");
-            QVERIFY2(!FieldList(dialog, 2)->isEnabled(), "site");
-            QVERIFY2(FieldList(dialog, 3)->isEnabled(), "chemical");
-            advanced->click();
-            QVERIFY(activeSince->isEnabled());
-            QVERIFY(FieldList(dialog, 0)->isEnabled());
-            QVERIFY(Find<ByteSlider>(dialog, QStringLiteral("mutationRate"))->isEnabled());
-            advanced->click();
-            QVERIFY(!FieldList(dialog, 1)->isEnabled());
-        })});
+        const EditRun run = RunEdit(
+            genome, *gene, false, {ThenOk([](QDialog& dialog) {
+                auto* advanced = Find<QCheckBox>(dialog, QStringLiteral("advancedMode"));
+                auto* activeSince = Find<QComboBox>(dialog, QStringLiteral("activeSince"));
+                QVERIFY(!advanced->isChecked());
+                QVERIFY(!activeSince->isEnabled());
+                QVERIFY2(!FieldList(dialog, 0)->isEnabled(), "organ");
+                QVERIFY2(!FieldList(dialog, 2)->isEnabled(), "site");
+                QVERIFY2(FieldList(dialog, 3)->isEnabled(), "chemical");
+                advanced->click();
+                QVERIFY(activeSince->isEnabled());
+                QVERIFY(FieldList(dialog, 0)->isEnabled());
+                QVERIFY(Find<ByteSlider>(dialog, QStringLiteral("mutationRate"))->isEnabled());
+                advanced->click();
+                QVERIFY(!FieldList(dialog, 1)->isEnabled());
+            })});
         QVERIFY2(!run.changed, "advanced mode changes no value");
     }
 
@@ -154,12 +157,13 @@ private Q_SLOTS:
         Genome genome(kGenomeV2);
         auto gene = Receptor();
         const GeneRecord before = *gene;
-        const EditRun run = RunEdit(genome, *gene, false, {[](QDialog& dialog) {
-            Find<QCheckBox>(dialog, QStringLiteral("advancedMode"))->click();
-            FieldList(dialog, 0)->setCurrentIndex(2);
-            Find<QComboBox>(dialog, QStringLiteral("activeSince"))->setCurrentIndex(6);
-            dialog.reject();
-        }});
+        const EditRun run =
+            RunEdit(genome, *gene, false, {[](QDialog& dialog) {
+                        Find<QCheckBox>(dialog, QStringLiteral("advancedMode"))->click();
+                        FieldList(dialog, 0)->setCurrentIndex(2);
+                        Find<QComboBox>(dialog, QStringLiteral("activeSince"))->setCurrentIndex(6);
+                        dialog.reject();
+                    }});
         QVERIFY(!run.confirmed);
         QVERIFY(!run.changed);
         QVERIFY(SameBytes(*gene, before));
@@ -171,9 +175,10 @@ private Q_SLOTS:
         Genome genome(kGenomeV2);
         auto gene = Receptor();
         QString description;
-        const EditRun run = RunEdit(genome, *gene, false, {ThenOk([&](QDialog& dialog) {
-            description = Find<QLabel>(dialog, QStringLiteral("description"))->text();
-        })});
+        const EditRun run =
+            RunEdit(genome, *gene, false, {ThenOk([&](QDialog& dialog) {
+                        description = Find<QLabel>(dialog, QStringLiteral("description"))->text();
+                    })});
         QCOMPARE(run.dialogTitles, QStringList{"01 biochemistry / 00 receptors"});
         QCOMPARE(description, QStringLiteral("03 drive - hunger"));
 
@@ -191,33 +196,34 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         Genome genome(kGenomeV2);
         auto gene = MakeGene({1, 0, 3, {1, 4, 9, 0x46, 0, 0, 0, 0}});
-        const EditRun run = RunEdit(genome, *gene, true, {ThenOk([](QDialog& dialog) {
-            QComboBox* organ = FieldList(dialog, 0);
-            QComboBox* tissue = FieldList(dialog, 1);
-            QComboBox* site = FieldList(dialog, 2);
-            QCOMPARE(organ->currentText(), QStringLiteral("01 creature"));
-            QCOMPARE(tissue->currentText(), QStringLiteral("04 sensimotor"));
-            QCOMPARE(site->currentIndex(), 9);
-            QCOMPARE(site->currentText(), QStringLiteral("09 special gait 01 (in pain)"));
+        const EditRun run = RunEdit(
+            genome, *gene, true, {ThenOk([](QDialog& dialog) {
+                QComboBox* organ = FieldList(dialog, 0);
+                QComboBox* tissue = FieldList(dialog, 1);
+                QComboBox* site = FieldList(dialog, 2);
+                QCOMPARE(organ->currentText(), QStringLiteral("01 creature"));
+                QCOMPARE(tissue->currentText(), QStringLiteral("04 sensimotor"));
+                QCOMPARE(site->currentIndex(), 9);
+                QCOMPARE(site->currentText(), QStringLiteral("09 special gait 01 (in pain)"));
 
-            organ->setCurrentIndex(2);
-            QCOMPARE(tissue->currentIndex(), 0);
-            QCOMPARE(tissue->currentText(), QStringLiteral("00 organ"));
-            QCOMPARE(site->currentIndex(), 0);
-            QCOMPARE(site->itemText(2), QStringLiteral("02 injury"));
+                organ->setCurrentIndex(2);
+                QCOMPARE(tissue->currentIndex(), 0);
+                QCOMPARE(tissue->currentText(), QStringLiteral("00 organ"));
+                QCOMPARE(site->currentIndex(), 0);
+                QCOMPARE(site->itemText(2), QStringLiteral("02 injury"));
 
-            organ->setCurrentIndex(1);
-            QCOMPARE(tissue->currentIndex(), 4);
-            QCOMPARE(site->currentIndex(), 9);
+                organ->setCurrentIndex(1);
+                QCOMPARE(tissue->currentIndex(), 4);
+                QCOMPARE(site->currentIndex(), 9);
 
-            tissue->setCurrentIndex(5);
-            QCOMPARE(site->currentIndex(), 0);
-            QCOMPARE(site->itemText(0), QStringLiteral("00 pain"));
-            organ->setCurrentIndex(0);
-            organ->setCurrentIndex(1);
-            QCOMPARE(tissue->currentIndex(), 4); // back to the stored tissue
-            QCOMPARE(site->currentIndex(), 9);
-        })});
+                tissue->setCurrentIndex(5);
+                QCOMPARE(site->currentIndex(), 0);
+                QCOMPARE(site->itemText(0), QStringLiteral("00 pain"));
+                organ->setCurrentIndex(0);
+                organ->setCurrentIndex(1);
+                QCOMPARE(tissue->currentIndex(), 4); // back to the stored tissue
+                QCOMPARE(site->currentIndex(), 9);
+            })});
         QVERIFY(!run.changed);
     }
 
@@ -228,14 +234,16 @@ private Q_SLOTS:
         dialogs.answer(Answer::Yes);
         Genome genome(kGenomeV2);
         auto gene = MakeGene({1, 0, 3, {1, 4, 9, 0x46, 100}});
-        const EditRun run = RunEdit(genome, *gene, true, {ThenOk([](QDialog& dialog) {
-            QVERIFY(FieldList(dialog, 3)->isEnabled());
-            QVERIFY(!dialog.findChild<QWidget*>(QStringLiteral("field_5"))->isEnabled());
-            QVERIFY(!dialog.findChild<QWidget*>(QStringLiteral("field_7_1"))->isEnabled());
-            dialog.findChild<ByteSlider*>(QStringLiteral("field_4"))->setValue(101);
-        })});
-        QCOMPARE(dialogs.transcript(),
-                 QStringList{"Ooops: Expected 8 bytes gene data; found 5 bytes.\nContinue anyway ?"});
+        const EditRun run = RunEdit(
+            genome, *gene, true, {ThenOk([](QDialog& dialog) {
+                QVERIFY(FieldList(dialog, 3)->isEnabled());
+                QVERIFY(!dialog.findChild<QWidget*>(QStringLiteral("field_5"))->isEnabled());
+                QVERIFY(!dialog.findChild<QWidget*>(QStringLiteral("field_7_1"))->isEnabled());
+                dialog.findChild<ByteSlider*>(QStringLiteral("field_4"))->setValue(101);
+            })});
+        QCOMPARE(
+            dialogs.transcript(),
+            QStringList{"Ooops: Expected 8 bytes gene data; found 5 bytes.\nContinue anyway ?"});
         QVERIFY(run.changed);
         QCOMPARE(gene->data, (Bytes{1, 4, 9, 0x46, 101}));
     }

@@ -3,6 +3,7 @@
 #include "TestGenomes.h"
 
 #include <QString>
+
 #include <memory>
 #include <vector>
 

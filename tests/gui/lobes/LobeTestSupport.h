@@ -8,6 +8,7 @@
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QtTest>
+
 #include <algorithm>
 #include <memory>
 

@@ -42,7 +42,8 @@ void ScriptedUserDialogs::clear()
 void ScriptedUserDialogs::message(QWidget*, const QString& caption, const QString& text,
                                   MessageIcon icon)
 {
-    m_shown.append({ShownBox::Message, caption, text, icon, QuestionButtons::YesNo, FileKind::Genome});
+    m_shown.append(
+        {ShownBox::Message, caption, text, icon, QuestionButtons::YesNo, FileKind::Genome});
 }
 
 Answer ScriptedUserDialogs::ask(QWidget*, const QString& caption, const QString& text,
@@ -58,8 +59,8 @@ Answer ScriptedUserDialogs::ask(QWidget*, const QString& caption, const QString&
 
 QString ScriptedUserDialogs::nextFile(ShownBox::Kind kind, FileKind fileKind)
 {
-    m_shown.append({kind, QString(), QString(), MessageIcon::Information, QuestionButtons::YesNo,
-                    fileKind});
+    m_shown.append(
+        {kind, QString(), QString(), MessageIcon::Information, QuestionButtons::YesNo, fileKind});
     if (m_files.isEmpty()) {
         m_problems << QStringLiteral("no file queued for a file dialog");
         return {};
