@@ -109,6 +109,7 @@ private Q_SLOTS:
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Options"))),
                  (QStringList{"&Advanced mode always", "&Hex edit always"}));
         QCOMPARE(window.shownBrowser(), nullptr);
+        QVERIFY(window.findChildren<GeneBrowser*>().isEmpty());
         QVERIFY(window.geneListBrowser()->isHidden());
         QVERIFY(window.geneOrderBrowser()->isHidden());
     }
