@@ -1,20 +1,30 @@
-// Rebuilding the gene browsers' lists for genomes of 10,000 and 100,000 genes: filtering,
-// sorting, resetting the model and letting the view lay itself out and paint. A list that stays
-// responsive costs about ten times as much for ten times the genes.
+// The gene browsers with genomes of 10,000 and 100,000 genes: rebuilding a list (filtering,
+// sorting, resetting the model and letting the view lay itself out and paint) and clicking
+// another "Gene type" radio of a real gene list. A list that stays responsive costs about ten
+// times as much for ten times the genes. A quick run uses 1,000 and 10,000 genes.
 
+#include "BenchmarkFigures.h"
 #include "app/AppState.h"
 #include "browsers/GeneListDialog.h"
 #include "browsers/GeneOrderDialog.h"
+#include "browsers/GeneView.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <random>
 
 using namespace hw;
 using namespace hw::gui;
+using namespace hw::bench;
 
 namespace {
+
+// The smaller and the larger gene count.
+const std::int64_t kSmall = QuickRun() ? 1'000 : 10'000;
+const std::int64_t kLarge = QuickRun() ? 10'000 : 100'000;
 
 // Genes of every type, sub type and number in random order, with the data lengths of real genes.
 std::unique_ptr<Genome> LargeGenome(std::int64_t genes)
@@ -34,6 +44,13 @@ std::unique_ptr<Genome> LargeGenome(std::int64_t genes)
     return genome;
 }
 
+// Bytes the program holds on the heap now, whichever way the allocator got them.
+double HeapBytesInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
 // A browser over a large genome, shown as the main window would show it.
 template <class Browser> struct LargeBrowser {
     explicit LargeBrowser(std::int64_t genes) : browser(state, nullptr)
@@ -51,15 +68,30 @@ template <class Browser> struct LargeBrowser {
         QCoreApplication::processEvents();
     }
 
+    void click(const char* radio)
+    {
+        browser.template findChild<QAbstractButton*>(QString::fromLatin1(radio))->click();
+        QCoreApplication::processEvents();
+    }
+
+    int rows() const { return browser.template findChild<GeneView*>()->model()->rowCount(); }
+
     AppState state;
     Browser browser;
 };
 
-// Every gene listed: any type, sex and active since.
+// Every gene listed: any type, sex and active since. The heap the list holds on to afterwards,
+// per row, is what the rows cost: a pointer to the gene and the view's own item, no copy of any
+// gene's bytes.
 void GeneListAllGenes(benchmark::State& run)
 {
     LargeBrowser<GeneListDialog> list(run.range(0));
     list.state.filter = {TypeChoice::All, SubtypeChoice::None, SexChoice::All, StageChoice::All};
+    const int rowsBefore = list.rows();
+    const double heapBefore = HeapBytesInUse();
+    list.rebuild();
+    run.counters["heap_bytes_per_row"] =
+        (HeapBytesInUse() - heapBefore) / static_cast<double>(list.rows() - rowsBefore);
     for (auto _ : run)
         list.rebuild();
     run.SetItemsProcessed(run.iterations() * run.range(0));
@@ -74,6 +106,20 @@ void GeneListOneKind(benchmark::State& run)
     run.SetItemsProcessed(run.iterations() * run.range(0));
 }
 
+// A filter change as the user makes it: a click on the "all" radio of "Gene type", then one back
+// on "01 gene type", each rebuilding the list through the filter panel's cascade.
+void GeneListTypeClicks(benchmark::State& run)
+{
+    LargeBrowser<GeneListDialog> list(run.range(0));
+    for (auto _ : run) {
+        list.click("typeAll");
+        list.click("type1");
+    }
+    if (list.state.filter.type != TypeChoice::Type1)
+        run.SkipWithError("the clicks did not change the gene type filter");
+    run.SetItemsProcessed(run.iterations() * run.range(0));
+}
+
 void GeneOrderAllGenes(benchmark::State& run)
 {
     LargeBrowser<GeneOrderDialog> order(run.range(0));
@@ -82,21 +128,39 @@ void GeneOrderAllGenes(benchmark::State& run)
     run.SetItemsProcessed(run.iterations() * run.range(0));
 }
 
-} // namespace
+void BothSizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+}
 
-BENCHMARK(GeneListAllGenes)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(GeneListOneKind)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(GeneOrderAllGenes)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(GeneListAllGenes)->Apply(BothSizes);
+BENCHMARK(GeneListOneKind)->Apply(BothSizes);
+BENCHMARK(GeneListTypeClicks)->Apply(BothSizes);
+BENCHMARK(GeneOrderAllGenes)->Apply(BothSizes);
+
+// The larger list beside the smaller one: at most 12 times the time for 10 times the genes.
+BenchmarkFigure Growth(const char* name, const std::string& benchmark)
+{
+    const std::string small = benchmark + "/" + std::to_string(kSmall);
+    const std::string large = benchmark + "/" + std::to_string(kLarge);
+    return {name,           std::to_string(kLarge) + " genes",
+            large,          std::to_string(kSmall) + " genes",
+            small,          Compare::Time,
+            Target::AtMost, 12};
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv,
+                         {
+                             Growth("gene list rebuild, all genes", "GeneListAllGenes"),
+                             Growth("gene list rebuild, one kind", "GeneListOneKind"),
+                             Growth("gene type clicks", "GeneListTypeClicks"),
+                             Growth("file order rebuild", "GeneOrderAllGenes"),
+                         });
 }

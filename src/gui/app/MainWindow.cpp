@@ -33,17 +33,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     statusBar()->addWidget(m_statusLabel, 1);
     statusBar()->setSizeGripEnabled(false);
 
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
+    m_central = new QWidget(this);
+    auto* layout = new QVBoxLayout(m_central);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_geneList = new GeneListDialog(m_state, central);
-    m_geneOrder = new GeneOrderDialog(m_state, central);
-    for (GeneBrowser* browser : {m_geneList, m_geneOrder}) {
-        browser->hide();
-        layout->addWidget(browser);
-        connect(browser, &GeneBrowser::statusText, m_statusLabel, &QLabel::setText);
-    }
-    setCentralWidget(central);
+    setCentralWidget(m_central);
 
     m_withoutDocument = BuildMenuWithoutDocument(this);
     m_withDocument = BuildMenuWithDocument(this);
@@ -58,10 +51,25 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 
 MainWindow::~MainWindow() = default;
 
+GeneBrowser* MainWindow::browserFor(ViewChoice view)
+{
+    GeneBrowser*& made = view == ViewChoice::GeneList ? m_geneList : m_geneOrder;
+    if (made == nullptr) {
+        if (view == ViewChoice::GeneList)
+            made = new GeneListDialog(m_state, m_central);
+        else
+            made = new GeneOrderDialog(m_state, m_central);
+        made->hide();
+        m_central->layout()->addWidget(made);
+        connect(made, &GeneBrowser::statusText, m_statusLabel, &QLabel::setText);
+    }
+    return made;
+}
+
 GeneBrowser* MainWindow::shownBrowser() const
 {
     for (GeneBrowser* browser : {m_geneList, m_geneOrder}) {
-        if (!browser->isHidden())
+        if (browser != nullptr && !browser->isHidden())
             return browser;
     }
     return nullptr;
@@ -150,11 +158,9 @@ void MainWindow::updateTitle()
 
 void MainWindow::updateBrowsers()
 {
-    GeneBrowser* wanted = nullptr;
-    if (m_state.documentOpen())
-        wanted = m_state.viewChoice == ViewChoice::GeneList ? m_geneList : m_geneOrder;
+    GeneBrowser* wanted = m_state.documentOpen() ? browserFor(m_state.viewChoice) : nullptr;
     for (GeneBrowser* browser : {m_geneList, m_geneOrder}) {
-        if (browser != wanted)
+        if (browser != nullptr && browser != wanted)
             browser->hide();
     }
     if (wanted != nullptr && wanted->isHidden()) {

@@ -24,8 +24,10 @@ public:
     ~MainWindow() override;
 
     AppState& state() { return m_state; }
-    GeneBrowser* geneListBrowser() const { return m_geneList; }
-    GeneBrowser* geneOrderBrowser() const { return m_geneOrder; }
+    // The two browsers. Each is made, hidden, when it is first asked for: a window without a
+    // document shows neither, so the editor starts without making them.
+    GeneBrowser* geneListBrowser() { return browserFor(ViewChoice::GeneList); }
+    GeneBrowser* geneOrderBrowser() { return browserFor(ViewChoice::GeneOrder); }
     // The browser now shown, or nullptr while no document is open.
     GeneBrowser* shownBrowser() const;
     // The item of the attached menu with the given command id, or nullptr.
@@ -57,6 +59,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    GeneBrowser* browserFor(ViewChoice view);
     void updateTitle();
     void updateBrowsers();
     void updateMenus();
@@ -75,6 +78,7 @@ private:
     MenuSet m_withoutDocument;
     MenuSet m_withDocument;
     MenuSet* m_attached = nullptr;
+    QWidget* m_central = nullptr;
     GeneBrowser* m_geneList = nullptr;
     GeneBrowser* m_geneOrder = nullptr;
     QLabel* m_statusLabel = nullptr;

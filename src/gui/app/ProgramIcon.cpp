@@ -1,11 +1,54 @@
 #include "app/ProgramIcon.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
-
+#include <QPixmapCache>
+#include <algorithm>
 #include <cmath>
 
 namespace hw::gui {
+namespace {
+
+// Draws the icon at a size the first time that size is asked for. It is drawn, not stored, so it
+// has any size (like a scalable image it lists none), and most sizes are never shown: drawing
+// seven of them up front was a large part of the editor's start-up. The icon looks the same in
+// every mode and state, as it is only ever shown for the program's windows.
+class ProgramIconEngine : public QIconEngine {
+public:
+    QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
+    QString key() const override { return QStringLiteral("helixwright-program-icon"); }
+    bool isNull() override { return false; }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0)
+            return {};
+        // Every copy of the icon shares the sizes drawn so far.
+        const QString key = QStringLiteral("helixwright-program-icon-%1").arg(side);
+        QPixmap drawn;
+        if (!QPixmapCache::find(key, &drawn)) {
+            drawn = QPixmap::fromImage(DrawProgramIcon(side));
+            QPixmapCache::insert(key, drawn);
+        }
+        return drawn;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+};
+
+} // namespace
 
 QImage DrawProgramIcon(int size)
 {
@@ -49,10 +92,7 @@ QImage DrawProgramIcon(int size)
 
 QIcon ProgramIcon()
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(DrawProgramIcon(size)));
-    return icon;
+    return QIcon(new ProgramIconEngine);
 }
 
 } // namespace hw::gui

@@ -4,6 +4,7 @@
 #include "TestGenomes.h"
 #include "app/AboutDialog.h"
 #include "app/Commands.h"
+#include "app/ProgramIcon.h"
 #include "app/ReadBackWarning.h"
 #include "browsers/GeneBrowser.h"
 #include "genome/GenomeFile.h"
@@ -113,8 +114,23 @@ private Q_SLOTS:
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Options"))),
                  (QStringList{"&Advanced mode always", "&Hex edit always"}));
         QCOMPARE(window.shownBrowser(), nullptr);
+        QVERIFY(window.findChildren<GeneBrowser*>().isEmpty());
         QVERIFY(window.geneListBrowser()->isHidden());
         QVERIFY(window.geneOrderBrowser()->isHidden());
+    }
+
+    // The icon is drawn at whatever size is asked for, the same as the packaged pictures.
+    void windowIconIsTheProgramIcon()
+    {
+        MainWindow window;
+        const QIcon icon = window.windowIcon();
+        QVERIFY(!icon.isNull());
+        for (int size : {16, 48, 100}) {
+            const QImage shown = icon.pixmap(QSize(size, size))
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(shown, DrawProgramIcon(size));
+        }
     }
 
     void documentMenuHasEveryItem()

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QPushButton>
+#include <set>
 
 using namespace hw;
 using namespace hw::gui;
@@ -150,6 +151,33 @@ private Q_SLOTS:
         QCOMPARE(LabelText(browser.list(), "genesInCategory"), QString::number(listed.size()));
         QCOMPARE(LabelText(browser.list(), "totalGenes"), QStringLiteral("10"));
         QVERIFY(dialogs.shown().isEmpty());
+    }
+
+    // The list holds the genome's own records, never copies: every row is a record of the chain,
+    // and a byte changed in a record shows in its row at once, without a rebuild.
+    void rowsAreTheGenomesRecords()
+    {
+        ScriptedUserDialogs dialogs;
+        BrowserWindow browser;
+        browser.open(kGenomeV2, FilterGenes());
+        Click(browser.list(), "typeAll");
+        const GeneView& view = *browser.listView();
+        std::set<std::size_t> chainPlaces;
+        for (int row = 0; row < view.model()->rowCount(); ++row) {
+            const auto* gene = view.model()
+                                   ->index(row, 0)
+                                   .data(GeneRowsModel::GeneRole)
+                                   .value<const GeneRecord*>();
+            const auto place = browser.genome().indexOf(gene);
+            QVERIFY(place.has_value());
+            chainPlaces.insert(*place);
+        }
+        QCOMPARE(chainPlaces.size(), std::size_t{8});
+
+        // Row 1 is receptor 01 00 01, the second gene of the chain.
+        QCOMPARE(Cell(view, 1, 2), QStringLiteral("01 02 03 04 05 06 07 02 "));
+        browser.genome().gene(1).data[0] = 0xAB;
+        QCOMPARE(Cell(view, 1, 2), QStringLiteral("AB 02 03 04 05 06 07 02 "));
     }
 
     void radiosShowWhatTheVersionKnows_data()
