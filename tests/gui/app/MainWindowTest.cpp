@@ -11,7 +11,9 @@
 #include "platform/ModalRunner.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -284,6 +286,26 @@ private Q_SLOTS:
         dialogs.answer(Answer::Yes);
         QVERIFY(!window.close());
         QVERIFY(window.state().documentOpen());
+    }
+
+    // Whatever the writer reports reaches the user, and the genome stays open and modified: here
+    // a folder chosen as the file to save to.
+    void saveOntoAFolderKeepsTheDocumentModified()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        window.runCommand(command::NewV2);
+        makeModified(window, dialogs);
+        QDir(m_dir.path()).mkdir(QStringLiteral("folder.gen"));
+        dialogs.chooseFile(path(QStringLiteral("folder.gen"))).answer(Answer::Yes);
+        window.runCommand(command::Save);
+        QCOMPARE(dialogs.transcript(),
+                 (QStringList{"save file", "Oops: The genome file exists, overwrite ?",
+                              "Error: Could not open the file."}));
+        QCOMPARE(dialogs.shown().last().icon, MessageIcon::Stop);
+        QVERIFY(window.state().documentModified());
+        QVERIFY(window.windowTitle().endsWith(QStringLiteral(" *]")));
+        QVERIFY(QFileInfo(path(QStringLiteral("folder.gen"))).isDir());
     }
 
     void saveOfUnnamedGenomeRunsSaveAs()
