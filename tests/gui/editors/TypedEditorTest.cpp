@@ -257,6 +257,46 @@ private Q_SLOTS:
         QVERIFY2(!title.isEmpty(), "a typed editor ran");
     }
 
+    // A gene shorter or longer than its kind's layout reaches its editor after the length
+    // question: the editor reads and writes only the bytes the gene has (the sanitizer build
+    // would catch any other), keeps its length, and OK without a change keeps every byte.
+    void oddLengthsKeepTheGene_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("lengthChange");
+        for (const SampleGene& sample : SampleGenes()) {
+            const int length = static_cast<int>(sample.spec.data.size());
+            for (int change : {-length, -(length + 1) / 2, -1, 7})
+                QTest::newRow(qPrintable(SampleRowName(sample) +
+                                         QStringLiteral(", %1 bytes").arg(length + change)))
+                    << static_cast<int>(sample.version) << sample.name << change;
+        }
+    }
+
+    void oddLengthsKeepTheGene()
+    {
+        QFETCH(int, version);
+        QFETCH(QString, kind);
+        QFETCH(int, lengthChange);
+        ScriptedUserDialogs dialogs;
+        dialogs.answer(Answer::Yes);
+        const SampleGene sample = Sample(kind, static_cast<GenomeVersion>(version));
+        Genome genome(sample.version);
+        hw::test::GeneSpec spec = sample.spec;
+        spec.data.resize(static_cast<std::size_t>(static_cast<int>(spec.data.size()) + lengthChange),
+                         0xEE);
+        auto gene = MakeGene(spec);
+        const GeneRecord before = *gene;
+        const EditRun run = RunEdit(genome, *gene, true, {PressOk()});
+        QVERIFY2(run.problems.isEmpty(), qPrintable(run.problems.join(QStringLiteral("; "))));
+        QCOMPARE(dialogs.shown().size(), 1);
+        QVERIFY(dialogs.shown()[0].text.startsWith(QStringLiteral("Expected ")));
+        QVERIFY(run.confirmed);
+        QVERIFY(!run.changed);
+        QVERIFY(SameBytes(*gene, before));
+    }
+
     void eachControlStoresItsByte_data()
     {
         QTest::addColumn<int>("version");
