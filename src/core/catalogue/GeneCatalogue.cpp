@@ -97,8 +97,7 @@ std::string DescribeGeneLine(GenomeVersion version, std::uint8_t type, std::uint
     if (!subtypeLabel)
         return *typeLabel + separator + UnknownLabel(subtype) + separator + UnknownLabel(id);
     const auto idLabel = DescribeGeneId(version, type, subtype, id);
-    return *typeLabel + separator + *subtypeLabel + separator +
-           (idLabel ? *idLabel : UnknownLabel(id));
+    return *typeLabel + separator + *subtypeLabel + separator + LabelOrUnknown(idLabel, id);
 }
 
 } // namespace hw

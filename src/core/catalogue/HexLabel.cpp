@@ -13,4 +13,9 @@ std::string UnknownLabel(std::uint8_t code)
     return HexByte(code) + " unknown";
 }
 
+std::string LabelOrUnknown(const std::optional<std::string>& label, std::uint8_t code)
+{
+    return label ? *label : UnknownLabel(code);
+}
+
 } // namespace hw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace hw {
@@ -10,5 +11,8 @@ std::string HexByte(std::uint8_t value);
 
 // The label of a code that has no name: "0E unknown".
 std::string UnknownLabel(std::uint8_t code);
+
+// The label when there is one, else the "%02X unknown" form of the code it describes.
+std::string LabelOrUnknown(const std::optional<std::string>& label, std::uint8_t code);
 
 } // namespace hw

@@ -12,11 +12,6 @@ namespace {
 constexpr std::array<const char*, GeneOrderModel::ColumnCount> kTitles = {
     "status", "gene nr", "gene type", "gene sub type", "gene sub type number"};
 
-std::string LabelOrUnknown(const std::optional<std::string>& label, std::uint8_t code)
-{
-    return label ? *label : UnknownLabel(code);
-}
-
 std::string TypeLabel(GenomeVersion version, const GeneRecord& gene)
 {
     return LabelOrUnknown(DescribeGeneType(version, gene.type()), gene.type());

@@ -8,17 +8,17 @@ namespace hw::gui {
 QString EditorTitle(GenomeVersion version, const GeneRecord& gene)
 {
     const auto type = DescribeGeneType(version, gene.type());
-    const std::string typeText = type ? *type : UnknownLabel(gene.type());
+    const std::string typeText = LabelOrUnknown(type, gene.type());
     const auto subtype =
         type ? DescribeGeneSubtype(version, gene.type(), gene.subtype()) : std::nullopt;
-    const std::string subtypeText = subtype ? *subtype : UnknownLabel(gene.subtype());
+    const std::string subtypeText = LabelOrUnknown(subtype, gene.subtype());
     return QString::fromStdString(typeText + " / " + subtypeText);
 }
 
 QString EditorDescription(GenomeVersion version, const GeneRecord& gene)
 {
     const auto id = DescribeGeneId(version, gene.type(), gene.subtype(), gene.id());
-    return QString::fromStdString(id ? *id : UnknownLabel(gene.id()));
+    return QString::fromStdString(LabelOrUnknown(id, gene.id()));
 }
 
 } // namespace hw::gui

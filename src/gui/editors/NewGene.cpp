@@ -19,9 +19,9 @@
 namespace hw::gui {
 namespace {
 
-QString Label(std::optional<std::string> label, std::uint8_t number)
+QString Label(const std::optional<std::string>& label, std::uint8_t number)
 {
-    return QString::fromStdString(label ? *label : UnknownLabel(number));
+    return QString::fromStdString(LabelOrUnknown(label, number));
 }
 
 class FreeIdDialog final : public QDialog {
