@@ -2,9 +2,11 @@
 
 #include "CliText.h"
 #include "Commands.h"
+#include "files/FileMessages.h"
 
 #include <algorithm>
 #include <array>
+#include <new>
 
 namespace hw::cli {
 namespace {
@@ -19,6 +21,16 @@ const Command* FindCommand(const QString& name)
 }
 
 } // namespace
+
+int FinishOutput(int code, Io& io)
+{
+    io.out.flush();
+    if (!io.out) {
+        io.err << "helixwright-cli: " << msg::kCouldNotWriteOutput << '\n';
+        return kExitError;
+    }
+    return code;
+}
 
 std::span<const Command* const> AllCommands()
 {
@@ -81,14 +93,14 @@ int RunCli(const QStringList& arguments, Io& io)
         first == QLatin1String("help")) {
         if (arguments.size() > 1) {
             if (const Command* command = FindCommand(arguments.at(1)))
-                return command->run({QStringLiteral("--help")}, io);
+                return FinishOutput(command->run({QStringLiteral("--help")}, io), io);
         }
         io.out << OverviewText();
-        return kExitOk;
+        return FinishOutput(kExitOk, io);
     }
     if (first == QLatin1String("--version")) {
         io.out << "helixwright-cli " << HW_VERSION << '\n';
-        return kExitOk;
+        return FinishOutput(kExitOk, io);
     }
     const Command* command = FindCommand(first);
     if (command == nullptr) {
@@ -96,7 +108,15 @@ int RunCli(const QStringList& arguments, Io& io)
                << "Run 'helixwright-cli --help' for the list of commands.\n";
         return kExitError;
     }
-    return command->run(arguments.mid(1), io);
+    int code = kExitError;
+    try {
+        code = command->run(arguments.mid(1), io);
+    } catch (const std::bad_alloc&) {
+        io.out.flush();
+        io.err << "helixwright-cli: " << msg::kOutOfMemory << '\n';
+        return kExitError;
+    }
+    return FinishOutput(code, io);
 }
 
 } // namespace hw::cli

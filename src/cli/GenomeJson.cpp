@@ -9,9 +9,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QSet>
+#include <QVariant>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <optional>
+#include <sstream>
 #include <span>
 
 namespace hw::cli {
@@ -76,6 +81,15 @@ void WriteGene(std::string& out, GenomeVersion version, const GeneRecord& gene)
 }
 
 // Reading ------------------------------------------------------------------------------------
+
+// Text from the input as a message quotes it: at most 40 characters.
+std::string Echo(const QString& text)
+{
+    constexpr qsizetype kEchoed = 40;
+    if (text.size() <= kEchoed)
+        return Text(text);
+    return Text(text.left(kEchoed)) + "...";
+}
 
 // "line 3, column 14" of a byte offset.
 std::string Place(const QByteArray& text, qsizetype offset)
@@ -148,7 +162,7 @@ public:
         for (const QString& key : m_object.keys()) {
             if (std::none_of(std::begin(kGeneKeys), std::end(kGeneKeys),
                              [&](const char* known) { return key == QLatin1String(known); }))
-                return fail(Text(key), "unknown key");
+                return fail(Echo(key), "unknown key");
         }
         if (m_object.contains(QStringLiteral("description")) &&
             !m_object.value(QStringLiteral("description")).isString())
@@ -241,6 +255,50 @@ private:
     GenomeVersion m_version;
 };
 
+// The reader keeps the last of two values with one key, which would hide the first from whoever
+// reads the text: a key named twice in one object is refused. Runs on text that parsed as JSON.
+std::optional<std::string> FindDuplicateKey(const QByteArray& text)
+{
+    struct Level {
+        bool object;
+        QSet<QByteArray> keys;
+    };
+    std::vector<Level> levels;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char c = text.at(at);
+        if (c == '{' || c == '[') {
+            levels.push_back({c == '{', {}});
+        } else if (c == '}' || c == ']') {
+            if (!levels.empty())
+                levels.pop_back();
+        } else if (c == '"') {
+            qsizetype end = at + 1;
+            bool escaped = false;
+            while (end < text.size() && (escaped || text.at(end) != '"')) {
+                escaped = !escaped && text.at(end) == '\\';
+                ++end;
+            }
+            qsizetype next = end + 1;
+            while (next < text.size() && std::isspace(static_cast<unsigned char>(text.at(next))))
+                ++next;
+            const bool isKey = next < text.size() && text.at(next) == ':' && !levels.empty() &&
+                               levels.back().object;
+            if (isKey) {
+                QByteArray key = text.mid(at + 1, end - at - 1);
+                if (key.contains('\\')) {
+                    const QJsonDocument decoded = QJsonDocument::fromJson('[' + text.mid(at, end - at + 1) + ']');
+                    key = decoded.array().at(0).toString().toUtf8();
+                }
+                if (levels.back().keys.contains(key))
+                    return Place(text, at) + ": duplicate key \"" + Echo(QString::fromUtf8(key)) + '"';
+                levels.back().keys.insert(key);
+            }
+            at = end;
+        }
+    }
+    return std::nullopt;
+}
+
 Result<std::unique_ptr<Genome>> ReadGenome(const QJsonDocument& document)
 {
     if (!document.isObject())
@@ -248,13 +306,14 @@ Result<std::unique_ptr<Genome>> ReadGenome(const QJsonDocument& document)
     const QJsonObject root = document.object();
     for (const QString& key : root.keys()) {
         if (key != QLatin1String("version") && key != QLatin1String("genes"))
-            return Failure{"$." + Text(key) + ": unknown key"};
+            return Failure{"$." + Echo(key) + ": unknown key"};
     }
 
     const QJsonValue version = root.value(QStringLiteral("version"));
     if (version.isUndefined())
         return Failure{"$.version: missing"};
-    if (version != QJsonValue(1) && version != QJsonValue(2))
+    const bool integer = version.toVariant().typeId() == QMetaType::LongLong;
+    if (!integer || (version != QJsonValue(1) && version != QJsonValue(2)))
         return Failure{"$.version: expected 1 or 2"};
     auto genome = std::make_unique<Genome>(static_cast<GenomeVersion>(version.toInt()));
 
@@ -279,20 +338,29 @@ Result<std::unique_ptr<Genome>> ReadGenome(const QJsonDocument& document)
 
 } // namespace
 
+void WriteGenomeJson(std::ostream& out, const Genome& genome)
+{
+    out << "{\n    \"version\": " << genome.version() << ",\n";
+    if (genome.empty()) {
+        out << "    \"genes\": []\n}\n";
+        return;
+    }
+    out << "    \"genes\": [\n";
+    std::string text;
+    for (std::size_t index = 0; index < genome.geneCount() && out; ++index) {
+        text.clear();
+        WriteGene(text, genome.version(), genome.gene(index));
+        text += index + 1 < genome.geneCount() ? ",\n" : "\n";
+        out << text;
+    }
+    out << "    ]\n}\n";
+}
+
 QByteArray GenomeToJson(const Genome& genome)
 {
-    std::string out = "{\n    \"version\": " + std::to_string(genome.version()) + ",\n";
-    if (genome.empty()) {
-        out += "    \"genes\": []\n}\n";
-    } else {
-        out += "    \"genes\": [\n";
-        for (std::size_t index = 0; index < genome.geneCount(); ++index) {
-            WriteGene(out, genome.version(), genome.gene(index));
-            out += index + 1 < genome.geneCount() ? ",\n" : "\n";
-        }
-        out += "    ]\n}\n";
-    }
-    return QByteArray::fromStdString(out);
+    std::ostringstream out;
+    WriteGenomeJson(out, genome);
+    return QByteArray::fromStdString(out.str());
 }
 
 Result<std::unique_ptr<Genome>> GenomeFromJson(const QByteArray& text)
@@ -301,6 +369,8 @@ Result<std::unique_ptr<Genome>> GenomeFromJson(const QByteArray& text)
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)
         return Failure{Place(text, error.offset) + ": " + Text(error.errorString())};
+    if (auto duplicate = FindDuplicateKey(text))
+        return Failure{*duplicate};
     return ReadGenome(document);
 }
 
