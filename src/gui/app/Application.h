@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class QApplication;
 
 namespace hw::gui {
@@ -9,6 +11,7 @@ namespace hw::gui {
 void ConfigureApplication(QApplication& application);
 
 // Starts the editor: the main window, and the genome named on the command line if any.
-int RunEditor(QApplication& application);
+// `arguments` are the program's own (after Qt took its options), decoded from their bytes.
+int RunEditor(QApplication& application, const QStringList& arguments);
 
 } // namespace hw::gui
