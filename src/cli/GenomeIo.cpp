@@ -26,7 +26,8 @@ std::unique_ptr<Genome> ReadGenome(const QString& fileName, Io& io)
 {
     auto loaded = LoadGenomeFile(fileName, SourceKinds::AlsoStreams);
     if (!loaded) {
-        ReportFailure(fileName, loaded.failure(), io);
+        // The reader's message alone: the user asked to read, and the message says what failed.
+        ReportFailure(fileName, loaded.error(), io);
         return nullptr;
     }
     return std::move(loaded).value();

@@ -31,7 +31,7 @@ std::optional<QByteArray> ReadText(const QString& fileName, Io& io)
     request.kinds = SourceKinds::AlsoStreams;
     auto bytes = ReadWholeFile(standardInput ? QStringLiteral("/dev/stdin") : fileName, request);
     if (!bytes) {
-        ReportFailure(fileName, bytes.failure(), io);
+        ReportFailure(fileName, bytes.error(), io);
         return std::nullopt;
     }
     return QByteArray(reinterpret_cast<const char*>(bytes->data()),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QStringList>
 
 class QApplication;
@@ -11,7 +12,9 @@ namespace hw::gui {
 void ConfigureApplication(QApplication& application);
 
 // Starts the editor: the main window, and the genome named on the command line if any.
-// `arguments` are the program's own (after Qt took its options), decoded from their bytes.
-int RunEditor(QApplication& application, const QStringList& arguments);
+// `arguments` are the program's own (after Qt took its options); main() passes them decoded from
+// their bytes, so that a file name that is not UTF-8 opens the same file.
+int RunEditor(QApplication& application,
+              const QStringList& arguments = QCoreApplication::arguments());
 
 } // namespace hw::gui
