@@ -10,11 +10,11 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QSet>
-#include <QVariant>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <optional>
 #include <sstream>
 #include <span>
@@ -255,9 +255,10 @@ private:
     GenomeVersion m_version;
 };
 
-// The reader keeps the last of two values with one key, which would hide the first from whoever
-// reads the text: a key named twice in one object is refused. Runs on text that parsed as JSON.
-std::optional<std::string> FindDuplicateKey(const QByteArray& text)
+// What the JSON reader lets through but a genome's text never holds: a key named twice in one
+// object (the reader keeps the last value, hiding the first from whoever reads the text), and a
+// number that is not an integer (the reader takes 2.0 for 2). Runs on text that parsed as JSON.
+std::optional<std::string> FindLooseJson(const QByteArray& text)
 {
     struct Level {
         bool object;
@@ -271,6 +272,14 @@ std::optional<std::string> FindDuplicateKey(const QByteArray& text)
         } else if (c == '}' || c == ']') {
             if (!levels.empty())
                 levels.pop_back();
+        } else if (c == '-' || std::isdigit(static_cast<unsigned char>(c))) {
+            qsizetype end = at;
+            while (end < text.size() && std::strchr("+-0123456789.eE", text.at(end)) != nullptr)
+                ++end;
+            const QByteArray number = text.mid(at, end - at);
+            if (number.contains('.') || number.contains('e') || number.contains('E'))
+                return Place(text, at) + ": expected an integer";
+            at = end - 1;
         } else if (c == '"') {
             qsizetype end = at + 1;
             bool escaped = false;
@@ -312,8 +321,7 @@ Result<std::unique_ptr<Genome>> ReadGenome(const QJsonDocument& document)
     const QJsonValue version = root.value(QStringLiteral("version"));
     if (version.isUndefined())
         return Failure{"$.version: missing"};
-    const bool integer = version.toVariant().typeId() == QMetaType::LongLong;
-    if (!integer || (version != QJsonValue(1) && version != QJsonValue(2)))
+    if (version != QJsonValue(1) && version != QJsonValue(2))
         return Failure{"$.version: expected 1 or 2"};
     auto genome = std::make_unique<Genome>(static_cast<GenomeVersion>(version.toInt()));
 
@@ -369,8 +377,8 @@ Result<std::unique_ptr<Genome>> GenomeFromJson(const QByteArray& text)
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)
         return Failure{Place(text, error.offset) + ": " + Text(error.errorString())};
-    if (auto duplicate = FindDuplicateKey(text))
-        return Failure{*duplicate};
+    if (auto loose = FindLooseJson(text))
+        return Failure{*loose};
     return ReadGenome(document);
 }
 

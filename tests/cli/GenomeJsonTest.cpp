@@ -188,8 +188,9 @@ TEST(GenomeJson, RefusesDuplicateKeysAndNumbersThatAreNotIntegers)
         std::string message;
     };
     const Case cases[] = {
-        {R"({"version": 2.0, "genes": []})", "$.version: expected 1 or 2"},
-        {R"({"version": 1e0, "genes": []})", "$.version: expected 1 or 2"},
+        {R"({"version": 2.0, "genes": []})", "line 1, column 13: expected an integer"},
+        {R"({"version": 1e0, "genes": []})", "line 1, column 13: expected an integer"},
+        {R"({"version": 1, "genes": [-0.5]})", "line 1, column 26: expected an integer"},
         {R"({"version": 1, "version": 2, "genes": []})",
          "line 1, column 16: duplicate key \"version\""},
         {"{\"version\": 1, \"genes\": [{" + gene + R"(, "data": "", "t\u0079pe": "04"}]})",

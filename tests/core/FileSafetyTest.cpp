@@ -222,9 +222,9 @@ TEST_F(FileSafety, ASavedFileKeepsItsOwnerGroupAndMode)
     }
 
     // The set-group-id bit and group bits survive a save.
-    ASSERT_EQ(chmod(file.c_str(), 02750), 0);
     if (geteuid() == 0)
         ASSERT_EQ(chown(file.c_str(), 0, 0), 0);
+    ASSERT_EQ(chmod(file.c_str(), 02750), 0);
     EXPECT_EQ(Save(file, kOld), kSaved);
     struct stat after {};
     ASSERT_EQ(stat(file.c_str(), &after), 0);
@@ -281,6 +281,7 @@ TEST_F(FileSafety, SaveFailuresSayWhichStepFailedAndWhy)
     fs::create_directory(folder);
     const fs::path file = folder / "x.gen";
     WriteFile(file, kOld);
+    ASSERT_EQ(chmod(file.c_str(), 0666), 0); // the file may be written, its folder not
     ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
     ASSERT_EQ(chmod(m_root.c_str(), 0755), 0);
     const std::string detail = InChild(
@@ -371,6 +372,7 @@ TEST_F(FileSafety, AFileNameThatIsNotUtf8IsSavedAndOpenedUnderItsOwnBytes)
     EXPECT_EQ(ReadFile(file), kNew) << "not under another name";
     EXPECT_EQ(Load(file), "loaded 2");
     EXPECT_TRUE(IdentifyFile(Name(file)).exists);
+    fs::remove(file); // the temporary folder's clean-up would not find it by that name
 }
 
 TEST_F(FileSafety, IdentityChangesWhenAnotherProgramRewritesOrReplacesTheFile)
