@@ -16,8 +16,8 @@
 #include <cctype>
 #include <cstring>
 #include <optional>
-#include <sstream>
 #include <span>
+#include <sstream>
 
 namespace hw::cli {
 namespace {
@@ -295,11 +295,13 @@ std::optional<std::string> FindLooseJson(const QByteArray& text)
             if (isKey) {
                 QByteArray key = text.mid(at + 1, end - at - 1);
                 if (key.contains('\\')) {
-                    const QJsonDocument decoded = QJsonDocument::fromJson('[' + text.mid(at, end - at + 1) + ']');
+                    const QJsonDocument decoded =
+                        QJsonDocument::fromJson('[' + text.mid(at, end - at + 1) + ']');
                     key = decoded.array().at(0).toString().toUtf8();
                 }
                 if (levels.back().keys.contains(key))
-                    return Place(text, at) + ": duplicate key \"" + Echo(QString::fromUtf8(key)) + '"';
+                    return Place(text, at) + ": duplicate key \"" + Echo(QString::fromUtf8(key)) +
+                           '"';
                 levels.back().keys.insert(key);
             }
             at = end;

@@ -109,7 +109,8 @@ TEST_F(CliFiles, FileNamesThatAreNotUtf8AreKept)
     EXPECT_EQ(Exec({"copy", out, in}).code, 0) << "and read from it";
 
     const auto missing = Exec({"info", m_dir.path().toStdString() + "/gone\xfe.gen"});
-    EXPECT_EQ(missing.err.substr(missing.err.find("gone")), "gone\xfe.gen: Could not open the file.\n");
+    EXPECT_EQ(missing.err.substr(missing.err.find("gone")),
+              "gone\xfe.gen: Could not open the file.\n");
 }
 
 TEST_F(CliFiles, PipesAreReadToTheirEndAndFifosNeverWaitedFor)
@@ -147,7 +148,8 @@ TEST_F(CliFiles, JsonTextIsReadUpToItsLimit)
         ASSERT_TRUE(text.open(QIODevice::WriteOnly));
         ASSERT_TRUE(text.resize(kMaxGenomeJsonSize + 1));
     }
-    const auto run = RunTool({QStringLiteral("build"), huge, QStringLiteral("-o"), path("out.gen")});
+    const auto run =
+        RunTool({QStringLiteral("build"), huge, QStringLiteral("-o"), path("out.gen")});
     EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.err, huge.toStdString() + ": " + kJsonTooLarge + "\n");
 }

@@ -204,9 +204,9 @@ TEST(GenomeJson, RefusesDuplicateKeysAndNumbersThatAreNotIntegers)
         EXPECT_EQ(genome.error(), c.message) << c.text.substr(0, 200);
     }
     // The same key in two objects is no duplicate.
-    EXPECT_TRUE(GenomeFromJson(QByteArray::fromStdString(
-                    R"({"version": 1, "genes": [{)" + gene + R"(, "data": ""}, {)" + gene +
-                    R"(, "data": ""}]})"))
+    EXPECT_TRUE(GenomeFromJson(QByteArray::fromStdString(R"({"version": 1, "genes": [{)" + gene +
+                                                         R"(, "data": ""}, {)" + gene +
+                                                         R"(, "data": ""}]})"))
                     .ok());
 }
 

@@ -157,8 +157,8 @@ TEST_F(FileSafety, FifoAndCharacterDevicesAreWrittenInPlaceAndOthersRefused)
     address.sun_family = AF_UNIX;
     std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
     ASSERT_EQ(bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    const Status refused = SaveGenomeFile(Name(socketPath), *test::MakeGenome(kGenomeV1, {}),
-                                          GeneSelection::All);
+    const Status refused =
+        SaveGenomeFile(Name(socketPath), *test::MakeGenome(kGenomeV1, {}), GeneSelection::All);
     EXPECT_EQ(refused.error(), msg::kCouldNotOpenFile);
     EXPECT_EQ(refused.detail(), msg::kNotARegularFile);
     EXPECT_TRUE(fs::is_socket(socketPath));
@@ -179,8 +179,8 @@ TEST_F(FileSafety, AnotherUsersSymlinkInASharedFolderIsNotFollowed)
     const fs::path foreign = shared / "trap.gen";
     fs::create_symlink(victim, foreign);
     ASSERT_EQ(lchown(foreign.c_str(), kNobody, kNobody), 0);
-    const Status refused = SaveGenomeFile(Name(foreign), *test::MakeGenome(kGenomeV1, {}),
-                                          GeneSelection::All);
+    const Status refused =
+        SaveGenomeFile(Name(foreign), *test::MakeGenome(kGenomeV1, {}), GeneSelection::All);
     EXPECT_EQ(refused.error(), msg::kCouldNotOpenFile);
     EXPECT_EQ(refused.detail(), msg::kForeignSymlink);
     EXPECT_EQ(ReadFile(victim), kOld);
@@ -286,8 +286,8 @@ TEST_F(FileSafety, SaveFailuresSayWhichStepFailedAndWhy)
     ASSERT_EQ(chmod(m_root.c_str(), 0755), 0);
     const std::string detail = InChild(
         [&] {
-            const Status saved = SaveGenomeFile(Name(file), *test::MakeGenome(kGenomeV1, {}),
-                                                GeneSelection::All);
+            const Status saved =
+                SaveGenomeFile(Name(file), *test::MakeGenome(kGenomeV1, {}), GeneSelection::All);
             return saved.error() + " | " + saved.detail();
         },
         geteuid() == 0);
@@ -355,8 +355,15 @@ TEST_F(FileSafety, AFileSizeLimitFailsTheWriteInsteadOfEndingTheProgram)
 TEST(FileNames, AnyBytesComeBackAsTheyWent)
 {
     const QByteArray names[] = {
-        "plain.gen", "caf\xc3\xa9.gen", "bad\xff.gen", "\xed\xa0\x80surrogate", "\xc0\xafoverlong",
-        "cut\xe2\x82", "\xf4\x90\x80\x80beyond", "\xf0\x9f\x92\xa9emoji", "\x80\x80\x80",
+        "plain.gen",
+        "caf\xc3\xa9.gen",
+        "bad\xff.gen",
+        "\xed\xa0\x80surrogate",
+        "\xc0\xafoverlong",
+        "cut\xe2\x82",
+        "\xf4\x90\x80\x80beyond",
+        "\xf0\x9f\x92\xa9emoji",
+        "\x80\x80\x80",
     };
     for (const QByteArray& bytes : names) {
         SCOPED_TRACE(bytes.toHex().toStdString());

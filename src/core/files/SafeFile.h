@@ -40,7 +40,8 @@ struct ReadRequest {
     const char* wrongStart = nullptr;
     SourceKinds kinds = SourceKinds::RegularFilesOnly;
 };
-Result<std::vector<std::uint8_t>> ReadWholeFile(const QString& fileName, const ReadRequest& request);
+Result<std::vector<std::uint8_t>> ReadWholeFile(const QString& fileName,
+                                                const ReadRequest& request);
 
 // Writes the file through `write`, which gets an unbuffered device; as described above. Failures:
 // "Could not open the file." (nothing could be opened or the target is refused), the writer's

@@ -1,8 +1,7 @@
-#include "app/MainWindow.h"
-
 #include "ScriptedUserDialogs.h"
 #include "TestGenomes.h"
 #include "app/Commands.h"
+#include "app/MainWindow.h"
 #include "app/ReadBackWarning.h"
 #include "files/FileMessages.h"
 #include "platform/QtUserDialogs.h"
@@ -56,7 +55,10 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    QString twoGenes() { return writeGenome(QStringLiteral("two.gen"), {{1, 2, 5, {1, 2}}, {1, 4, 1, {3}}}); }
+    QString twoGenes()
+    {
+        return writeGenome(QStringLiteral("two.gen"), {{1, 2, 5, {1, 2}}, {1, 4, 1, {3}}});
+    }
 
     void makeModified(MainWindow& window, ScriptedUserDialogs& dialogs)
     {
@@ -160,17 +162,16 @@ private Q_SLOTS:
         dialogs.answer(Answer::Yes);
         writeGenome(QStringLiteral("two.gen"), {{2, 6, 1, {0, 0x80}}});
         QTRY_COMPARE_WITH_TIMEOUT(dialogs.shown().size(), 1, 10000);
-        QCOMPARE(dialogs.transcript(),
-                 QStringList{QStringLiteral("Reloading file: ") +
-                             QString::fromLatin1(msg::kChangedOnDiskReload)});
+        QCOMPARE(dialogs.transcript(), QStringList{QStringLiteral("Reloading file: ") +
+                                                   QString::fromLatin1(msg::kChangedOnDiskReload)});
         QCOMPARE(window.state().document->genome().geneCount(), 1u);
         QVERIFY(!window.state().documentModified());
 
         dialogs.clear();
         makeModified(window, dialogs);
         writeGenome(QStringLiteral("two.gen"), {{1, 2, 5, {1}}, {1, 2, 6, {1}}, {1, 2, 7, {1}}});
-        QTRY_COMPARE_WITH_TIMEOUT(window.statusBarText(), QString::fromLatin1(msg::kChangedOnDiskNote),
-                                  10000);
+        QTRY_COMPARE_WITH_TIMEOUT(window.statusBarText(),
+                                  QString::fromLatin1(msg::kChangedOnDiskNote), 10000);
         QVERIFY(dialogs.shown().isEmpty());
         QCOMPARE(window.state().document->genome().geneCount(), 2u);
         QVERIFY(dialogs.problems().isEmpty());
