@@ -23,6 +23,7 @@ using hw::test::GenomeBytes;
 struct ExecOptions {
     const char* standardOutput = nullptr; // a file to write standard output to
     rlim_t fileSizeLimit = 0;             // 0: none
+    rlim_t addressSpaceLimit = 0;         // 0: none
 };
 
 // Runs the built program with arguments given as bytes (QProcess would re-encode them), ended
@@ -43,6 +44,10 @@ ToolRun Exec(const std::vector<std::string>& arguments, const ExecOptions& optio
         if (options.fileSizeLimit != 0) {
             const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
             setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        if (options.addressSpaceLimit != 0) {
+            const rlimit limit{options.addressSpaceLimit, options.addressSpaceLimit};
+            setrlimit(RLIMIT_AS, &limit);
         }
         std::vector<char*> argv{const_cast<char*>(HW_CLI_PROGRAM)};
         for (const std::string& argument : arguments)
@@ -111,6 +116,7 @@ TEST_F(CliFiles, FileNamesThatAreNotUtf8AreKept)
     const auto missing = Exec({"info", m_dir.path().toStdString() + "/gone\xfe.gen"});
     EXPECT_EQ(missing.err.substr(missing.err.find("gone")),
               "gone\xfe.gen: Could not open the file.\n");
+    unlink(out.c_str()); // the temporary folder's clean-up would not find it by that name
 }
 
 TEST_F(CliFiles, PipesAreReadToTheirEndAndFifosNeverWaitedFor)
@@ -137,6 +143,26 @@ TEST_F(CliFiles, PipesAreReadToTheirEndAndFifosNeverWaitedFor)
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
 
     EXPECT_EQ(Exec({"copy", path("g.gen").toStdString(), "/dev/null"}).code, 0);
+}
+
+// Memory runs out part of the way (here: the JSON reader's, under an address-space limit): the
+// command ends with a message and exit status 2, not with an abort.
+TEST_F(CliFiles, RunningOutOfMemoryIsAnErrorWithAMessage)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+    std::vector<hw::test::GeneSpec> genes(30000, hw::test::GeneSpec{1, 2, 5, Bytes(200, 0x11)});
+    const QByteArray json = GenomeToJson(*hw::test::MakeGenome(kGenomeV2, genes));
+    const QString text = file("big.json", Bytes(json.begin(), json.end()));
+    const auto run = Exec({"build", text.toStdString(), "-o", path("out.gen").toStdString()},
+                          {nullptr, 0, /*addressSpaceLimit=*/rlim_t{110} << 20});
+    EXPECT_EQ(run.code, 2) << run.err;
+    const bool toldSo =
+        run.err == "helixwright-cli: Not enough memory for this operation.\n" ||
+        run.err == text.toStdString() + ": Could not allocate memory to load file.\n";
+    EXPECT_TRUE(toldSo) << run.err;
+    EXPECT_FALSE(QFile::exists(path("out.gen")));
 }
 
 TEST_F(CliFiles, JsonTextIsReadUpToItsLimit)
