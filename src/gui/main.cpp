@@ -2,13 +2,11 @@
 #include "files/FileNames.h"
 #include "files/SafeFile.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[])
 {
     // A file size limit makes a save fail with a message instead of ending the editor.
     hw::IgnoreFileSizeSignal();
-    QApplication application(argc, argv);
+    hw::gui::EditorApplication application(argc, argv);
     hw::gui::ConfigureApplication(application);
     // The file name as the bytes it is: a name that is not UTF-8 opens the same file.
     QStringList arguments;

@@ -222,8 +222,9 @@ TEST_F(FileSafety, ASavedFileKeepsItsOwnerGroupAndMode)
     }
 
     // The set-group-id bit and group bits survive a save.
-    if (geteuid() == 0)
+    if (geteuid() == 0) {
         ASSERT_EQ(chown(file.c_str(), 0, 0), 0);
+    }
     ASSERT_EQ(chmod(file.c_str(), 02750), 0);
     EXPECT_EQ(Save(file, kOld), kSaved);
     struct stat after {};
@@ -361,8 +362,8 @@ TEST(FileNames, AnyBytesComeBackAsTheyWent)
         "\xed\xa0\x80surrogate",
         "\xc0\xafoverlong",
         "cut\xe2\x82",
-        "\xf4\x90\x80\x80beyond",
-        "\xf0\x9f\x92\xa9emoji",
+        "\xf4\x90\x80\x80" "beyond",
+        "\xf0\x9f\x92\xa9" "emoji",
         "\x80\x80\x80",
     };
     for (const QByteArray& bytes : names) {

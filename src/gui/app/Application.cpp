@@ -2,13 +2,27 @@
 
 #include "app/MainWindow.h"
 #include "app/ProgramIcon.h"
+#include "files/FileMessages.h"
+#include "platform/UserDialogs.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLocale>
 #include <QStyleFactory>
 
+#include <new>
+
 namespace hw::gui {
+
+bool EditorApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc&) {
+        ShowError(nullptr, QString::fromLatin1(msg::kOutOfMemory));
+        return false;
+    }
+}
 
 void ConfigureApplication(QApplication& application)
 {

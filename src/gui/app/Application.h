@@ -1,11 +1,19 @@
 #pragma once
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QStringList>
 
-class QApplication;
-
 namespace hw::gui {
+
+// The editor's application object: an allocation that fails while an event is handled (a menu
+// command, an editor, a browser) is reported in an "Error" box and the program goes on, instead
+// of ending with the user's unsaved genome.
+class EditorApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override;
+};
 
 // Settings every run of the editor shares: names, the style that looks the same everywhere, and
 // the C locale for numbers.

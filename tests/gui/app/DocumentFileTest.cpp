@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/ReadBackWarning.h"
 #include "files/FileMessages.h"
+#include "files/FileNames.h"
 #include "platform/QtUserDialogs.h"
 
 #include <QApplication>
@@ -14,7 +15,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace hw;
 using namespace hw::gui;
@@ -187,6 +190,31 @@ private Q_SLOTS:
         window.openFile(fifo);
         QCOMPARE(dialogs.transcript(), QStringList{"Error: Could not open the file."});
         QVERIFY(!window.state().documentOpen());
+    }
+
+    // A file name that is not UTF-8 (as main() passes it from its bytes) opens that file, and
+    // Save writes that file, not one with the bytes replaced.
+    void aFileNameThatIsNotUtf8IsOpenedAndSavedUnderItsOwnBytes()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        const QByteArray bytes = QFile::encodeName(m_dir.path()) + "/odd\xff.gen";
+        const auto genome = hw::test::GenomeBytes(kGenomeV1, {{1, 2, 5, {1, 2}}});
+        const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, genome.data(), genome.size()), static_cast<ssize_t>(genome.size()));
+        ::close(fd);
+
+        window.openFile(DecodeFileName(bytes));
+        QVERIFY(dialogs.shown().isEmpty());
+        QVERIFY(window.state().documentOpen());
+        makeModified(window, dialogs);
+        QVERIFY(window.saveDocument());
+        struct stat status {};
+        QCOMPARE(::stat(bytes.constData(), &status), 0);
+        QVERIFY(status.st_size > static_cast<off_t>(genome.size()));
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files).size(), 1);
+        ::unlink(bytes.constData());
     }
 
     // The box keeps the writer's words; the status bar names the file and why.
