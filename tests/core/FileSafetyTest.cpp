@@ -144,6 +144,29 @@ TEST_F(FileSafety, FifoAndCharacterDevicesAreWrittenInPlaceAndOthersRefused)
     EXPECT_EQ(InChild([&] { return Save(fifo); }), msg::kCouldNotOpenFile);
     EXPECT_TRUE(fs::is_fifo(fifo));
 
+    // The reader leaves after a few bytes: the write fails; the program is not ended by SIGPIPE.
+    const std::string leftEarly = InChild([&] {
+        std::thread quitter([&] {
+            const int in = open(fifo.c_str(), O_RDONLY);
+            char start[4];
+            const ssize_t got = read(in, start, sizeof start);
+            (void)got;
+            close(in);
+        });
+        auto big = test::MakeGenome(kGenomeV2, {{1, 2, 3, Bytes(1 << 20, 0x11)}});
+        std::string result;
+        for (int tries = 0; tries < 200; ++tries) {
+            const Status saved = SaveGenomeFile(Name(fifo), *big, GeneSelection::All);
+            result = saved.ok() ? kSaved : saved.error();
+            if (result != msg::kCouldNotOpenFile)
+                break;
+            usleep(10000);
+        }
+        quitter.join();
+        return result;
+    });
+    EXPECT_EQ(leftEarly, msg::kCouldNotWriteFile);
+
     // Character devices: /dev/null takes the genome, /dev/full refuses its bytes; both stay.
     EXPECT_EQ(Save("/dev/null"), kSaved);
     EXPECT_TRUE(fs::is_character_file("/dev/null"));

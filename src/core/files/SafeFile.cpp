@@ -11,7 +11,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <pthread.h>
 #include <new>
 #include <string>
 #include <sys/stat.h>
@@ -159,8 +161,40 @@ Status WriteThrough(int fd, const std::function<Status(QIODevice&)>& write)
     return written;
 }
 
+// While it lives, a reader that goes away fails the write (EPIPE) instead of ending the program
+// with SIGPIPE; a SIGPIPE raised meanwhile is taken back before the old mask returns.
+class PipeSignalBlocked {
+public:
+    PipeSignalBlocked()
+    {
+        sigemptyset(&m_pipe);
+        sigaddset(&m_pipe, SIGPIPE);
+        sigset_t pending;
+        sigpending(&pending);
+        m_wasPending = sigismember(&pending, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &m_pipe, &m_old);
+    }
+    ~PipeSignalBlocked()
+    {
+        sigset_t pending;
+        sigpending(&pending);
+        if (!m_wasPending && sigismember(&pending, SIGPIPE) == 1) {
+            const timespec now{};
+            sigtimedwait(&m_pipe, nullptr, &now);
+        }
+        pthread_sigmask(SIG_SETMASK, &m_old, nullptr);
+    }
+    PipeSignalBlocked(const PipeSignalBlocked&) = delete;
+    PipeSignalBlocked& operator=(const PipeSignalBlocked&) = delete;
+
+private:
+    sigset_t m_pipe;
+    sigset_t m_old;
+    bool m_wasPending = false;
+};
+
 // Writes a FIFO or character device in place. Opening does not wait for a reader: a FIFO nobody
-// reads fails at once.
+// reads fails at once, and one whose reader leaves fails the write.
 Status WriteInPlace(const SaveTarget& target, const std::function<Status(QIODevice&)>& write)
 {
     Descriptor fd(::open(target.path.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -172,6 +206,7 @@ Status WriteInPlace(const SaveTarget& target, const std::function<Status(QIODevi
     const int flags = ::fcntl(fd.get(), F_GETFL);
     if (flags >= 0)
         ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+    const PipeSignalBlocked noSignal;
     return WriteThrough(fd.get(), write);
 }
 
