@@ -11,11 +11,14 @@
 #include "platform/ModalRunner.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -543,6 +546,48 @@ private Q_SLOTS:
         window.runCommand(command::NewV1);
         QVERIFY(!window.menuAction(command::Undo)->isEnabled());
         QCOMPARE(window.menuAction(command::Undo)->text(), QStringLiteral("&Undo"));
+    }
+
+    // The About box opens with the focus on OK, the default button, so that Space closes it;
+    // the program icon stands above OK.
+    void aboutBoxOpensOnItsButton()
+    {
+        ScriptedUserDialogs dialogs;
+        ScopedModalDriver driver;
+        QString focused;
+        bool closedBySpace = false;
+        bool iconAboveOk = false;
+        driver.then([&](QDialog& dialog) {
+            QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            QVERIFY(ok->isDefault());
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QWidget* focus = QApplication::focusWidget();
+            focused = focus == ok        ? QStringLiteral("OK")
+                      : focus != nullptr ? QString::fromLatin1(focus->metaObject()->className())
+                                         : QStringLiteral("nothing");
+            QLabel* icon = nullptr;
+            for (QLabel* label : dialog.findChildren<QLabel*>()) {
+                if (!label->pixmap().isNull())
+                    icon = label;
+            }
+            QVERIFY(icon != nullptr);
+            const QRect iconAt(icon->mapTo(&dialog, QPoint(0, 0)), icon->size());
+            const QRect okAt(ok->mapTo(&dialog, QPoint(0, 0)), ok->size());
+            iconAboveOk = iconAt.bottom() < okAt.top() && iconAt.right() > okAt.left() &&
+                          iconAt.left() < okAt.right();
+            if (focus != nullptr)
+                QTest::keyClick(focus, Qt::Key_Space);
+            closedBySpace = dialog.isHidden() && dialog.result() == QDialog::Accepted;
+            if (!closedBySpace)
+                dialog.accept();
+        });
+        MainWindow window;
+        window.runCommand(command::About);
+        QCOMPARE(focused, QStringLiteral("OK"));
+        QVERIFY(closedBySpace);
+        QVERIFY(iconAboveOk);
+        QVERIFY(driver.problems().isEmpty());
     }
 
     void aboutBoxShowsItsText()
