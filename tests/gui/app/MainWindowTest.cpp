@@ -497,6 +497,43 @@ private Q_SLOTS:
         QVERIFY(!window.state().documentModified());
     }
 
+    // Answering No to the read-back warning writes nothing, and the document keeps its name:
+    // the one it was opened with, or none for a genome not yet saved.
+    void saveAsDeclinedAtTheWarningKeepsTheName()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        const QString file = writeGenome(QStringLiteral("named.gen"), kGenomeV1,
+                                         {{1, 2, 5, {1, 2, 3}}, {1, 4, 1, {3, 4}}});
+        window.openFile(file);
+        GeneRecord edited = window.state().document->genome().gene(0);
+        edited.data = {'x', 'g', 'e', 'n', 'd'};
+        window.state().document->applyEdit(window.state().document->genome().gene(0), edited);
+
+        const QString renamed = path(QStringLiteral("renamed.gen"));
+        dialogs.chooseFile(renamed).answer(Answer::No);
+        QVERIFY(!window.saveDocumentAs());
+        QCOMPARE(dialogs.shown().size(), 2);
+        QCOMPARE(dialogs.shown()[1].caption, QString::fromLatin1(kReadBackCaption));
+        QCOMPARE(window.state().document->fileName(), file);
+        QCOMPARE(window.windowTitle(), QStringLiteral("%1 [%2 *]").arg(kTitle, file));
+        QVERIFY(!QFileInfo::exists(renamed));
+
+        // A new V1 genome without genes cannot be read back; its first Save runs Save as.
+        dialogs.clear();
+        dialogs.answer(Answer::No).chooseFile(renamed).answer(Answer::No);
+        window.runCommand(command::NewV1);
+        window.runCommand(command::Save);
+        QCOMPARE(dialogs.shown().size(), 3);
+        QCOMPARE(dialogs.shown()[2].caption, QString::fromLatin1(kReadBackCaption));
+        QCOMPARE(window.state().document->fileName(), QString());
+        QCOMPARE(window.windowTitle(), QStringLiteral("%1 [unnamed]").arg(kTitle));
+        QVERIFY(!window.menuAction(command::Save)->isEnabled());
+        QVERIFY(!QFileInfo::exists(renamed));
+        QVERIFY(dialogs.allUsed());
+        QVERIFY(dialogs.problems().isEmpty());
+    }
+
     void openFileFromCommandLineOrDrop()
     {
         ScriptedUserDialogs dialogs;

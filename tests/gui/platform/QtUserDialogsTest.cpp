@@ -3,8 +3,11 @@
 #include "app/Application.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -49,6 +52,22 @@ private:
     QPointer<QWidget> m_last;
     QTimer m_timer;
 };
+
+// Types a path into an open file dialog and presses its accept button.
+ModalScript::Step TypeFileName(const QString& fileName)
+{
+    return [fileName](QWidget& window) {
+        auto* dialog = qobject_cast<QFileDialog*>(&window);
+        if (dialog == nullptr)
+            return false;
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name == nullptr)
+            return false;
+        name->setText(fileName);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        return true;
+    };
+}
 
 } // namespace
 
@@ -97,6 +116,33 @@ private Q_SLOTS:
         QCOMPARE(text, QStringLiteral("Could not open."));
     }
 
+    // The file to save goes into a folder that exists: a path into a missing folder is refused
+    // with a warning and the dialog asks again.
+    void saveDialogWantsAnExistingFolder()
+    {
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("missing/new.gen"));
+        const QString good = dir.filePath(QStringLiteral("new.gen"));
+        QString warning;
+        ModalScript script({TypeFileName(missing),
+                            [&warning](QWidget& window) {
+                                auto* box = qobject_cast<QMessageBox*>(&window);
+                                if (box == nullptr)
+                                    return false;
+                                warning = box->text();
+                                QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+                                return true;
+                            },
+                            TypeFileName(good)});
+        QtUserDialogs dialogs;
+        QCOMPARE(dialogs.chooseFileToSave(nullptr, FileKind::Genome), good);
+        QVERIFY(script.done());
+        QCOMPARE(script.titles(), QStringList(3, QStringLiteral("Select Vivacules genome file")));
+        QVERIFY2(
+            warning.startsWith(QDir::toNativeSeparators(dir.filePath(QStringLiteral("missing")))),
+            qPrintable(warning));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
+    }
 };
 
 QTEST_MAIN(QtUserDialogsTest)
