@@ -534,6 +534,31 @@ private Q_SLOTS:
         QVERIFY(dialogs.problems().isEmpty());
     }
 
+    // Without a document the window shows the dark-grey background; a shown browser covers it
+    // with its own.
+    void emptyWindowIsDarkGrey()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QColor darkGrey(64, 64, 64);
+        QWidget* client = window.centralWidget();
+        QImage picture = client->grab().toImage();
+        for (const QPoint at :
+             {QPoint(2, 2), picture.rect().center(), picture.rect().bottomRight() - QPoint(2, 2)})
+            QCOMPARE(picture.pixelColor(at), darkGrey);
+
+        window.openFile(sampleV1());
+        picture = client->grab().toImage();
+        QVERIFY(picture.pixelColor(2, 2) != darkGrey);
+        QVERIFY(picture.pixelColor(picture.rect().bottomRight() - QPoint(2, 2)) != darkGrey);
+
+        window.runCommand(command::Close);
+        picture = client->grab().toImage();
+        QCOMPARE(picture.pixelColor(picture.rect().center()), darkGrey);
+    }
+
     void openFileFromCommandLineOrDrop()
     {
         ScriptedUserDialogs dialogs;
