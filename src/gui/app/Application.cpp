@@ -26,8 +26,9 @@ bool EditorApplication::notify(QObject* receiver, QEvent* event)
 
 void ConfigureApplication(QApplication& application)
 {
+    // The name keys the settings and the window class. No display name is set: the window
+    // system would append it to every title, and each title is the program's own text.
     QApplication::setApplicationName(QStringLiteral("helixwright"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Helixwright"));
     QApplication::setApplicationVersion(QStringLiteral(HW_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("helixwright"));
     QApplication::setWindowIcon(ProgramIcon());

@@ -153,7 +153,7 @@ bool MainWindow::saveDocument()
         m_statusLabel->setText(QString::fromLatin1(msg::kSaveDeclined));
         return false;
     }
-    const bool written = writeDocument(m_state.document->fileName());
+    const bool written = confirmUnreadableGenes() && writeDocument(m_state.document->fileName());
     updateTitle();
     updateMenus();
     return written;
@@ -177,6 +177,9 @@ bool MainWindow::saveDocumentAs()
         if (answer == Answer::Yes)
             break;
     }
+    // Declining the write keeps the document under the name it had.
+    if (!confirmUnreadableGenes())
+        return false;
     m_state.document->setFileName(fileName);
     const bool written = writeDocument(fileName);
     updateTitle();
@@ -184,13 +187,18 @@ bool MainWindow::saveDocumentAs()
     return written;
 }
 
-// Writes the whole genome; on success the document is no longer modified. A write that fails, or
-// that the user declines after the read-back warning, reports false.
+// Before a genome is written: warns about genes that will not read back as written; false when
+// the user declines the write.
+bool MainWindow::confirmUnreadableGenes()
+{
+    return ConfirmWritingUnreadableGenes(this, m_state.document->genome(), GeneSelection::All);
+}
+
+// Writes the whole genome; on success the document is no longer modified. A write that fails
+// reports false.
 bool MainWindow::writeDocument(const QString& fileName)
 {
     const Genome& genome = m_state.document->genome();
-    if (!ConfirmWritingUnreadableGenes(this, genome, GeneSelection::All))
-        return false;
     if (Status saved = SaveGenomeFile(fileName, genome, GeneSelection::All); !saved) {
         showFileFailure(fileName, saved);
         return false;

@@ -15,12 +15,32 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <new>
 
 namespace hw::gui {
+namespace {
+
+// The stock dark-grey brush.
+const QColor kClientBackground(64, 64, 64);
+
+// The client area above the status bar: the stock dark grey wherever no browser covers it.
+class ClientArea final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter(this).fillRect(event->rect(), kClientBackground);
+    }
+};
+
+} // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
@@ -41,7 +61,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     m_fileWatch = new DocumentFileWatch(this);
     connect(m_fileWatch, &DocumentFileWatch::fileChanged, this, [this] { fileChangedOnDisk(); });
 
-    m_central = new QWidget(this);
+    m_central = new ClientArea(this);
     auto* layout = new QVBoxLayout(m_central);
     layout->setContentsMargins(0, 0, 0, 0);
     setCentralWidget(m_central);
@@ -68,6 +88,8 @@ GeneBrowser* MainWindow::browserFor(ViewChoice view)
         else
             made = new GeneOrderDialog(m_state, m_central);
         made->hide();
+        // A browser paints its own background over the dark grey of the window.
+        made->setAutoFillBackground(true);
         m_central->layout()->addWidget(made);
         connect(made, &GeneBrowser::statusText, m_statusLabel, &QLabel::setText);
     }

@@ -40,7 +40,7 @@ protected:
     GenomeDocument* document() const;
 
     // Wires the list: selection changes (ignored while the browser is busy), double click and
-    // Return press "Edit gene" when it is enabled.
+    // Return press "Edit gene" when it is enabled. Return on any button made so far presses it.
     void attachView(GeneView* view, QPushButton* editButton);
     // The first selected row's gene (and row), or nullptr.
     GeneRecord* selectedRowGene(int* row = nullptr) const;

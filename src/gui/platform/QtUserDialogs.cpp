@@ -1,7 +1,9 @@
 #include "platform/QtUserDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace hw::gui {
@@ -32,9 +34,20 @@ QString RunFileDialog(QWidget* owner, FileKind kind, QFileDialog::AcceptMode mod
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        const QString chosen = dialog.selectedFiles().constFirst();
+        // The path must exist: a file to save goes into a folder that is already there.
+        const QFileInfo folder(QFileInfo(chosen).absolutePath());
+        if (folder.isDir())
+            return chosen;
+        QMessageBox box(QMessageBox::Warning, settings.title,
+                        QStringLiteral("%1\nPath does not exist.\nCheck the path and try again.")
+                            .arg(QDir::toNativeSeparators(folder.filePath())),
+                        QMessageBox::Ok, owner);
+        box.exec();
+    }
 }
 
 } // namespace
