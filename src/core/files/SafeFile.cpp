@@ -250,6 +250,10 @@ Status ReplaceAtomically(const SaveTarget& target, const std::function<Status(QI
         KeepOwnerAndMode(fd.get(), target.status);
     else
         (void)::fchmod(fd.get(), NewFileMode());
+    // On the disk before it takes the old file's place: after a crash the name holds either
+    // genome whole, never a file whose bytes had not been written yet.
+    if (::fsync(fd.get()) != 0)
+        return discard(FileFailure(msg::kCouldNotWriteFile, msg::kWriteFailed, errno));
     if (::close(fd.release()) != 0)
         return discard(FileFailure(msg::kCouldNotWriteFile, msg::kWriteFailed, errno));
     if (::rename(temporary.constData(), target.path.constData()) != 0)
