@@ -23,7 +23,7 @@ void ConfigureApplication(QApplication& application)
     QLocale::setDefault(QLocale::c());
 }
 
-int RunEditor(QApplication& application)
+int RunEditor(QApplication& application, const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Genome editor for Vivacules"));
@@ -33,7 +33,8 @@ int RunEditor(QApplication& application)
         QStringLiteral("file"),
         QStringLiteral("A genome (.gen) or gene export file (.gex) to open."),
         QStringLiteral("[file]"));
-    parser.process(application);
+    parser.process(arguments);
+    Q_UNUSED(application);
 
     MainWindow window;
     window.show();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QStringList>
+
 class QApplication;
 
 namespace hw::gui {
@@ -9,6 +12,9 @@ namespace hw::gui {
 void ConfigureApplication(QApplication& application);
 
 // Starts the editor: the main window, and the genome named on the command line if any.
-int RunEditor(QApplication& application);
+// `arguments` are the program's own (after Qt took its options); main() passes them decoded from
+// their bytes, so that a file name that is not UTF-8 opens the same file.
+int RunEditor(QApplication& application,
+              const QStringList& arguments = QCoreApplication::arguments());
 
 } // namespace hw::gui

@@ -1,7 +1,9 @@
 // The document commands of the main window: new, open, close, reload, save and save as.
 
+#include "app/DocumentFileWatch.h"
 #include "app/MainWindow.h"
 #include "app/ReadBackWarning.h"
+#include "files/FileMessages.h"
 #include "genome/GenomeFile.h"
 #include "platform/UserDialogs.h"
 
@@ -26,6 +28,7 @@ void MainWindow::newGenome(GenomeVersion version)
     auto genome = CreateGenome(version);
     if (!genome)
         return;
+    m_fileWatch->stop();
     adoptDocument(std::make_unique<GenomeDocument>(std::move(genome), QString()));
     m_state.viewChoice = ViewChoice::GeneList;
     refresh();
@@ -62,14 +65,45 @@ void MainWindow::adoptDocument(std::unique_ptr<GenomeDocument> document)
 
 bool MainWindow::loadIntoDocument(const QString& fileName)
 {
+    // The identity before the read: a change while the file is read counts as a change.
+    const FileIdentity identity = IdentifyFile(fileName);
     auto loaded = LoadGenomeFile(fileName);
     if (!loaded) {
-        ShowError(this, QString::fromStdString(loaded.error()));
+        showFileFailure(fileName, loaded.failure());
         return false;
     }
+    if (m_state.documentOpen()) {
+        // Reload: the browsers let go of the old genes before the new ones come.
+        m_state.document.reset();
+        refresh();
+    }
     adoptDocument(std::make_unique<GenomeDocument>(std::move(loaded).value(), fileName));
+    m_fileWatch->track(fileName, identity);
     refresh();
     return true;
+}
+
+void MainWindow::showFileFailure(const QString& fileName, const Status& failure)
+{
+    ShowError(this, QString::fromStdString(failure.error()));
+    // The box keeps the program's own words; the status bar says which file and why.
+    QString status = fileName + QStringLiteral(": ") + QString::fromStdString(failure.error());
+    if (!failure.detail().empty())
+        status += QStringLiteral(" (%1)").arg(QString::fromStdString(failure.detail()));
+    m_statusLabel->setText(status);
+}
+
+void MainWindow::fileChangedOnDisk()
+{
+    if (!m_state.documentOpen())
+        return;
+    if (m_state.documentModified()) {
+        m_statusLabel->setText(QString::fromLatin1(msg::kChangedOnDiskNote));
+        return;
+    }
+    if (Dialogs().ask(this, kReloadingCaption, QString::fromLatin1(msg::kChangedOnDiskReload),
+                      QuestionButtons::YesNo) == Answer::Yes)
+        reloadDocument();
 }
 
 bool MainWindow::closeDocument()
@@ -86,6 +120,7 @@ bool MainWindow::closeDocument()
             return false;
     }
     m_state.document.reset();
+    m_fileWatch->stop();
     m_statusLabel->clear();
     refresh();
     return true;
@@ -98,10 +133,9 @@ void MainWindow::reloadDocument()
     if (m_state.documentModified() && Dialogs().ask(this, kReloadingCaption, kLoseChangesQuestion,
                                                     QuestionButtons::YesNo) != Answer::Yes)
         return;
-    const QString fileName = m_state.document->fileName();
-    m_state.document.reset();
-    refresh();
-    loadIntoDocument(fileName);
+    // The file is read first; the document is replaced only by a genome that loaded, so a file
+    // another program left cut short costs nothing that was open.
+    loadIntoDocument(m_state.document->fileName());
 }
 
 bool MainWindow::saveDocument()
@@ -110,6 +144,15 @@ bool MainWindow::saveDocument()
         return false;
     if (m_state.document->fileName().isEmpty())
         return saveDocumentAs();
+    // Another program's version of the file is not overwritten without asking. No: nothing is
+    // written, the document stays modified, and the save did not complete.
+    if (m_fileWatch->changedOnDisk(m_state.document->fileName()) &&
+        Dialogs().ask(this, QString::fromLatin1(msg::kChangedOnDiskCaption),
+                      QString::fromLatin1(msg::kChangedOnDiskOverwrite), QuestionButtons::YesNo,
+                      MessageIcon::Question, Answer::No) != Answer::Yes) {
+        m_statusLabel->setText(QString::fromLatin1(msg::kSaveDeclined));
+        return false;
+    }
     const bool written = confirmUnreadableGenes() && writeDocument(m_state.document->fileName());
     updateTitle();
     updateMenus();
@@ -157,9 +200,10 @@ bool MainWindow::writeDocument(const QString& fileName)
 {
     const Genome& genome = m_state.document->genome();
     if (Status saved = SaveGenomeFile(fileName, genome, GeneSelection::All); !saved) {
-        ShowError(this, QString::fromStdString(saved.error()));
+        showFileFailure(fileName, saved);
         return false;
     }
+    m_fileWatch->track(fileName, IdentifyFile(fileName));
     m_state.document->markSaved();
     return true;
 }

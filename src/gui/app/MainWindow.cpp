@@ -2,10 +2,13 @@
 
 #include "app/AboutDialog.h"
 #include "app/Commands.h"
+#include "app/DocumentFileWatch.h"
 #include "app/ProgramIcon.h"
 #include "browsers/GeneListDialog.h"
 #include "browsers/GeneOrderDialog.h"
+#include "files/FileMessages.h"
 #include "platform/ModalRunner.h"
+#include "platform/UserDialogs.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -16,6 +19,8 @@
 #include <QPainter>
 #include <QStatusBar>
 #include <QVBoxLayout>
+
+#include <new>
 
 namespace hw::gui {
 namespace {
@@ -52,6 +57,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     m_statusLabel->setObjectName(QStringLiteral("statusText"));
     statusBar()->addWidget(m_statusLabel, 1);
     statusBar()->setSizeGripEnabled(false);
+
+    m_fileWatch = new DocumentFileWatch(this);
+    connect(m_fileWatch, &DocumentFileWatch::fileChanged, this, [this] { fileChangedOnDisk(); });
 
     m_central = new ClientArea(this);
     auto* layout = new QVBoxLayout(m_central);
@@ -108,6 +116,17 @@ QString MainWindow::statusBarText() const
 }
 
 void MainWindow::runCommand(int commandId)
+{
+    // A command that runs out of memory is refused with a message; the program and the document
+    // go on as they were.
+    try {
+        runCommandOf(commandId);
+    } catch (const std::bad_alloc&) {
+        ShowError(this, QString::fromLatin1(msg::kOutOfMemory));
+    }
+}
+
+void MainWindow::runCommandOf(int commandId)
 {
     using namespace command;
     switch (commandId) {

@@ -70,13 +70,16 @@ void QtUserDialogs::message(QWidget* owner, const QString& caption, const QStrin
 }
 
 Answer QtUserDialogs::ask(QWidget* owner, const QString& caption, const QString& text,
-                          QuestionButtons buttons, MessageIcon icon)
+                          QuestionButtons buttons, MessageIcon icon, Answer defaultAnswer)
 {
     const bool withCancel = buttons == QuestionButtons::YesNoCancel;
     QMessageBox box(ToQt(icon), caption, text,
                     withCancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
                                : QMessageBox::Yes | QMessageBox::No,
                     owner);
+    box.setDefaultButton(defaultAnswer == Answer::No       ? QMessageBox::No
+                         : defaultAnswer == Answer::Cancel ? QMessageBox::Cancel
+                                                           : QMessageBox::Yes);
     if (owner != nullptr)
         owner->activateWindow();
     switch (box.exec()) {

@@ -47,9 +47,10 @@ void ScriptedUserDialogs::message(QWidget*, const QString& caption, const QStrin
 }
 
 Answer ScriptedUserDialogs::ask(QWidget*, const QString& caption, const QString& text,
-                                QuestionButtons buttons, MessageIcon icon)
+                                QuestionButtons buttons, MessageIcon icon, Answer defaultAnswer)
 {
-    m_shown.append({ShownBox::Question, caption, text, icon, buttons, FileKind::Genome});
+    m_shown.append(
+        {ShownBox::Question, caption, text, icon, buttons, FileKind::Genome, defaultAnswer});
     if (m_answers.isEmpty()) {
         m_problems << QStringLiteral("no answer queued for \"%1\"").arg(text);
         return buttons == QuestionButtons::YesNoCancel ? Answer::Cancel : Answer::No;
