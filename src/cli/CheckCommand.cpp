@@ -65,7 +65,7 @@ int RunCheck(const QStringList& arguments, Io& io)
 const Command& CheckCommand()
 {
     static const Command command{
-        {"check", "FILE", "Report the genes the editor would object to.",
+        {"check", "[--json] FILE", "Report the genes the editor would object to.",
          "Reports, one line per finding (number, header, description and the finding,\n"
          "separated by tabs):\n"
          "  - genes whose kind the gene catalogue does not know (\"Gene description not\n"

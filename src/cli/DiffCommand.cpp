@@ -33,7 +33,7 @@ int RunDiff(const QStringList& arguments, Io& io)
 const Command& DiffCommand()
 {
     static const Command command{
-        {"diff", "A B", "Show how genome B differs from genome A.",
+        {"diff", "[--json] A B", "Show how genome B differs from genome A.",
          "Genes are paired by identity (gene type, sub type and sub type number), the n-th\n"
          "gene of an identity in A with the n-th of that identity in B. Prints, with gene\n"
          "numbers counting from 1 and each gene's header and description:\n"

@@ -99,7 +99,7 @@ int RunInfo(const QStringList& arguments, Io& io)
 const Command& InfoCommand()
 {
     static const Command command{
-        {"info", "FILE", "Show a genome's version and its number of genes of each kind.",
+        {"info", "[--json] FILE", "Show a genome's version and its number of genes of each kind.",
          "Prints \"version\" and \"genes\" (the gene count), then for each gene type present the\n"
          "number of its genes, followed by the count of each of its sub types, indented;\n"
          "labels and counts are separated by a tab. Types and sub types the catalogue does\n"

@@ -64,7 +64,7 @@ int RunList(const QStringList& arguments, Io& io)
 const Command& ListCommand()
 {
     static const Command command{
-        {"list", "FILE", "List the genes of a genome, one line each, in file order.",
+        {"list", "[--json] FILE", "List the genes of a genome, one line each, in file order.",
          "Each line holds four fields separated by tabs:\n"
          "  - the gene's number, counting from 1;\n"
          "  - its header as the gene list shows it: the marker, then gene type, sub type,\n"

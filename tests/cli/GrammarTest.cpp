@@ -204,7 +204,7 @@ TEST(GrammarHelp, HelpCommandPrintsThatCommandsHelp)
 {
     const auto help = RunTool({QStringLiteral("help"), QStringLiteral("list")});
     EXPECT_EQ(help.code, 0);
-    EXPECT_EQ(help.out.rfind("Usage: helixwright-cli list FILE\n", 0), 0u) << help.out;
+    EXPECT_EQ(help.out.rfind("Usage: helixwright-cli list [--json] FILE\n", 0), 0u) << help.out;
     EXPECT_NE(help.out.find("--json"), std::string::npos);
     EXPECT_EQ(help.out, RunTool({QStringLiteral("list"), QStringLiteral("--help")}).out);
 
