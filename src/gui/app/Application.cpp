@@ -7,7 +7,9 @@
 #include <QCommandLineParser>
 #include <QLocale>
 #include <QStyleFactory>
+#include <QTextStream>
 
+#include <cstdio>
 #include <cstring>
 
 namespace hw::gui {
@@ -25,9 +27,11 @@ void SetNames()
 void SetUpCommandLine(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(
-        QStringLiteral("Genome editor for Vivacules: opens, edits and saves the genome files "
-                       "(.gen) and gene export files (.gex) of both game generations.\n"
-                       "Documentation: %1/README.md; the command-line tool is helixwright-cli.")
+        QStringLiteral(
+            "Genome editor for Vivacules: opens, edits and saves the genome files (.gen)\n"
+            "and gene export files (.gex) of both game generations.\n"
+            "Documentation: %1/README.md\n"
+            "The command-line tool over the same library is helixwright-cli.")
             .arg(QStringLiteral(HW_DOC_DIR)));
     parser.addHelpOption();
     parser.addVersionOption();
@@ -56,7 +60,23 @@ int AnswerHelpOrVersion(int argc, char* argv[])
     SetNames();
     QCommandLineParser parser;
     SetUpCommandLine(parser);
-    parser.process(application); // prints and ends the program
+    // Answered here rather than by process(), which ends the program from inside, so that
+    // everything is cleaned up and a full standard output is reported.
+    if (!parser.parse(QCoreApplication::arguments()) || parser.isSet(QStringLiteral("help-all"))) {
+        parser.process(application); // the parser's own message, or the help with Qt's options
+        return 1;
+    }
+    QTextStream out(stdout);
+    if (parser.isSet(QStringLiteral("version")))
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
+            << '\n';
+    else
+        out << parser.helpText();
+    out.flush();
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("helixwright: Could not write to standard output\n", stderr);
+        return 1;
+    }
     return 0;
 }
 
