@@ -3,7 +3,7 @@
 #include "GenomeIo.h"
 #include "MergeReport.h"
 #include "catalogue/HexLabel.h"
-#include "genome/GeneMerge.h"
+#include "genome/GeneExchange.h"
 
 #include <QRegularExpression>
 
@@ -90,13 +90,8 @@ int RunImport(const QStringList& arguments, Io& io)
     auto genome = ReadGenome(line.positional().at(0), io);
     if (!genome)
         return kExitError;
-    // Loaded as import loads it, but also from a pipe; a version mismatch refuses the merge
-    // before anything moves.
     const QString exportFile = line.positional().at(1);
-    auto exported = ReadGenome(exportFile, io);
-    if (!exported)
-        return kExitError;
-    auto imported = MergeGenes(*genome, *exported);
+    auto imported = ImportGenes(InputPath(exportFile), *genome, SourceKinds::AlsoStreams);
     if (!imported)
         return ReportFailure(InputName(exportFile), imported.error(), io);
     const int written = WriteGenomeFile(*out, *genome, io);

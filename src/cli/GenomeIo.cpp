@@ -37,10 +37,14 @@ QString OutputName(const QString& fileName)
     return IsStandardStream(fileName) ? QStringLiteral("standard output") : fileName;
 }
 
+QString InputPath(const QString& fileName)
+{
+    return IsStandardStream(fileName) ? QStringLiteral("/dev/stdin") : fileName;
+}
+
 std::unique_ptr<Genome> ReadGenome(const QString& fileName, Io& io)
 {
-    const QString path = IsStandardStream(fileName) ? QStringLiteral("/dev/stdin") : fileName;
-    auto loaded = LoadGenomeFile(path, SourceKinds::AlsoStreams);
+    auto loaded = LoadGenomeFile(InputPath(fileName), SourceKinds::AlsoStreams);
     if (!loaded) {
         // The reader's message alone: the user asked to read, and the message says what failed.
         ReportFailure(InputName(fileName), loaded.error(), io);

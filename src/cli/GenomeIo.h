@@ -18,6 +18,9 @@ bool IsStandardStream(const QString& fileName);
 QString InputName(const QString& fileName);
 QString OutputName(const QString& fileName);
 
+// The file to open for a name a command was given: /dev/stdin for "-".
+QString InputPath(const QString& fileName);
+
 // The genome in the file ("-": standard input), or nothing after "FILE: message" (the reader's
 // message) on io.err. Pipes and character devices are read to their end, as other tools read them.
 std::unique_ptr<Genome> ReadGenome(const QString& fileName, Io& io);

@@ -24,12 +24,11 @@ int RunDump(const QStringList& arguments, Io& io)
 // than any genome's JSON is refused after reading just past the limit.
 std::optional<QByteArray> ReadText(const QString& fileName, Io& io)
 {
-    const bool standardInput = fileName == QLatin1String("-");
     ReadRequest request;
     request.limit = kMaxGenomeJsonSize;
     request.tooLarge = kJsonTooLarge;
     request.kinds = SourceKinds::AlsoStreams;
-    auto bytes = ReadWholeFile(standardInput ? QStringLiteral("/dev/stdin") : fileName, request);
+    auto bytes = ReadWholeFile(InputPath(fileName), request);
     if (!bytes) {
         ReportFailure(InputName(fileName), bytes.error(), io);
         return std::nullopt;
