@@ -15,7 +15,7 @@ PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth fonts-dejavu-core desktop-file-utils dpkg-dev
+    xvfb xauth fonts-dejavu-core desktop-file-utils dpkg-dev help2man appstream
     clang libclang-rt-14-dev
 )
 

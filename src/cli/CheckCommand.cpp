@@ -2,13 +2,43 @@
 #include "Commands.h"
 #include "GenomeCheck.h"
 #include "GenomeIo.h"
+#include "JsonWriter.h"
 
 namespace hw::cli {
 namespace {
 
+void WriteCheckJson(const Genome& genome, const std::vector<CheckFinding>& findings,
+                    std::ostream& out)
+{
+    JsonWriter json(out);
+    json.beginObject();
+    json.key("version");
+    json.value(static_cast<std::size_t>(genome.version()));
+    json.key("clean");
+    json.value(findings.empty());
+    json.key("findings");
+    json.beginArray();
+    for (const auto& finding : findings) {
+        json.beginObject();
+        if (finding.gene) {
+            WriteGeneKeys(json, genome.version(), genome.gene(*finding.gene), finding.gene);
+        } else {
+            json.key("number");
+            json.null();
+        }
+        json.key("message");
+        json.value(finding.message);
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+    json.finish();
+}
+
 int RunCheck(const QStringList& arguments, Io& io)
 {
-    CommandLine line(CheckCommand().info);
+    CommandLine line(CheckCommand().info,
+                     {JsonOption(QStringLiteral("whether the genome is clean and its findings"))});
     if (auto done = line.parse(arguments, 1, 1, io))
         return *done;
     auto genome = ReadGenome(line.positional().at(0), io);
@@ -16,6 +46,10 @@ int RunCheck(const QStringList& arguments, Io& io)
         return kExitError;
 
     const auto findings = CheckGenome(*genome);
+    if (line.isSet(QStringLiteral("json"))) {
+        WriteCheckJson(*genome, findings, io.out);
+        return findings.empty() ? kExitOk : kExitFindings;
+    }
     for (const auto& finding : findings) {
         if (finding.gene) {
             io.out << *finding.gene + 1 << '\t'
@@ -31,7 +65,7 @@ int RunCheck(const QStringList& arguments, Io& io)
 const Command& CheckCommand()
 {
     static const Command command{
-        {"check", "FILE", "Report the genes the editor would object to.",
+        {"check", "[--json] FILE", "Report the genes the editor would object to.",
          "Reports, one line per finding (number, header, description and the finding,\n"
          "separated by tabs):\n"
          "  - genes whose kind the gene catalogue does not know (\"Gene description not\n"

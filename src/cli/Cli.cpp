@@ -20,6 +20,13 @@ const Command* FindCommand(const QString& name)
     return found == commands.end() ? nullptr : *found;
 }
 
+int UnknownCommand(const QString& name, Io& io)
+{
+    io.err << "helixwright-cli: unknown command " << Text(name) << "\n"
+           << "Run 'helixwright-cli --help' for the list of commands.\n";
+    return kExitError;
+}
+
 } // namespace
 
 int FinishOutput(int code, Io& io)
@@ -64,6 +71,12 @@ std::string OverviewText()
         text += "  " + line + command->info.summary + '\n';
     }
     text += "\n"
+            "Every command that writes a genome takes -o FILE. \"-\" as an input reads standard\n"
+            "input, and -o - writes standard output, so that commands can be joined by pipes:\n"
+            "  helixwright-cli dump a.gen | jq ... | helixwright-cli build - -o - > b.gen\n"
+            "When the genome goes to standard output, what a command would print besides goes to\n"
+            "standard error. list, info, check and diff print one JSON document with --json.\n"
+            "\n"
             "Genes are numbered from 1 in file order. Gene types, sub types, sub type numbers and\n"
             "all other bytes are written as two upper-case hex digits, as the editor shows them.\n"
             "Files are replaced only once they have been written completely, keeping their owner,\n"
@@ -79,8 +92,14 @@ std::string OverviewText()
             "  2  error: wrong arguments, a file that cannot be read or written, a refused merge\n"
             "\n"
             "Options:\n"
-            "  -h, --help   Show this help; 'helixwright-cli COMMAND --help' shows a command's.\n"
-            "  --version    Show the version.\n";
+            "  -h, --help   Show this help; 'helixwright-cli help COMMAND' or\n"
+            "               'helixwright-cli COMMAND --help' shows a command's.\n"
+            "  --version    Show the version.\n"
+            "\n"
+            "Documentation:\n"
+            "  " HW_DOC_DIR "/README.md\n"
+            "  " HW_DOC_DIR "/cli-json.md      the JSON of --json\n"
+            "  " HW_DOC_DIR "/genome-json.md   the JSON of dump and build\n";
     return text;
 }
 
@@ -94,8 +113,10 @@ int RunCli(const QStringList& arguments, Io& io)
     if (first == QLatin1String("--help") || first == QLatin1String("-h") ||
         first == QLatin1String("help")) {
         if (arguments.size() > 1) {
-            if (const Command* command = FindCommand(arguments.at(1)))
-                return FinishOutput(command->run({QStringLiteral("--help")}, io), io);
+            const Command* command = FindCommand(arguments.at(1));
+            if (command == nullptr)
+                return UnknownCommand(arguments.at(1), io);
+            return FinishOutput(command->run({QStringLiteral("--help")}, io), io);
         }
         io.out << OverviewText();
         return FinishOutput(kExitOk, io);
@@ -105,11 +126,8 @@ int RunCli(const QStringList& arguments, Io& io)
         return FinishOutput(kExitOk, io);
     }
     const Command* command = FindCommand(first);
-    if (command == nullptr) {
-        io.err << "helixwright-cli: unknown command " << Text(first) << "\n"
-               << "Run 'helixwright-cli --help' for the list of commands.\n";
-        return kExitError;
-    }
+    if (command == nullptr)
+        return UnknownCommand(first, io);
     int code = kExitError;
     try {
         code = command->run(arguments.mid(1), io);

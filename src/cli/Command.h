@@ -48,13 +48,28 @@ public:
     // A usage error: the message and a hint at --help, on io.err; returns kExitError.
     int usageError(const QString& message, Io& io) const;
 
+    // "--json, -h, --help": the options the command takes.
+    QString optionList() const;
+
 private:
     const CommandInfo& m_info;
     QList<QCommandLineOption> m_options;
     QCommandLineParser m_parser;
 };
 
-// The option -o/--output FILE that names the file a command writes.
+// The option -o/--output FILE that names the file a command writes ("-": standard output).
 QCommandLineOption OutputOption();
+
+// The file a writing command writes: the value of -o, or, for the commands that also take it as
+// a positional argument, that argument at `alias`. Nothing, after a usage error, when neither or
+// both are given.
+std::optional<QString> OutputArgument(const CommandLine& line, Io& io,
+                                      std::optional<qsizetype> alias = std::nullopt);
+
+// A usage error when two of the inputs both name standard input ("-"), which can be read once.
+bool ReadsStandardInputTwice(const CommandLine& line, const QStringList& inputs, Io& io);
+
+// The option --json: one JSON document on standard output instead of lines of text.
+QCommandLineOption JsonOption(const QString& form);
 
 } // namespace hw::cli

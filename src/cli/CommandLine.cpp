@@ -58,8 +58,12 @@ std::optional<int> CommandLine::parse(const QStringList& arguments, qsizetype mi
                                       qsizetype maxPositional, Io& io)
 {
     // The parser expects the program's name first.
-    if (!m_parser.parse(QStringList{QString::fromLatin1(m_info.name)} + arguments))
-        return usageError(m_parser.errorText(), io);
+    if (!m_parser.parse(QStringList{QString::fromLatin1(m_info.name)} + arguments)) {
+        return usageError(m_parser.errorText() +
+                              QStringLiteral(" The options of %1 are: %2.")
+                                  .arg(QString::fromLatin1(m_info.name), optionList()),
+                          io);
+    }
     if (m_parser.isSet(HelpOption())) {
         io.out << Text(helpText());
         return kExitOk;
@@ -95,6 +99,16 @@ QString CommandLine::helpText() const
     return text;
 }
 
+QString CommandLine::optionList() const
+{
+    QStringList names;
+    for (const auto& option : m_options) {
+        for (const QString& name : option.names())
+            names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    }
+    return names.join(QStringLiteral(", "));
+}
+
 int CommandLine::usageError(const QString& message, Io& io) const
 {
     io.err << "helixwright-cli " << m_info.name << ": " << Text(message) << "\n"
@@ -106,7 +120,45 @@ int CommandLine::usageError(const QString& message, Io& io) const
 QCommandLineOption OutputOption()
 {
     return QCommandLineOption(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                              QStringLiteral("The file to write."), QStringLiteral("FILE"));
+                              QStringLiteral("The file to write; - writes standard output."),
+                              QStringLiteral("FILE"));
+}
+
+std::optional<QString> OutputArgument(const CommandLine& line, Io& io,
+                                      std::optional<qsizetype> alias)
+{
+    const bool option = line.isSet(QStringLiteral("output"));
+    const bool positional = alias && line.positional().size() > *alias;
+    if (option && positional) {
+        line.usageError(
+            QStringLiteral("Give the file to write once: -o %1 or %2, not both.")
+                .arg(line.value(QStringLiteral("output")), line.positional().at(*alias)),
+            io);
+        return std::nullopt;
+    }
+    if (positional)
+        return line.positional().at(*alias);
+    if (!option) {
+        line.usageError(QStringLiteral("Give the file to write with -o FILE."), io);
+        return std::nullopt;
+    }
+    return line.value(QStringLiteral("output"));
+}
+
+bool ReadsStandardInputTwice(const CommandLine& line, const QStringList& inputs, Io& io)
+{
+    if (inputs.count(QStringLiteral("-")) < 2)
+        return false;
+    line.usageError(QStringLiteral("Standard input (-) can be read only once."), io);
+    return true;
+}
+
+QCommandLineOption JsonOption(const QString& form)
+{
+    return QCommandLineOption(
+        QStringLiteral("json"),
+        QStringLiteral("Print one JSON document instead: %1 (see %2/cli-json.md).")
+            .arg(form, QStringLiteral(HW_DOC_DIR)));
 }
 
 } // namespace hw::cli

@@ -7,9 +7,12 @@ namespace {
 
 int RunDiff(const QStringList& arguments, Io& io)
 {
-    CommandLine line(DiffCommand().info);
+    CommandLine line(DiffCommand().info,
+                     {JsonOption(QStringLiteral("the removed, added and changed genes"))});
     if (auto done = line.parse(arguments, 2, 2, io))
         return *done;
+    if (ReadsStandardInputTwice(line, line.positional(), io))
+        return kExitError;
     auto before = ReadGenome(line.positional().at(0), io);
     if (!before)
         return kExitError;
@@ -18,7 +21,10 @@ int RunDiff(const QStringList& arguments, Io& io)
         return kExitError;
 
     const GenomeDiff diff = DiffGenomes(*before, *after);
-    PrintDiff(diff, *before, *after, io.out);
+    if (line.isSet(QStringLiteral("json")))
+        WriteDiffJson(diff, *before, *after, io.out);
+    else
+        PrintDiff(diff, *before, *after, io.out);
     return diff.empty() ? kExitOk : kExitFindings;
 }
 
@@ -27,7 +33,7 @@ int RunDiff(const QStringList& arguments, Io& io)
 const Command& DiffCommand()
 {
     static const Command command{
-        {"diff", "A B", "Show how genome B differs from genome A.",
+        {"diff", "[--json] A B", "Show how genome B differs from genome A.",
          "Genes are paired by identity (gene type, sub type and sub type number), the n-th\n"
          "gene of an identity in A with the n-th of that identity in B. Prints, with gene\n"
          "numbers counting from 1 and each gene's header and description:\n"
@@ -40,7 +46,9 @@ const Command& DiffCommand()
          "followed, for moved and changed genes, by the header fields that differ (\"marker\",\n"
          "\"spare byte\", \"active since\", \"flags\", \"mutation rate\") and the data:\n"
          "\"data length: 8 -> 9\" and \"data[3]: 0A -> 0B\" for each data offset (counting\n"
-         "from 0) whose byte differs, \"--\" standing for a byte the shorter gene lacks.\n"
+         "from 0) whose byte differs, \"--\" standing for a byte the shorter gene lacks. A byte\n"
+         "the gene's editor names is named after its offset, as the editor captions it:\n"
+         "\"data[170] half-life of AA alcohol: 48 -> 27\", \"data[23] D0 Minimum #: 01 -> 02\".\n"
          "Removed genes come first, then the others in B's order. Prints nothing for two\n"
          "equal genomes. Exit status 0 when equal, 1 when they differ."},
         RunDiff};

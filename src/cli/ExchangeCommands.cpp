@@ -35,9 +35,12 @@ int RunExport(const QStringList& arguments, Io& io)
         QStringLiteral("A gene to export, by gene type, sub type and sub type number in hex "
                        "(T/S/N, e.g. 1/2/1C). Give it once for each; at least once."),
         QStringLiteral("T/S/N"));
-    CommandLine line(ExportCommand().info, {geneOption});
-    if (auto done = line.parse(arguments, 2, 2, io))
+    CommandLine line(ExportCommand().info, {geneOption, OutputOption()});
+    if (auto done = line.parse(arguments, 1, 2, io))
         return *done;
+    const auto out = OutputArgument(line, io, 1);
+    if (!out)
+        return kExitError;
     const QStringList wanted = line.values(geneOption.names().first());
     if (wanted.isEmpty())
         return line.usageError(QStringLiteral("Give at least one --gene T/S/N."), io);
@@ -66,13 +69,13 @@ int RunExport(const QStringList& arguments, Io& io)
             }
         }
         if (!any) {
-            return ReportFailure(in,
+            return ReportFailure(InputName(in),
                                  "no gene " + HexByte(identity.type) + '/' +
                                      HexByte(identity.subtype) + '/' + HexByte(identity.id),
                                  io);
         }
     }
-    return WriteGenomeFile(line.positional().at(1), *genome, io, GeneSelection::SelectedOnly);
+    return WriteGenomeFile(*out, *genome, io, GeneSelection::SelectedOnly);
 }
 
 int RunImport(const QStringList& arguments, Io& io)
@@ -80,19 +83,22 @@ int RunImport(const QStringList& arguments, Io& io)
     CommandLine line(ImportCommand().info, {OutputOption()});
     if (auto done = line.parse(arguments, 2, 2, io))
         return *done;
-    if (!line.isSet(QStringLiteral("output")))
-        return line.usageError(QStringLiteral("Give the file to write with -o FILE."), io);
+    const auto out = OutputArgument(line, io);
+    if (!out || ReadsStandardInputTwice(line, line.positional(), io))
+        return kExitError;
 
     auto genome = ReadGenome(line.positional().at(0), io);
     if (!genome)
         return kExitError;
     const QString exportFile = line.positional().at(1);
-    auto imported = ImportGenes(exportFile, *genome);
+    auto imported = ImportGenes(InputPath(exportFile), *genome, SourceKinds::AlsoStreams);
     if (!imported)
-        return ReportFailure(exportFile, imported.error(), io);
-    const int written = WriteGenomeFile(line.value(QStringLiteral("output")), *genome, io);
-    if (written != kExitError)
-        PrintMerge(imported.value(), *genome, io);
+        return ReportFailure(InputName(exportFile), imported.error(), io);
+    const int written = WriteGenomeFile(*out, *genome, io);
+    if (written != kExitError) {
+        Io report{IsStandardStream(*out) ? io.err : io.out, io.err};
+        PrintMerge(imported.value(), *genome, report);
+    }
     return written;
 }
 
@@ -101,12 +107,13 @@ int RunImport(const QStringList& arguments, Io& io)
 const Command& ExportCommand()
 {
     static const Command command{
-        {"export", "IN OUT --gene T/S/N...", "Write chosen genes of a genome to an export file.",
+        {"export", "IN -o OUT --gene T/S/N...", "Write chosen genes of a genome to an export file.",
          "Writes every gene of IN whose gene type, sub type and sub type number match a --gene\n"
          "to OUT (a \".gex\" gene export file: the genome format holding only those genes, in\n"
          "IN's order), as the editor's \"Export selected\" does. The three numbers are hex, as\n"
          "the gene list shows them: --gene 1/2/1C is \"01 biochemistry / 02 reactions / 1C\".\n"
-         "A --gene that matches no gene of IN is an error, and nothing is written."},
+         "A --gene that matches no gene of IN is an error, and nothing is written.\n"
+         "'export IN OUT --gene ...' is the same as 'export IN -o OUT --gene ...'."},
         RunExport};
     return command;
 }
@@ -119,7 +126,8 @@ const Command& ImportCommand()
          "GENOME with the same gene type, sub type and sub type number, in its place, or is\n"
          "appended at the end. Prints \"replaced N\" or \"appended N\" for each gene with its\n"
          "number in the result, then the editor's message, and writes the result to OUT.\n"
-         "GEX must have GENOME's version (\"Import file must be V2 genome!\")."},
+         "GEX must have GENOME's version (\"Import file must be V2 genome!\"). With -o -, the\n"
+         "lines go to standard error."},
         RunImport};
     return command;
 }

@@ -1,8 +1,10 @@
 #include "GenomeDiff.h"
 
 #include "CliText.h"
+#include "JsonWriter.h"
 #include "catalogue/GeneText.h"
 #include "catalogue/HexLabel.h"
+#include "editors/FieldNames.h"
 
 #include <algorithm>
 #include <map>
@@ -82,8 +84,11 @@ void CompareHeaders(const Genome& before, const Genome& after, const GeneRecord&
         compare("mutation rate", kMutationRateByte);
 }
 
-void CompareData(const GeneRecord& old, const GeneRecord& now, std::vector<DataChange>& changes)
+void CompareData(const Genome& before, const Genome& after, const GeneRecord& old,
+                 const GeneRecord& now, std::vector<DataChange>& changes)
 {
+    // The layouts of V1 and V2 genes differ: a byte is named only between genomes of one version.
+    const bool named = before.version() == after.version();
     const std::size_t length = std::max(old.dataLength(), now.dataLength());
     for (std::size_t offset = 0; offset < length; ++offset) {
         std::optional<std::uint8_t> a, b;
@@ -91,8 +96,14 @@ void CompareData(const GeneRecord& old, const GeneRecord& now, std::vector<DataC
             a = old.data[offset];
         if (offset < now.dataLength())
             b = now.data[offset];
-        if (a != b)
-            changes.push_back({offset, a, b});
+        if (a == b)
+            continue;
+        std::optional<std::string> field;
+        if (named) {
+            field = DataByteName(after.version(), now.type(), now.subtype(), offset, a.value_or(0),
+                                 b.value_or(0xFF));
+        }
+        changes.push_back({offset, a, b, std::move(field)});
     }
 }
 
@@ -137,7 +148,7 @@ GenomeDiff DiffGenomes(const Genome& before, const Genome& after)
         const GeneRecord& old = before.gene(change.before);
         const GeneRecord& now = after.gene(change.after);
         CompareHeaders(before, after, old, now, change.header);
-        CompareData(old, now, change.data);
+        CompareData(before, after, old, now, change.data);
         if (change.moved || !change.header.empty() || !change.data.empty())
             diff.changes.push_back(std::move(change));
     }
@@ -177,11 +188,112 @@ void PrintDiff(const GenomeDiff& diff, const Genome& before, const Genome& after
         if (oldLength != newLength)
             out << "  data length: " << oldLength << " -> " << newLength << '\n';
         for (const auto& byte : changed->data) {
-            out << "  data[" << byte.offset << "]: " << ByteOrNone(byte.before) << " -> "
-                << ByteOrNone(byte.after) << '\n';
+            out << "  data[" << byte.offset << ']';
+            if (byte.field)
+                out << ' ' << *byte.field;
+            out << ": " << ByteOrNone(byte.before) << " -> " << ByteOrNone(byte.after) << '\n';
         }
         ++changed;
     }
+}
+
+namespace {
+
+void ByteOrNull(JsonWriter& json, std::optional<std::uint8_t> byte)
+{
+    if (byte)
+        json.value(HexByte(*byte));
+    else
+        json.null();
+}
+
+} // namespace
+
+void WriteDiffJson(const GenomeDiff& diff, const Genome& before, const Genome& after,
+                   std::ostream& out)
+{
+    JsonWriter json(out);
+    json.beginObject();
+    json.key("equal");
+    json.value(diff.empty());
+    json.key("version");
+    json.beginObject();
+    json.key("before");
+    json.value(static_cast<std::size_t>(diff.versionBefore));
+    json.key("after");
+    json.value(static_cast<std::size_t>(diff.versionAfter));
+    json.endObject();
+
+    auto genes = [&](const char* name, const Genome& genome,
+                     const std::vector<std::size_t>& indices) {
+        json.key(name);
+        json.beginArray();
+        for (std::size_t index : indices) {
+            json.beginObject();
+            WriteGeneKeys(json, genome.version(), genome.gene(index), index);
+            json.endObject();
+        }
+        json.endArray();
+    };
+    genes("removed", before, diff.removed);
+    genes("added", after, diff.added);
+
+    json.key("changed");
+    json.beginArray();
+    for (const GeneChange& change : diff.changes) {
+        const GeneRecord& old = before.gene(change.before);
+        const GeneRecord& now = after.gene(change.after);
+        json.beginObject();
+        json.key("before");
+        json.value(change.before + 1);
+        json.key("after");
+        json.value(change.after + 1);
+        json.key("moved");
+        json.value(change.moved);
+        WriteGeneKeys(json, after.version(), now, std::nullopt);
+        json.key("headerFields");
+        json.beginArray();
+        for (const HeaderChange& field : change.header) {
+            json.beginObject();
+            json.key("field");
+            json.value(field.field);
+            json.key("before");
+            json.value(field.before);
+            json.key("after");
+            json.value(field.after);
+            json.endObject();
+        }
+        json.endArray();
+        json.key("dataLength");
+        json.beginObject();
+        json.key("before");
+        json.value(old.dataLength());
+        json.key("after");
+        json.value(now.dataLength());
+        json.endObject();
+        json.key("data");
+        json.beginArray();
+        for (const DataChange& byte : change.data) {
+            json.beginObject();
+            json.key("offset");
+            json.value(byte.offset);
+            json.key("field");
+            if (byte.field)
+                json.value(*byte.field);
+            else
+                json.null();
+            json.key("before");
+            ByteOrNull(json, byte.before);
+            json.key("after");
+            ByteOrNull(json, byte.after);
+            json.endObject();
+        }
+        json.endArray();
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+    json.finish();
 }
 
 } // namespace hw::cli

@@ -23,11 +23,14 @@ struct HeaderChange {
     std::string after;
 };
 
-// A data byte that differs; a byte the shorter gene lacks is nothing.
+// A data byte that differs; a byte the shorter gene lacks is nothing. `field` is the byte's name
+// in the gene's editor (see editors/FieldNames.h), when the two genomes have one version and the
+// editor names it.
 struct DataChange {
     std::size_t offset = 0;
     std::optional<std::uint8_t> before;
     std::optional<std::uint8_t> after;
+    std::optional<std::string> field;
 };
 
 // A paired gene that moved or whose bytes changed.
@@ -54,5 +57,9 @@ GenomeDiff DiffGenomes(const Genome& before, const Genome& after);
 // The differences as the diff command prints them; nothing when there are none.
 void PrintDiff(const GenomeDiff& diff, const Genome& before, const Genome& after,
                std::ostream& out);
+
+// The differences as one JSON document (docs/cli-json.md).
+void WriteDiffJson(const GenomeDiff& diff, const Genome& before, const Genome& after,
+                   std::ostream& out);
 
 } // namespace hw::cli

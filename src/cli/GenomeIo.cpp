@@ -22,12 +22,32 @@ int ReportFailure(const QString& fileName, const Failure& failure, Io& io)
     return kExitError;
 }
 
+bool IsStandardStream(const QString& fileName)
+{
+    return fileName == QLatin1String("-");
+}
+
+QString InputName(const QString& fileName)
+{
+    return IsStandardStream(fileName) ? QStringLiteral("standard input") : fileName;
+}
+
+QString OutputName(const QString& fileName)
+{
+    return IsStandardStream(fileName) ? QStringLiteral("standard output") : fileName;
+}
+
+QString InputPath(const QString& fileName)
+{
+    return IsStandardStream(fileName) ? QStringLiteral("/dev/stdin") : fileName;
+}
+
 std::unique_ptr<Genome> ReadGenome(const QString& fileName, Io& io)
 {
-    auto loaded = LoadGenomeFile(fileName, SourceKinds::AlsoStreams);
+    auto loaded = LoadGenomeFile(InputPath(fileName), SourceKinds::AlsoStreams);
     if (!loaded) {
         // The reader's message alone: the user asked to read, and the message says what failed.
-        ReportFailure(fileName, loaded.error(), io);
+        ReportFailure(InputName(fileName), loaded.error(), io);
         return nullptr;
     }
     return std::move(loaded).value();
@@ -35,18 +55,24 @@ std::unique_ptr<Genome> ReadGenome(const QString& fileName, Io& io)
 
 int WriteGenomeFile(const QString& fileName, const Genome& genome, Io& io, GeneSelection which)
 {
-    if (Status saved = SaveGenomeFile(fileName, genome, which); !saved)
+    if (IsStandardStream(fileName)) {
+        ForEachGenomePiece(genome, which, [&](std::span<const std::uint8_t> piece) {
+            io.out.write(reinterpret_cast<const char*>(piece.data()),
+                         static_cast<std::streamsize>(piece.size()));
+        });
+    } else if (Status saved = SaveGenomeFile(fileName, genome, which); !saved) {
         return ReportFailure(fileName, saved.failure(), io);
+    }
 
     const auto problems = FindReadBackProblems(genome, which);
     for (const auto& problem : problems) {
         const GeneRecord& gene = genome.gene(problem.index);
-        io.err << Text(fileName) << ": gene " << problem.index + 1 << " ("
+        io.err << Text(OutputName(fileName)) << ": gene " << problem.index + 1 << " ("
                << DescribeGeneLine(genome.version(), gene.type(), gene.subtype(), gene.id())
                << ") will not read back: " << DescribeReadBackProblem(problem) << '\n';
     }
     if (WouldWriteUnreadableEmptyV1(genome, which)) {
-        io.err << Text(fileName)
+        io.err << Text(OutputName(fileName))
                << ": a V1 file without genes holds only \"gend\" and cannot be opened again\n";
         return kExitFindings;
     }

@@ -1,6 +1,7 @@
 #include "CliText.h"
 #include "Commands.h"
 #include "GenomeIo.h"
+#include "JsonWriter.h"
 #include "catalogue/GeneCatalogue.h"
 #include "catalogue/HexLabel.h"
 
@@ -10,9 +11,55 @@
 namespace hw::cli {
 namespace {
 
+using SubtypeCounts = std::map<std::pair<std::uint8_t, std::uint8_t>, std::size_t>;
+
+void WriteInfoJson(const Genome& genome, const std::map<std::uint8_t, std::size_t>& perType,
+                   const SubtypeCounts& perSubtype, std::ostream& out)
+{
+    const GenomeVersion version = genome.version();
+    JsonWriter json(out);
+    json.beginObject();
+    json.key("version");
+    json.value(static_cast<std::size_t>(version));
+    json.key("genes");
+    json.value(genome.geneCount());
+    json.key("types");
+    json.beginArray();
+    for (const auto& [type, count] : perType) {
+        json.beginObject();
+        json.key("type");
+        json.value(HexByte(type));
+        json.key("label");
+        json.value(LabelOrUnknown(DescribeGeneType(version, type), type));
+        json.key("genes");
+        json.value(count);
+        json.key("subtypes");
+        json.beginArray();
+        for (auto it = perSubtype.lower_bound({type, 0});
+             it != perSubtype.end() && it->first.first == type; ++it) {
+            const std::uint8_t subtype = it->first.second;
+            json.beginObject();
+            json.key("subtype");
+            json.value(HexByte(subtype));
+            json.key("label");
+            json.value(LabelOrUnknown(DescribeGeneSubtype(version, type, subtype), subtype));
+            json.key("genes");
+            json.value(it->second);
+            json.endObject();
+        }
+        json.endArray();
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+    json.finish();
+}
+
 int RunInfo(const QStringList& arguments, Io& io)
 {
-    CommandLine line(InfoCommand().info);
+    CommandLine line(InfoCommand().info,
+                     {JsonOption(QStringLiteral("the version, the gene count and the counts "
+                                                "per type and sub type"))});
     if (auto done = line.parse(arguments, 1, 1, io))
         return *done;
     auto genome = ReadGenome(line.positional().at(0), io);
@@ -20,10 +67,14 @@ int RunInfo(const QStringList& arguments, Io& io)
         return kExitError;
 
     std::map<std::uint8_t, std::size_t> perType;
-    std::map<std::pair<std::uint8_t, std::uint8_t>, std::size_t> perSubtype;
+    SubtypeCounts perSubtype;
     for (const auto& gene : genome->genes()) {
         ++perType[gene->type()];
         ++perSubtype[{gene->type(), gene->subtype()}];
+    }
+    if (line.isSet(QStringLiteral("json"))) {
+        WriteInfoJson(*genome, perType, perSubtype, io.out);
+        return kExitOk;
     }
 
     const GenomeVersion version = genome->version();
@@ -48,7 +99,7 @@ int RunInfo(const QStringList& arguments, Io& io)
 const Command& InfoCommand()
 {
     static const Command command{
-        {"info", "FILE", "Show a genome's version and its number of genes of each kind.",
+        {"info", "[--json] FILE", "Show a genome's version and its number of genes of each kind.",
          "Prints \"version\" and \"genes\" (the gene count), then for each gene type present the\n"
          "number of its genes, followed by the count of each of its sub types, indented;\n"
          "labels and counts are separated by a tab. Types and sub types the catalogue does\n"

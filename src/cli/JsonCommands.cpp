@@ -24,14 +24,13 @@ int RunDump(const QStringList& arguments, Io& io)
 // than any genome's JSON is refused after reading just past the limit.
 std::optional<QByteArray> ReadText(const QString& fileName, Io& io)
 {
-    const bool standardInput = fileName == QLatin1String("-");
     ReadRequest request;
     request.limit = kMaxGenomeJsonSize;
     request.tooLarge = kJsonTooLarge;
     request.kinds = SourceKinds::AlsoStreams;
-    auto bytes = ReadWholeFile(standardInput ? QStringLiteral("/dev/stdin") : fileName, request);
+    auto bytes = ReadWholeFile(InputPath(fileName), request);
     if (!bytes) {
-        ReportFailure(fileName, bytes.error(), io);
+        ReportFailure(InputName(fileName), bytes.error(), io);
         return std::nullopt;
     }
     return QByteArray(reinterpret_cast<const char*>(bytes->data()),
@@ -43,8 +42,9 @@ int RunBuild(const QStringList& arguments, Io& io)
     CommandLine line(BuildCommand().info, {OutputOption()});
     if (auto done = line.parse(arguments, 1, 1, io))
         return *done;
-    if (!line.isSet(QStringLiteral("output")))
-        return line.usageError(QStringLiteral("Give the file to write with -o FILE."), io);
+    const auto out = OutputArgument(line, io);
+    if (!out)
+        return kExitError;
 
     const QString jsonFile = line.positional().at(0);
     const auto text = ReadText(jsonFile, io);
@@ -52,8 +52,8 @@ int RunBuild(const QStringList& arguments, Io& io)
         return kExitError;
     auto genome = GenomeFromJson(*text);
     if (!genome)
-        return ReportFailure(jsonFile, genome.error(), io);
-    return WriteGenomeFile(line.value(QStringLiteral("output")), *genome.value(), io);
+        return ReportFailure(InputName(jsonFile), genome.error(), io);
+    return WriteGenomeFile(*out, *genome.value(), io);
 }
 
 } // namespace
@@ -65,7 +65,7 @@ const Command& DumpCommand()
          "Prints the genome as a JSON object: its version, then each gene's marker, header\n"
          "bytes and data bytes, every byte as two hex digits, and the gene's description for\n"
          "the reader. 'build' turns the text back into the same bytes. The form is described\n"
-         "in docs/genome-json.md."},
+         "in " HW_DOC_DIR "/genome-json.md."},
         RunDump};
     return command;
 }

@@ -75,8 +75,9 @@ int RunInject(const QStringList& arguments, Io& io)
     CommandLine line(InjectCommand().info, {OutputOption()});
     if (auto done = line.parse(arguments, 2, 2, io))
         return *done;
-    if (!line.isSet(QStringLiteral("output")))
-        return line.usageError(QStringLiteral("Give the file to write with -o FILE."), io);
+    const auto out = OutputArgument(line, io);
+    if (!out)
+        return kExitError;
     auto input = ReadNamedGeneInput(line, io);
     if (!input)
         return kExitError;
@@ -87,9 +88,11 @@ int RunInject(const QStringList& arguments, Io& io)
         io.err << merged.error() << '\n';
         return kExitError;
     }
-    const int written = WriteGenomeFile(line.value(QStringLiteral("output")), genome, io);
-    if (written != kExitError)
-        PrintMerge(merged.value(), genome, io);
+    const int written = WriteGenomeFile(*out, genome, io);
+    if (written != kExitError) {
+        Io report{IsStandardStream(*out) ? io.err : io.out, io.err};
+        PrintMerge(merged.value(), genome, report);
+    }
     return written;
 }
 
@@ -116,8 +119,8 @@ const Command& InjectCommand()
          "NAME is Highlander, Sweet, Zeus, Bacchus, Gaia or Saturn, in any case. Injects as\n"
          "the editor's Mutations menu does, with the stored gene of GENOME's version: it\n"
          "replaces the first gene of its type, sub type and sub type number in place, or is\n"
-         "appended. Prints \"replaced N\" or \"appended N\" and the editor's message, and writes\n"
-         "the result to OUT."},
+         "appended. Prints \"replaced N\" or \"appended N\" and the editor's message (on\n"
+         "standard error with -o -), and writes the result to OUT."},
         RunInject};
     return command;
 }

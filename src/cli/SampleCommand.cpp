@@ -16,9 +16,10 @@ int RunSample(const QStringList& arguments, Io& io)
     const auto version = ChosenVersion(line, io, std::nullopt);
     if (!version)
         return kExitError;
-    if (!line.isSet(QStringLiteral("output")))
-        return line.usageError(QStringLiteral("Give the file to write with -o FILE."), io);
-    return WriteGenomeFile(line.value(QStringLiteral("output")), *MakeSampleGenome(*version), io);
+    const auto out = OutputArgument(line, io);
+    if (!out)
+        return kExitError;
+    return WriteGenomeFile(*out, *MakeSampleGenome(*version), io);
 }
 
 } // namespace

@@ -70,7 +70,7 @@ TEST(GenomeDiff, FindsTheMovedTheChangedAndTheAddedGene)
               "  flags: 03 -> 07\n"
               "changed 3 -> 4\tgene 01 01 04 00 00 03 80\t01 biochemistry / 01 emitters / 04 "
               "become bored (boredom)\n"
-              "  data[1]: 04 -> 09\n"
+              "  data[1] Tissue: 04 -> 09\n"
               "added 6\tgene 02 05 05 00 00 03 80\t02 creature / 05 instincts / 05 rest when "
               "tiredness\n");
 }

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix, checks that every file a desktop needs is there,
-# and runs the installed programs.
+# Installs the build into a temporary prefix, checks that every file a desktop and a Debian user
+# look for is there, runs the installed programs, and checks that the Debian package holds the
+# same files.
 set -euo pipefail
-build=$1
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+build=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
 
 cmake --install "$build" --prefix "$prefix" > /dev/null
 
@@ -12,6 +14,7 @@ expected=(
     bin/helixwright
     bin/helixwright-cli
     share/applications/helixwright.desktop
+    share/metainfo/invalid.helixwright.Helixwright.metainfo.xml
     share/mime/packages/helixwright.xml
     share/icons/hicolor/scalable/apps/helixwright.svg
     share/icons/hicolor/16x16/apps/helixwright.png
@@ -19,7 +22,16 @@ expected=(
     share/icons/hicolor/256x256/apps/helixwright.png
     share/helixwright/examples/sample-v1.gen
     share/helixwright/examples/sample-v2.gen
+    share/man/man1/helixwright.1.gz
+    share/man/man1/helixwright-cli.1.gz
+    share/bash-completion/completions/helixwright-cli
     share/doc/helixwright/README.md
+    share/doc/helixwright/LICENSE
+    share/doc/helixwright/copyright
+    share/doc/helixwright/genome-json.md
+    share/doc/helixwright/cli-json.md
+    share/doc/helixwright/reliability.md
+    share/doc/helixwright/performance.md
 )
 for file in "${expected[@]}"; do
     if [ ! -s "$prefix/$file" ]; then
@@ -28,11 +40,61 @@ for file in "${expected[@]}"; do
     fi
 done
 
-if command -v desktop-file-validate > /dev/null; then
-    desktop-file-validate "$prefix/share/applications/helixwright.desktop"
-fi
+fail() {
+    echo "$*"
+    exit 1
+}
 
-"$prefix/bin/helixwright-cli" --version
+# The licence is the GPL version 3, and the copyright file says so in Debian's form.
+grep -q "GNU GENERAL PUBLIC LICENSE" "$prefix/share/doc/helixwright/LICENSE" || fail "LICENSE is not the GPL"
+grep -q "Version 3" "$prefix/share/doc/helixwright/LICENSE" || fail "LICENSE is not version 3"
+grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+    "$prefix/share/doc/helixwright/copyright" || fail "copyright is not machine-readable"
+grep -q "^License: GPL-3.0+" "$prefix/share/doc/helixwright/copyright" || fail "copyright names no licence"
+
+desktop-file-validate "$prefix/share/applications/helixwright.desktop"
+main_categories=$(grep '^Categories=' "$prefix/share/applications/helixwright.desktop" \
+    | tr ';=' '\n\n' | grep -cxE 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility' || true)
+[ "$main_categories" = 1 ] || fail "the desktop entry has $main_categories main categories, not one"
+
+metainfo=$prefix/share/metainfo/invalid.helixwright.Helixwright.metainfo.xml
+appstreamcli validate --no-net "$metainfo"
+grep -q "<screenshot" "$metainfo" || fail "the metainfo shows no screenshots"
+
+# The man pages are whole: each names its program, and the tool's holds every command's help.
+zcat "$prefix/share/man/man1/helixwright.1.gz" | grep -q '^\.TH HELIXWRIGHT ' || fail "helixwright.1 is not a man page"
+cli_man=$(zcat "$prefix/share/man/man1/helixwright-cli.1.gz")
+grep -q '^\.TH HELIXWRIGHT-CLI ' <<< "$cli_man" || fail "helixwright-cli.1 is not a man page"
+for command in list info check diff names copy export import search inject dump build sample; do
+    grep -q "^\.SS $command\$" <<< "$cli_man" || fail "helixwright-cli.1 lacks the command $command"
+done
+
+# The completion is a bash script that completes the commands.
+bash -n "$prefix/share/bash-completion/completions/helixwright-cli"
+
+# Installed without debug info.
+for program in helixwright helixwright-cli; do
+    if readelf -S "$prefix/bin/$program" | grep -q '\.debug_info'; then
+        fail "bin/$program is installed with its debug info"
+    fi
+done
+
+# One version: both programs print it, helixwright without a display.
+cli_version=$("$prefix/bin/helixwright-cli" --version)
+editor_version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$prefix/bin/helixwright" --version)
+[ "${cli_version#helixwright-cli }" = "${editor_version#helixwright }" ] \
+    || fail "versions differ: '$cli_version', '$editor_version'"
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$prefix/bin/helixwright" --help | grep -q '^Usage: '
 "$prefix/bin/helixwright-cli" check "$prefix/share/helixwright/examples/sample-v2.gen"
-QT_QPA_PLATFORM=offscreen "$prefix/bin/helixwright" --version
-echo "installed and ran from $prefix"
+
+# The Debian package holds the same files and carries the same version.
+(cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/package" > "$work/cpack.log") \
+    || { cat "$work/cpack.log"; fail "cpack failed"; }
+deb=$(ls "$work"/package/*.deb)
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for file in "${expected[@]}"; do
+    grep -qx "./usr/$file" <<< "$contents" || fail "not in the package: usr/$file"
+done
+[ "$(dpkg-deb -f "$deb" Version)" = "${cli_version#helixwright-cli }" ] \
+    || fail "the package's version is not ${cli_version#helixwright-cli }"
+echo "installed, packaged and ran from $work"

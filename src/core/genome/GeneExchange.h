@@ -14,7 +14,9 @@ inline constexpr const char* kExportFileExists = "The export file exists, overwr
 Status ExportSelectedGenes(const QString& fileName, const Genome& genome);
 
 // Loads the file and merges its genes into the genome. Fails with the reader's message or the
-// version message, leaving the genome unchanged.
-Result<MergeOutcome> ImportGenes(const QString& fileName, Genome& genome);
+// version message, leaving the genome unchanged. The editor imports regular files only; the
+// command-line tool also pipes.
+Result<MergeOutcome> ImportGenes(const QString& fileName, Genome& genome,
+                                 SourceKinds kinds = SourceKinds::RegularFilesOnly);
 
 } // namespace hw

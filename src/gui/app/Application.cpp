@@ -9,10 +9,43 @@
 #include <QCommandLineParser>
 #include <QLocale>
 #include <QStyleFactory>
+#include <QTextStream>
+
+#include <cstdio>
+#include <cstring>
 
 #include <new>
 
 namespace hw::gui {
+namespace {
+
+void SetNames()
+{
+    // The name keys the settings and the window class. No display name is set: the window
+    // system would append it to every title, and each title is the program's own text.
+    QCoreApplication::setApplicationName(QStringLiteral("helixwright"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(HW_VERSION));
+}
+
+// The editor's command line: help, version and the file to open.
+void SetUpCommandLine(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral(
+            "Genome editor for Vivacules: opens, edits and saves the genome files (.gen)\n"
+            "and gene export files (.gex) of both game generations.\n"
+            "Documentation: %1/README.md\n"
+            "The command-line tool over the same library is helixwright-cli.")
+            .arg(QStringLiteral(HW_DOC_DIR)));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QStringLiteral("A genome (.gen) or gene export file (.gex) to open."),
+        QStringLiteral("[file]"));
+}
+
+} // namespace
 
 bool EditorApplication::notify(QObject* receiver, QEvent* event)
 {
@@ -24,12 +57,46 @@ bool EditorApplication::notify(QObject* receiver, QEvent* event)
     }
 }
 
+bool AsksForHelpOrVersion(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option : {"-h", "--help", "--help-all", "-v", "--version"}) {
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+int AnswerHelpOrVersion(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    SetNames();
+    QCommandLineParser parser;
+    SetUpCommandLine(parser);
+    // Answered here rather than by process(), which ends the program from inside, so that
+    // everything is cleaned up and a full standard output is reported.
+    if (!parser.parse(QCoreApplication::arguments()) || parser.isSet(QStringLiteral("help-all"))) {
+        parser.process(application); // the parser's own message, or the help with Qt's options
+        return 1;
+    }
+    QTextStream out(stdout);
+    if (parser.isSet(QStringLiteral("version")))
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
+            << '\n';
+    else
+        out << parser.helpText();
+    out.flush();
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("helixwright: Could not write to standard output\n", stderr);
+        return 1;
+    }
+    return 0;
+}
+
 void ConfigureApplication(QApplication& application)
 {
-    // The name keys the settings and the window class. No display name is set: the window
-    // system would append it to every title, and each title is the program's own text.
-    QApplication::setApplicationName(QStringLiteral("helixwright"));
-    QApplication::setApplicationVersion(QStringLiteral(HW_VERSION));
+    SetNames();
     QApplication::setDesktopFileName(QStringLiteral("helixwright"));
     QApplication::setWindowIcon(ProgramIcon());
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
@@ -40,13 +107,7 @@ void ConfigureApplication(QApplication& application)
 int RunEditor(QApplication& application, const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Genome editor for Vivacules"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(
-        QStringLiteral("file"),
-        QStringLiteral("A genome (.gen) or gene export file (.gex) to open."),
-        QStringLiteral("[file]"));
+    SetUpCommandLine(parser);
     parser.process(arguments);
     Q_UNUSED(application);
 

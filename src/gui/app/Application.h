@@ -19,6 +19,13 @@ public:
 // the C locale for numbers.
 void ConfigureApplication(QApplication& application);
 
+// Whether the arguments ask for --help or --version, which the editor answers without a display.
+bool AsksForHelpOrVersion(int argc, char* argv[]);
+
+// Prints the help or the version on standard output with a QCoreApplication of its own, as the
+// editor's command line does, and gives the exit status.
+int AnswerHelpOrVersion(int argc, char* argv[]);
+
 // Starts the editor: the main window, and the genome named on the command line if any.
 // `arguments` are the program's own (after Qt took its options); main() passes them decoded from
 // their bytes, so that a file name that is not UTF-8 opens the same file.
