@@ -5,6 +5,7 @@
 #include "app/ProgramIcon.h"
 #include "browsers/GeneListDialog.h"
 #include "browsers/GeneOrderDialog.h"
+#include "browsers/GeneRowsModel.h"
 #include "platform/ModalRunner.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setFixedSize(640, 480);
     setWindowIcon(ProgramIcon());
     setAcceptDrops(true);
+    m_genes = new GeneRowsModel(this);
 
     m_statusLabel = new QLabel(this);
     m_statusLabel->setObjectName(QStringLiteral("statusText"));
@@ -56,9 +58,9 @@ GeneBrowser* MainWindow::browserFor(ViewChoice view)
     GeneBrowser*& made = view == ViewChoice::GeneList ? m_geneList : m_geneOrder;
     if (made == nullptr) {
         if (view == ViewChoice::GeneList)
-            made = new GeneListDialog(m_state, m_central);
+            made = new GeneListDialog(m_state, *m_genes, m_central);
         else
-            made = new GeneOrderDialog(m_state, m_central);
+            made = new GeneOrderDialog(m_state, *m_genes, m_central);
         made->hide();
         m_central->layout()->addWidget(made);
         connect(made, &GeneBrowser::statusText, m_statusLabel, &QLabel::setText);

@@ -154,7 +154,7 @@ private Q_SLOTS:
     }
 
     // The list holds the genome's own records, never copies: every row is a record of the chain,
-    // and a byte changed in a record shows in its row at once, without a rebuild.
+    // and a byte changed in a record shows in its row at once.
     void rowsAreTheGenomesRecords()
     {
         ScriptedUserDialogs dialogs;
@@ -176,7 +176,9 @@ private Q_SLOTS:
 
         // Row 1 is receptor 01 00 01, the second gene of the chain.
         QCOMPARE(Cell(view, 1, 2), QStringLiteral("01 02 03 04 05 06 07 02 "));
-        browser.genome().gene(1).data[0] = 0xAB;
+        GeneRecord edited = browser.genome().gene(1);
+        edited.data[0] = 0xAB;
+        browser.document().applyEdit(browser.genome().gene(1), edited);
         QCOMPARE(Cell(view, 1, 2), QStringLiteral("AB 02 03 04 05 06 07 02 "));
     }
 
@@ -286,8 +288,11 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         BrowserWindow browser;
         browser.open(kGenomeV2, FilterGenes());
-        browser.genome().gene(0).found = true; // a search's mark
-        browser.genome().gene(4).found = true;
+        // A search that finds the first and the fifth gene.
+        const auto genes = FilterGenes();
+        const auto stored = hw::test::MakeGenome(kGenomeV2, {genes[0], genes[4]});
+        QVERIFY(browser.document().searchGenes(*stored).ok());
+        QVERIFY(browser.genome().gene(0).found && browser.genome().gene(4).found);
         Click(browser.list(), "typeFound");
         QCOMPARE(ListedGenes(*browser.listView()), (QStringList{"01 00 02", "03 00 00"}));
         QVERIFY(!Button(browser.list(), "exportSelected")->isEnabled());
@@ -339,7 +344,7 @@ private Q_SLOTS:
         browser.open(kGenomeV2, FilterGenes());
         browser.window().runCommand(command::HexEditAlways);
         Click(browser.list(), "type1");
-        GeneRecord* gene = browser.listView()->geneModel().gene(row);
+        const GeneRecord* gene = browser.listView()->gene(row);
         ClickRow(*browser.listView(), row);
 
         ScopedModalDriver driver;

@@ -147,12 +147,12 @@ private Q_SLOTS:
         OpenInOrderView(browser, kGenomeV2, genes);
         GeneView& view = *browser.orderView();
         ClickRow(view, row);
-        const GeneRecord* moved = view.geneModel().gene(row);
+        const GeneRecord* moved = view.gene(row);
         Click(browser.order(), button.toLatin1().constData());
 
         QCOMPARE(ListedNumbers(view), order);
         QCOMPARE(view.selectedRow(), landsOn);
-        QCOMPARE(view.geneModel().gene(landsOn), moved);
+        QCOMPARE(view.gene(landsOn), moved);
         QCOMPARE(&browser.genome().gene(static_cast<std::size_t>(landsOn)), moved);
         QCOMPARE(Column(view, 1).last(), QStringLiteral("12"));
         QCOMPARE(StatusPicture(view, landsOn), 0);
