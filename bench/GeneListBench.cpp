@@ -16,6 +16,7 @@
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <malloc.h>
 #include <random>
 
@@ -134,21 +135,23 @@ void GeneOrderAllGenes(benchmark::State& run)
     run.SetItemsProcessed(run.iterations() * run.range(0));
 }
 
-// The main window's two browsers over one large genome, both shown, as after the user has
-// looked at both views: each follows every change of the document.
+// The main window's two browsers over one large genome, as the editor has them once the user
+// has looked at both views: the gene list by type shown with every gene listed, the gene order
+// view made and hidden. Both follow every change of the document.
 struct BothViews {
     explicit BothViews(std::int64_t genes)
         : list(state, rows, nullptr), order(state, rows, nullptr)
     {
         state.document = std::make_unique<GenomeDocument>(LargeGenome(genes), QString());
         rows.setDocument(state.document.get());
-        for (GeneBrowser* browser : {static_cast<GeneBrowser*>(&list),
-                                     static_cast<GeneBrowser*>(&order)}) {
+        for (GeneBrowser* browser :
+             {static_cast<GeneBrowser*>(&order), static_cast<GeneBrowser*>(&list)}) {
             browser->resize(640, 436);
-            if (qEnvironmentVariableIsEmpty("HW_HIDE"))
-                browser->show();
+            browser->show();
             browser->shownWithDocument();
+            QCoreApplication::processEvents();
         }
+        order.hide();
         // Every gene in the gene list, so that its filter and sort have the most to follow.
         list.findChild<QAbstractButton*>(QStringLiteral("typeAll"))->click();
         QCoreApplication::processEvents();
@@ -161,20 +164,47 @@ struct BothViews {
 };
 
 // "Delete gene" on a gene in the middle of the chain, then "Undo", through the document, each
-// followed by the event loop's turn that lets both views lay themselves out and paint.
+// followed by the event loop's turn and one paint of the shown browser, as the user sees every
+// step painted once. (Without the paint the platform's frame timer would paint only every so
+// many steps, more of them the faster the steps are.)
+void Step(BothViews& views, const std::function<void()>& change)
+{
+    change();
+    QCoreApplication::processEvents();
+    views.list.repaint();
+}
+
 void DeleteAndUndo(benchmark::State& run)
 {
     BothViews views(run.range(0));
     GenomeDocument& document = *views.state.document;
     const std::size_t middle = document.genome().geneCount() / 2;
     for (auto _ : run) {
-        document.deleteGeneAt(middle);
-        QCoreApplication::processEvents();
-        document.history().undo();
-        QCoreApplication::processEvents();
+        Step(views, [&] { document.deleteGeneAt(middle); });
+        Step(views, [&] { document.history().undo(); });
     }
     if (document.genome().geneCount() != static_cast<std::size_t>(run.range(0)))
         run.SkipWithError("the undo did not give the gene back");
+    run.SetItemsProcessed(run.iterations());
+}
+
+// The same two steps with the rows filled anew after each, as views that rebuild on every
+// change would have them.
+void DeleteAndUndoRebuilding(benchmark::State& run)
+{
+    BothViews views(run.range(0));
+    GenomeDocument& document = *views.state.document;
+    const std::size_t middle = document.genome().geneCount() / 2;
+    for (auto _ : run) {
+        Step(views, [&] {
+            document.deleteGeneAt(middle);
+            views.rows.setDocument(&document);
+        });
+        Step(views, [&] {
+            document.history().undo();
+            views.rows.setDocument(&document);
+        });
+    }
     run.SetItemsProcessed(run.iterations());
 }
 
@@ -188,6 +218,7 @@ BENCHMARK(GeneListOneKind)->Apply(BothSizes);
 BENCHMARK(GeneListTypeClicks)->Apply(BothSizes);
 BENCHMARK(GeneOrderAllGenes)->Apply(BothSizes);
 BENCHMARK(DeleteAndUndo)->Apply(BothSizes);
+BENCHMARK(DeleteAndUndoRebuilding)->Apply(BothSizes);
 
 // The larger list beside the smaller one: at most `most` times the time for 10 times the genes
 // (12 for filling a list, 2 for following one change).
@@ -215,5 +246,7 @@ int main(int argc, char* argv[])
                              Growth("gene type clicks", "GeneListTypeClicks"),
                              Growth("file order rebuild", "GeneOrderAllGenes"),
                              Growth("delete and undo, both views", "DeleteAndUndo", 2),
+                             Growth("delete and undo, rebuilding the rows",
+                                    "DeleteAndUndoRebuilding"),
                          });
 }

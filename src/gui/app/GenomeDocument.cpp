@@ -3,28 +3,32 @@
 #include <QUndoCommand>
 
 #include <algorithm>
+#include <optional>
 
 namespace hw::gui {
 
 // A step of the history. `apply` makes the change, `revert` takes it back, both through the
-// document's announced writes; both return the gene the views should show afterwards.
+// document's announced writes; both return the place of the gene the views should show
+// afterwards, if any.
 class DocumentStep : public QUndoCommand {
 public:
+    using Focus = std::optional<std::size_t>;
+
     DocumentStep(GenomeDocument& document, const QString& name)
         : QUndoCommand(name), m_document(document)
     {}
 
     void redo() final
     {
-        const GeneRecord* focus = apply(m_document);
+        const Focus focus = apply(m_document);
         m_document.stepApplied(focus, m_firstTime);
         m_firstTime = false;
     }
     void undo() final { m_document.stepApplied(revert(m_document), false); }
 
 protected:
-    virtual const GeneRecord* apply(GenomeDocument& document) = 0;
-    virtual const GeneRecord* revert(GenomeDocument& document) = 0;
+    virtual Focus apply(GenomeDocument& document) = 0;
+    virtual Focus revert(GenomeDocument& document) = 0;
 
     static const Genome& genome(const GenomeDocument& document) { return document.genome(); }
     static GeneRecord& insertGene(GenomeDocument& document, std::size_t index,
@@ -65,22 +69,22 @@ public:
     {}
 
 protected:
-    const GeneRecord* apply(GenomeDocument& document) override
+    Focus apply(GenomeDocument& document) override
     {
         changeGene(document, m_index, [this](GeneRecord& gene) {
             swapContent(gene);
             m_wasModified = gene.modified;
             gene.modified = true;
         });
-        return &genome(document).gene(m_index);
+        return m_index;
     }
-    const GeneRecord* revert(GenomeDocument& document) override
+    Focus revert(GenomeDocument& document) override
     {
         changeGene(document, m_index, [this](GeneRecord& gene) {
             swapContent(gene);
             gene.modified = m_wasModified;
         });
-        return &genome(document).gene(m_index);
+        return m_index;
     }
 
 private:
@@ -105,15 +109,15 @@ public:
     {}
 
 protected:
-    const GeneRecord* apply(GenomeDocument& document) override
+    Focus apply(GenomeDocument& document) override
     {
         m_gene = takeGene(document, m_index);
-        const Genome& chain = genome(document);
-        return m_index < chain.geneCount() ? &chain.gene(m_index) : nullptr;
+        return m_index < genome(document).geneCount() ? Focus(m_index) : std::nullopt;
     }
-    const GeneRecord* revert(GenomeDocument& document) override
+    Focus revert(GenomeDocument& document) override
     {
-        return &insertGene(document, m_index, std::move(m_gene));
+        insertGene(document, m_index, std::move(m_gene));
+        return m_index;
     }
 
 private:
@@ -129,14 +133,16 @@ public:
     const GeneRecord* gene() const { return m_address; }
 
 protected:
-    const GeneRecord* apply(GenomeDocument& document) override
+    Focus apply(GenomeDocument& document) override
     {
-        return &insertGene(document, genome(document).geneCount(), std::move(m_gene));
+        const std::size_t last = genome(document).geneCount();
+        insertGene(document, last, std::move(m_gene));
+        return last;
     }
-    const GeneRecord* revert(GenomeDocument& document) override
+    Focus revert(GenomeDocument& document) override
     {
         m_gene = takeGene(document, genome(document).geneCount() - 1);
-        return nullptr;
+        return std::nullopt;
     }
 
 private:
@@ -151,15 +157,15 @@ public:
     {}
 
 protected:
-    const GeneRecord* apply(GenomeDocument& document) override
+    Focus apply(GenomeDocument& document) override
     {
         moveInChain(document, m_from, m_to);
-        return &genome(document).gene(m_to);
+        return m_to;
     }
-    const GeneRecord* revert(GenomeDocument& document) override
+    Focus revert(GenomeDocument& document) override
     {
         moveInChain(document, m_to, m_from);
-        return &genome(document).gene(m_from);
+        return m_from;
     }
 
 private:
@@ -178,7 +184,7 @@ public:
     const std::string& message() const { return m_message; }
 
 protected:
-    const GeneRecord* apply(GenomeDocument& document) override
+    Focus apply(GenomeDocument& document) override
     {
         Genome& source = m_firstSource != nullptr ? *m_firstSource : *m_source;
         m_firstSource = nullptr;
@@ -188,18 +194,17 @@ protected:
             m_outcome = std::move(merged.value());
         });
         m_message = m_outcome.message;
-        return m_outcome.steps.empty() ? nullptr
-                                       : &genome(document).gene(m_outcome.steps.front().index);
+        return m_outcome.steps.empty() ? std::nullopt : Focus(m_outcome.steps.front().index);
     }
 
     // Keeps the moved genes, in their first order, for a redo.
-    const GeneRecord* revert(GenomeDocument& document) override
+    Focus revert(GenomeDocument& document) override
     {
-        // The first gene put back in place of a moved one, as the undo leaves the chain.
-        const GeneRecord* focus = nullptr;
+        // The first gene put back in place of a moved one.
+        Focus focus;
         for (const auto& step : m_outcome.steps) {
             if (step.replaced) {
-                focus = step.replaced.get();
+                focus = step.index;
                 break;
             }
         }
@@ -237,10 +242,10 @@ GenomeDocument::~GenomeDocument()
     m_history.clear();
 }
 
-void GenomeDocument::stepApplied(const GeneRecord* focus, bool firstTime)
+void GenomeDocument::stepApplied(std::optional<std::size_t> focus, bool firstTime)
 {
     if (!firstTime)
-        Q_EMIT restored(focus);
+        Q_EMIT restored(focus ? static_cast<qsizetype>(*focus) : -1);
 }
 
 GeneRecord& GenomeDocument::insertGene(std::size_t index, std::unique_ptr<GeneRecord> gene)

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The open genome and the one way to change it. Every change the user makes (an editor
@@ -89,14 +90,14 @@ Q_SIGNALS:
     void genomeAboutToBeReplaced();
     void genomeReplaced();
 
-    // The history moved (undo or redo) and its change is announced: `focus` is the gene the step
-    // was about, when it still is in the genome.
-    void restored(const hw::GeneRecord* focus);
+    // The history moved (undo or redo) and its change is announced: `focus` is the place of the
+    // gene the step was about, or -1 when it is no longer in the genome.
+    void restored(qsizetype focus);
     void modifiedChanged(bool modified);
 
 private:
     friend class DocumentStep;
-    void stepApplied(const GeneRecord* focus, bool firstTime);
+    void stepApplied(std::optional<std::size_t> focus, bool firstTime);
 
     // The only writes to the genome; each announces itself.
     GeneRecord& insertGene(std::size_t index, std::unique_ptr<GeneRecord> gene);

@@ -130,15 +130,15 @@ void GeneBrowser::watchDocument()
     GenomeDocument* open = document();
     if (open == nullptr)
         return;
-    m_restored = connect(open, &GenomeDocument::restored, this, [this](const GeneRecord* focus) {
+    m_restored = connect(open, &GenomeDocument::restored, this, [this](qsizetype focus) {
         if (!isHidden())
             historyRestored(focus);
     });
 }
 
-void GeneBrowser::historyRestored(const GeneRecord* focus)
+void GeneBrowser::historyRestored(qsizetype focus)
 {
-    const int row = focus != nullptr ? rowOf(focus) : -1;
+    const int row = focus >= 0 ? rowOf(static_cast<std::size_t>(focus)) : -1;
     if (row >= 0)
         m_view->selectRow(row, true);
     else

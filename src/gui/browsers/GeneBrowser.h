@@ -42,8 +42,8 @@ protected:
     void attachView(GeneView* view, QPushButton* editButton);
     // The first selected row's gene (and row), or nullptr.
     const GeneRecord* selectedRowGene(int* row = nullptr) const;
-    // The list's row of a gene, or -1.
-    virtual int rowOf(const GeneRecord* gene) const = 0;
+    // The list's row of the gene at a place of the chain, or -1.
+    virtual int rowOf(std::size_t chainIndex) const = 0;
     // Fits the columns to the rows and selects the first row.
     void showFirstRow();
     // The selected gene's kind and number in the status bar; empty without one.
@@ -60,9 +60,9 @@ protected:
 
     // Follows the open document's undo and redo.
     void watchDocument();
-    // After an undo or redo: selects the gene the step was about when it is listed, else the
-    // first row.
-    virtual void historyRestored(const GeneRecord* focus);
+    // After an undo or redo: selects the gene the step was about (its place in the chain, or -1)
+    // when it is listed, else the first row.
+    virtual void historyRestored(qsizetype focus);
     // The selected row changed while the browser was not busy.
     virtual void selectedRowChanged() {}
     // Rows came, went or changed: statistics and buttons follow.

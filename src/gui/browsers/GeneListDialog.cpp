@@ -102,9 +102,9 @@ void GeneListDialog::shownWithDocument()
     focusList();
 }
 
-int GeneListDialog::rowOf(const GeneRecord* gene) const
+int GeneListDialog::rowOf(std::size_t chainIndex) const
 {
-    return m_list.rowOf(gene);
+    return m_list.rowOfChainIndex(chainIndex);
 }
 
 void GeneListDialog::filterChanged()

@@ -26,7 +26,7 @@ public:
     void shownWithDocument() override;
 
 protected:
-    int rowOf(const GeneRecord* gene) const override;
+    int rowOf(std::size_t chainIndex) const override;
     void rowsChanged() override;
 
 private:

@@ -90,9 +90,13 @@ const GeneRecord* GeneListModel::gene(int row) const
 int GeneListModel::rowOf(const GeneRecord* gene) const
 {
     const int sourceRow = m_genes.rowOf(gene);
-    if (sourceRow < 0)
-        return -1;
-    return mapFromSource(m_genes.index(sourceRow, 0)).row();
+    return sourceRow < 0 ? -1 : rowOfChainIndex(static_cast<std::size_t>(sourceRow));
+}
+
+int GeneListModel::rowOfChainIndex(std::size_t chainIndex) const
+{
+    const QModelIndex source = m_genes.index(static_cast<int>(chainIndex), 0);
+    return source.isValid() ? mapFromSource(source).row() : -1;
 }
 
 std::size_t GeneListModel::chainIndex(int row) const

@@ -42,6 +42,8 @@ public:
     const GeneRecord* gene(int row) const;
     // The row of a gene, or -1 when it is not listed.
     int rowOf(const GeneRecord* gene) const;
+    // The row of the gene at a place of the chain, or -1 when it is not listed.
+    int rowOfChainIndex(std::size_t chainIndex) const;
     // The chain index of the row's gene.
     std::size_t chainIndex(int row) const;
 

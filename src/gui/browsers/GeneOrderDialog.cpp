@@ -96,9 +96,10 @@ void GeneOrderDialog::shownWithDocument()
     focusList();
 }
 
-int GeneOrderDialog::rowOf(const GeneRecord* gene) const
+int GeneOrderDialog::rowOf(std::size_t chainIndex) const
 {
-    return m_genes.rowOf(gene);
+    return chainIndex < static_cast<std::size_t>(m_genes.rowCount()) ? static_cast<int>(chainIndex)
+                                                                     : -1;
 }
 
 void GeneOrderDialog::rowsChanged()

@@ -20,7 +20,7 @@ public:
     void shownWithDocument() override;
 
 protected:
-    int rowOf(const GeneRecord* gene) const override;
+    int rowOf(std::size_t chainIndex) const override;
     void selectedRowChanged() override;
     void rowsChanged() override;
 

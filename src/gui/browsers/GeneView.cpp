@@ -22,7 +22,7 @@ QFont GeneListFont()
 
 GeneView::GeneView(QAbstractItemModel& model, std::vector<GeneRowDelegate::Cell> columns,
                    QWidget* parent)
-    : QTreeView(parent), m_model(model)
+    : QTableView(parent), m_model(model)
 {
     setFont(GeneListFont());
     setModel(&model);
@@ -30,16 +30,22 @@ GeneView::GeneView(QAbstractItemModel& model, std::vector<GeneRowDelegate::Cell>
     setItemDelegate(new GeneRowDelegate(std::move(columns), this));
     for (int column = shown; column < model.columnCount(); ++column)
         setColumnHidden(column, true);
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setIndentation(0);
-    setUniformRowHeights(true);
-    setAllColumnsShowFocus(true);
+    // Rows of one height under a header of titles: no grid, no row header, no cell focus frame
+    // (the delegate paints the whole selected row).
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(
+        std::max(kStatusImageHeight, QFontMetrics(font()).height() + 1));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSortingEnabled(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    header()->setHighlightSections(false);
     header()->setSectionsClickable(false);
     header()->setSectionsMovable(false);
     header()->setStretchLastSection(false);
@@ -124,7 +130,7 @@ void GeneView::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QTreeView::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
 }
 
 } // namespace hw::gui

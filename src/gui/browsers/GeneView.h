@@ -3,7 +3,8 @@
 #include "browsers/GeneRowDelegate.h"
 #include "genome/GeneRecord.h"
 
-#include <QTreeView>
+#include <QHeaderView>
+#include <QTableView>
 
 // The list of a gene browser: one row per gene, columns under a header the user cannot sort
 // by, a single selected row that stays marked while the list has no focus, rows of equal height
@@ -12,7 +13,7 @@
 // it has cells for.
 namespace hw::gui {
 
-class GeneView : public QTreeView {
+class GeneView : public QTableView {
     Q_OBJECT
 
 public:
@@ -27,6 +28,9 @@ public:
     // Makes the row the selected and current one (nothing for a row out of range) and, when
     // asked, scrolls it fully into view.
     void selectRow(int row, bool scrollIntoView = false);
+    // The titles over the columns.
+    QHeaderView* header() const { return horizontalHeader(); }
+
     // Sizes each column to the larger of its title and its widest cell.
     void fitColumns();
     // Widens the columns that are narrower than a cell of the rows.
