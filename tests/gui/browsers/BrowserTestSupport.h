@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MenuActions.h"
 #include "ScriptedUserDialogs.h"
 #include "TestGenomes.h"
 #include "app/MainWindow.h"

@@ -247,8 +247,8 @@ private Q_SLOTS:
         browser.open(kGenomeV2, FilterGenes());
         Click(browser.list(), "type1");
         Click(browser.list(), "stageAll");
-        browser.window().runCommand(command::ListByFileOrder);
-        browser.window().runCommand(command::ListByGeneType);
+        TriggerMenu(browser.window(), command::ListByFileOrder);
+        TriggerMenu(browser.window(), command::ListByGeneType);
         QCOMPARE(ListedGenes(*browser.listView()), QStringList{"00 00 00"});
         QVERIFY(Button(browser.list(), "stage0")->isChecked());
         QVERIFY(!Button(browser.list(), "stageAll")->isChecked());
@@ -342,7 +342,7 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         BrowserWindow browser;
         browser.open(kGenomeV2, FilterGenes());
-        browser.window().runCommand(command::HexEditAlways);
+        TriggerMenu(browser.window(), command::HexEditAlways);
         Click(browser.list(), "type1");
         const GeneRecord* gene = browser.listView()->gene(row);
         ClickRow(*browser.listView(), row);
@@ -366,7 +366,7 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         BrowserWindow browser;
         browser.open(kGenomeV2, FilterGenes());
-        browser.window().runCommand(command::HexEditAlways);
+        TriggerMenu(browser.window(), command::HexEditAlways);
         Click(browser.list(), "type1");
         GeneView& view = *browser.listView();
         ClickRow(view, 1);
@@ -396,7 +396,7 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         BrowserWindow browser;
         browser.open(kGenomeV2, FilterGenes());
-        browser.window().runCommand(command::HexEditAlways);
+        TriggerMenu(browser.window(), command::HexEditAlways);
         Click(browser.list(), "type1");
         ScopedModalDriver driver;
         driver.then([](QDialog& dialog) { dialog.accept(); });
@@ -542,7 +542,7 @@ private Q_SLOTS:
         if (withGenes)
             browser.open(kGenomeV2, FilterGenes());
         else
-            browser.window().runCommand(command::NewV2);
+            TriggerMenu(browser.window(), command::NewV2);
         for (const QString& name : std::as_const(clicks))
             Click(browser.list(), name.toLatin1().constData());
         QCOMPARE(EnabledButtons(browser.list()), enabled);
@@ -589,7 +589,7 @@ private Q_SLOTS:
         QCOMPARE(StatusPicture(*browser.listView(), 1), 8 + 2);
         QCOMPARE(browser.listView()->selectedRow(), 0);
 
-        browser.window().runCommand(command::Save);
+        TriggerMenu(browser.window(), command::Save);
         QCOMPARE(browser.readFile(browser.path(QStringLiteral("open.gen"))), bytesBefore);
     }
 
@@ -598,14 +598,16 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("answers");
         QTest::addColumn<QStringList>("transcript");
         QTest::addColumn<bool>("written");
+        // A No lets the user choose another file: here the user cancels the second dialog.
+        QTest::addColumn<bool>("secondChoice");
         const QString question = QStringLiteral("Oops: The export file exists, overwrite ?");
         QTest::newRow("yes") << QList<int>{int(Answer::Yes)} << QStringList{"save file", question}
-                             << true;
+                             << true << false;
         QTest::newRow("no, then cancel the dialog")
             << QList<int>{int(Answer::No)} << QStringList{"save file", question, "save file"}
-            << false;
+            << false << true;
         QTest::newRow("cancel") << QList<int>{int(Answer::Cancel)}
-                                << QStringList{"save file", question} << false;
+                                << QStringList{"save file", question} << false << false;
     }
 
     void exportAsksBeforeOverwriting()
@@ -613,13 +615,16 @@ private Q_SLOTS:
         QFETCH(QList<int>, answers);
         QFETCH(QStringList, transcript);
         QFETCH(bool, written);
+        QFETCH(bool, secondChoice);
         ScriptedUserDialogs dialogs;
         BrowserWindow browser;
         browser.open(kGenomeV2, FilterGenes());
         Click(browser.list(), "type1");
         SelectRows(browser, {0});
         const QString existing = browser.writeBytes(QStringLiteral("old.gex"), {'o', 'l', 'd'});
-        dialogs.chooseFile(existing).chooseFile(QString());
+        dialogs.chooseFile(existing);
+        if (secondChoice)
+            dialogs.chooseFile(QString());
         for (int answer : std::as_const(answers))
             dialogs.answer(static_cast<Answer>(answer));
         Click(browser.list(), "exportSelected");
@@ -652,9 +657,9 @@ private Q_SLOTS:
         browser.open(kGenomeV2, FilterGenes());
         Click(browser.list(), "type1");
         SelectRows(browser, {1});
-        browser.window().runCommand(command::ListByFileOrder);
+        TriggerMenu(browser.window(), command::ListByFileOrder);
         QCOMPARE(StatusPicture(*browser.orderView(), 0), 8);
-        browser.window().runCommand(command::ListByGeneType);
+        TriggerMenu(browser.window(), command::ListByGeneType);
         Click(browser.list(), "typeSelected");
         QCOMPARE(ListedGenes(*browser.listView()), QStringList{"01 00 02"});
     }
