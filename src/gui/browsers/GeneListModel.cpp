@@ -71,9 +71,52 @@ int GeneDataTextLength(const GeneRecord& gene)
 GeneListModel::GeneListModel(GeneRowsModel& genes, const GeneFilter& filter, QObject* parent)
     : QSortFilterProxyModel(parent), m_genes(genes), m_filter(filter)
 {
+    // Connected before the filter connects its own: the keys are ready when it sorts.
+    followKeys();
     setSourceModel(&genes);
     setDynamicSortFilter(true);
     sort(0);
+}
+
+void GeneListModel::followKeys()
+{
+    const auto all = [this] {
+        m_keys.assign(static_cast<std::size_t>(m_genes.rowCount()), 0);
+        readKeys(0, m_genes.rowCount() - 1);
+    };
+    all();
+    connect(&m_genes, &QAbstractItemModel::modelReset, this, all);
+    connect(&m_genes, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                m_keys.insert(m_keys.begin() + first, static_cast<std::size_t>(last - first + 1),
+                              0);
+                readKeys(first, last);
+            });
+    connect(&m_genes, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int last) {
+                m_keys.erase(m_keys.begin() + first, m_keys.begin() + last + 1);
+            });
+    connect(&m_genes, &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex&, int from, int, const QModelIndex&, int to) {
+                // One row at a time: `to` is the row it went before.
+                const auto begin = m_keys.begin();
+                if (to > from)
+                    std::rotate(begin + from, begin + from + 1, begin + to);
+                else
+                    std::rotate(begin + to, begin + from, begin + from + 1);
+            });
+    connect(&m_genes, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                readKeys(topLeft.row(), bottomRight.row());
+            });
+}
+
+void GeneListModel::readKeys(int first, int last)
+{
+    for (int row = first; row <= last; ++row) {
+        if (const GeneRecord* gene = m_genes.gene(row))
+            m_keys[static_cast<std::size_t>(row)] = OrderKey(*gene);
+    }
 }
 
 void GeneListModel::filterChanged()
@@ -119,14 +162,12 @@ bool GeneListModel::filterAcceptsColumn(int sourceColumn, const QModelIndex&) co
 
 bool GeneListModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    const GeneRecord* a = m_genes.gene(left.row());
-    const GeneRecord* b = m_genes.gene(right.row());
-    if (a == nullptr || b == nullptr)
+    const auto a = static_cast<std::size_t>(left.row());
+    const auto b = static_cast<std::size_t>(right.row());
+    if (a >= m_keys.size() || b >= m_keys.size())
         return false;
     // Genes of the same kind and number keep their order in the chain.
-    const std::uint32_t keyA = OrderKey(*a);
-    const std::uint32_t keyB = OrderKey(*b);
-    return keyA != keyB ? keyA < keyB : left.row() < right.row();
+    return m_keys[a] != m_keys[b] ? m_keys[a] < m_keys[b] : a < b;
 }
 
 } // namespace hw::gui

@@ -6,6 +6,9 @@
 
 #include <QSortFilterProxyModel>
 
+#include <cstdint>
+#include <vector>
+
 // The gene list by type over the genome's rows: the genes that pass the four filter groups,
 // sorted by gene type, sub type and sub type number (genes of the same kind and number in chain
 // order), in three columns: "status", "gene header" and "gene data". Being a filter over the
@@ -53,8 +56,15 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    // Keeps m_keys in step with the genome's rows, ahead of the filter's own handling of them.
+    void followKeys();
+    void readKeys(int first, int last);
+
     GeneRowsModel& m_genes;
     const GeneFilter& m_filter;
+    // The sort key of every row of the genome, so that sorting compares small numbers side by
+    // side instead of reading two gene records for each comparison.
+    std::vector<std::uint32_t> m_keys;
 };
 
 } // namespace hw::gui

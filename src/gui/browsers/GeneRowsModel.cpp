@@ -122,8 +122,17 @@ QVariant GeneRowsModel::data(const QModelIndex& index, int role) const
 
 QVariant GeneRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= ColumnCount)
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+        return {};
+    if (role == TextLengthRole) {
+        // The columns whose every cell is as long: no need to look at the rows.
+        if (section == StatusColumn)
+            return 1;
+        if (section == HeaderColumn)
+            return GeneHeaderTextLength(version());
+        return {};
+    }
+    if (role != Qt::DisplayRole)
         return {};
     return QString::fromLatin1(kTitles[static_cast<std::size_t>(section)]);
 }

@@ -22,7 +22,8 @@ class GeneRowsModel : public QAbstractTableModel {
 public:
     // The row's gene, as `const hw::GeneRecord*`.
     static constexpr int GeneRole = Qt::UserRole;
-    // Characters of the cell's text, found without wording it.
+    // Characters of the cell's text, found without wording it; in the header, of every cell of a
+    // column whose cells are all as long.
     static constexpr int TextLengthRole = Qt::UserRole + 1;
 
     enum Column {

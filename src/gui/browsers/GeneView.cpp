@@ -98,10 +98,16 @@ void GeneView::fitColumns()
         if (isColumnHidden(column))
             continue;
         int widest = 0;
-        for (int row = 0; row < rows; ++row)
-            widest = std::max(widest, m_model.index(row, column)
-                                          .data(GeneRowsModel::TextLengthRole)
-                                          .toInt());
+        const QVariant same =
+            m_model.headerData(column, Qt::Horizontal, GeneRowsModel::TextLengthRole);
+        if (same.isValid()) {
+            widest = rows > 0 ? same.toInt() : 0;
+        } else {
+            for (int row = 0; row < rows; ++row)
+                widest = std::max(widest, m_model.index(row, column)
+                                              .data(GeneRowsModel::TextLengthRole)
+                                              .toInt());
+        }
         header()->resizeSection(column, widthFor(column, widest));
     }
 }
