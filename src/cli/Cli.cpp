@@ -2,9 +2,11 @@
 
 #include "CliText.h"
 #include "Commands.h"
+#include "files/FileMessages.h"
 
 #include <algorithm>
 #include <array>
+#include <new>
 
 namespace hw::cli {
 namespace {
@@ -19,6 +21,16 @@ const Command* FindCommand(const QString& name)
 }
 
 } // namespace
+
+int FinishOutput(int code, Io& io)
+{
+    io.out.flush();
+    if (!io.out) {
+        io.err << "helixwright-cli: " << msg::kCouldNotWriteOutput << '\n';
+        return kExitError;
+    }
+    return code;
+}
 
 std::span<const Command* const> AllCommands()
 {
@@ -54,9 +66,11 @@ std::string OverviewText()
     text += "\n"
             "Genes are numbered from 1 in file order. Gene types, sub types, sub type numbers and\n"
             "all other bytes are written as two upper-case hex digits, as the editor shows them.\n"
-            "Files are replaced only once they have been written completely. A file that cannot\n"
-            "be read or written is reported on standard error as \"FILE: message\" with the\n"
-            "editor's message (\"illegal file format.\").\n"
+            "Files are replaced only once they have been written completely, keeping their owner,\n"
+            "group and mode; a pipe or device is written in place, never replaced. Pipes are read\n"
+            "to their end. A file that cannot be read or written is reported on standard error as\n"
+            "\"FILE: message\" with the editor's message (\"illegal file format.\"), a failed\n"
+            "write also with why. Output that cannot be written is an error.\n"
             "\n"
             "Exit status:\n"
             "  0  done, nothing to report\n"
@@ -81,14 +95,14 @@ int RunCli(const QStringList& arguments, Io& io)
         first == QLatin1String("help")) {
         if (arguments.size() > 1) {
             if (const Command* command = FindCommand(arguments.at(1)))
-                return command->run({QStringLiteral("--help")}, io);
+                return FinishOutput(command->run({QStringLiteral("--help")}, io), io);
         }
         io.out << OverviewText();
-        return kExitOk;
+        return FinishOutput(kExitOk, io);
     }
     if (first == QLatin1String("--version")) {
         io.out << "helixwright-cli " << HW_VERSION << '\n';
-        return kExitOk;
+        return FinishOutput(kExitOk, io);
     }
     const Command* command = FindCommand(first);
     if (command == nullptr) {
@@ -96,7 +110,15 @@ int RunCli(const QStringList& arguments, Io& io)
                << "Run 'helixwright-cli --help' for the list of commands.\n";
         return kExitError;
     }
-    return command->run(arguments.mid(1), io);
+    int code = kExitError;
+    try {
+        code = command->run(arguments.mid(1), io);
+    } catch (const std::bad_alloc&) {
+        io.out.flush();
+        io.err << "helixwright-cli: " << msg::kOutOfMemory << '\n';
+        return kExitError;
+    }
+    return FinishOutput(code, io);
 }
 
 } // namespace hw::cli

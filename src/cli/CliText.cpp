@@ -2,12 +2,14 @@
 
 #include "catalogue/GeneCatalogue.h"
 #include "catalogue/GeneText.h"
+#include "files/FileNames.h"
 
 namespace hw::cli {
 
 std::string Text(const QString& text)
 {
-    return text.toStdString();
+    // File names came in as bytes and go out as the same bytes; any other text is UTF-8.
+    return EncodeFileName(text).toStdString();
 }
 
 QString FromText(std::string_view text)

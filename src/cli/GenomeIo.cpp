@@ -13,10 +13,20 @@ int ReportFailure(const QString& fileName, const std::string& message, Io& io)
     return kExitError;
 }
 
+int ReportFailure(const QString& fileName, const Failure& failure, Io& io)
+{
+    io.err << Text(fileName) << ": " << failure.message;
+    if (!failure.detail.empty())
+        io.err << " (" << failure.detail << ')';
+    io.err << '\n';
+    return kExitError;
+}
+
 std::unique_ptr<Genome> ReadGenome(const QString& fileName, Io& io)
 {
-    auto loaded = LoadGenomeFile(fileName);
+    auto loaded = LoadGenomeFile(fileName, SourceKinds::AlsoStreams);
     if (!loaded) {
+        // The reader's message alone: the user asked to read, and the message says what failed.
         ReportFailure(fileName, loaded.error(), io);
         return nullptr;
     }
@@ -26,7 +36,7 @@ std::unique_ptr<Genome> ReadGenome(const QString& fileName, Io& io)
 int WriteGenomeFile(const QString& fileName, const Genome& genome, Io& io, GeneSelection which)
 {
     if (Status saved = SaveGenomeFile(fileName, genome, which); !saved)
-        return ReportFailure(fileName, saved.error(), io);
+        return ReportFailure(fileName, saved.failure(), io);
 
     const auto problems = FindReadBackProblems(genome, which);
     for (const auto& problem : problems) {

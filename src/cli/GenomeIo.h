@@ -12,6 +12,7 @@
 namespace hw::cli {
 
 // The genome in the file, or nothing after "FILE: message" (the reader's message) on io.err.
+// Pipes and character devices are read to their end, as other tools read them.
 std::unique_ptr<Genome> ReadGenome(const QString& fileName, Io& io);
 
 // Writes the chosen genes to the file. A failure prints "FILE: message" (the writer's message)
@@ -23,5 +24,7 @@ int WriteGenomeFile(const QString& fileName, const Genome& genome, Io& io,
 
 // "FILE: message" on io.err; gives kExitError.
 int ReportFailure(const QString& fileName, const std::string& message, Io& io);
+// "FILE: message (detail)" when the failure has a detail, else as above.
+int ReportFailure(const QString& fileName, const Failure& failure, Io& io);
 
 } // namespace hw::cli

@@ -9,10 +9,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstring>
+#include <optional>
 #include <span>
+#include <sstream>
 
 namespace hw::cli {
 namespace {
@@ -76,6 +81,15 @@ void WriteGene(std::string& out, GenomeVersion version, const GeneRecord& gene)
 }
 
 // Reading ------------------------------------------------------------------------------------
+
+// Text from the input as a message quotes it: at most 40 characters.
+std::string Echo(const QString& text)
+{
+    constexpr qsizetype kEchoed = 40;
+    if (text.size() <= kEchoed)
+        return Text(text);
+    return Text(text.left(kEchoed)) + "...";
+}
 
 // "line 3, column 14" of a byte offset.
 std::string Place(const QByteArray& text, qsizetype offset)
@@ -148,7 +162,7 @@ public:
         for (const QString& key : m_object.keys()) {
             if (std::none_of(std::begin(kGeneKeys), std::end(kGeneKeys),
                              [&](const char* known) { return key == QLatin1String(known); }))
-                return fail(Text(key), "unknown key");
+                return fail(Echo(key), "unknown key");
         }
         if (m_object.contains(QStringLiteral("description")) &&
             !m_object.value(QStringLiteral("description")).isString())
@@ -241,6 +255,61 @@ private:
     GenomeVersion m_version;
 };
 
+// What the JSON reader lets through but a genome's text never holds: a key named twice in one
+// object (the reader keeps the last value, hiding the first from whoever reads the text), and a
+// number that is not an integer (the reader takes 2.0 for 2). Runs on text that parsed as JSON.
+std::optional<std::string> FindLooseJson(const QByteArray& text)
+{
+    struct Level {
+        bool object;
+        QSet<QByteArray> keys;
+    };
+    std::vector<Level> levels;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char c = text.at(at);
+        if (c == '{' || c == '[') {
+            levels.push_back({c == '{', {}});
+        } else if (c == '}' || c == ']') {
+            if (!levels.empty())
+                levels.pop_back();
+        } else if (c == '-' || std::isdigit(static_cast<unsigned char>(c))) {
+            qsizetype end = at;
+            while (end < text.size() && std::strchr("+-0123456789.eE", text.at(end)) != nullptr)
+                ++end;
+            const QByteArray number = text.mid(at, end - at);
+            if (number.contains('.') || number.contains('e') || number.contains('E'))
+                return Place(text, at) + ": expected an integer";
+            at = end - 1;
+        } else if (c == '"') {
+            qsizetype end = at + 1;
+            bool escaped = false;
+            while (end < text.size() && (escaped || text.at(end) != '"')) {
+                escaped = !escaped && text.at(end) == '\\';
+                ++end;
+            }
+            qsizetype next = end + 1;
+            while (next < text.size() && std::isspace(static_cast<unsigned char>(text.at(next))))
+                ++next;
+            const bool isKey = next < text.size() && text.at(next) == ':' && !levels.empty() &&
+                               levels.back().object;
+            if (isKey) {
+                QByteArray key = text.mid(at + 1, end - at - 1);
+                if (key.contains('\\')) {
+                    const QJsonDocument decoded =
+                        QJsonDocument::fromJson('[' + text.mid(at, end - at + 1) + ']');
+                    key = decoded.array().at(0).toString().toUtf8();
+                }
+                if (levels.back().keys.contains(key))
+                    return Place(text, at) + ": duplicate key \"" + Echo(QString::fromUtf8(key)) +
+                           '"';
+                levels.back().keys.insert(key);
+            }
+            at = end;
+        }
+    }
+    return std::nullopt;
+}
+
 Result<std::unique_ptr<Genome>> ReadGenome(const QJsonDocument& document)
 {
     if (!document.isObject())
@@ -248,7 +317,7 @@ Result<std::unique_ptr<Genome>> ReadGenome(const QJsonDocument& document)
     const QJsonObject root = document.object();
     for (const QString& key : root.keys()) {
         if (key != QLatin1String("version") && key != QLatin1String("genes"))
-            return Failure{"$." + Text(key) + ": unknown key"};
+            return Failure{"$." + Echo(key) + ": unknown key"};
     }
 
     const QJsonValue version = root.value(QStringLiteral("version"));
@@ -279,20 +348,29 @@ Result<std::unique_ptr<Genome>> ReadGenome(const QJsonDocument& document)
 
 } // namespace
 
+void WriteGenomeJson(std::ostream& out, const Genome& genome)
+{
+    out << "{\n    \"version\": " << genome.version() << ",\n";
+    if (genome.empty()) {
+        out << "    \"genes\": []\n}\n";
+        return;
+    }
+    out << "    \"genes\": [\n";
+    std::string text;
+    for (std::size_t index = 0; index < genome.geneCount() && out; ++index) {
+        text.clear();
+        WriteGene(text, genome.version(), genome.gene(index));
+        text += index + 1 < genome.geneCount() ? ",\n" : "\n";
+        out << text;
+    }
+    out << "    ]\n}\n";
+}
+
 QByteArray GenomeToJson(const Genome& genome)
 {
-    std::string out = "{\n    \"version\": " + std::to_string(genome.version()) + ",\n";
-    if (genome.empty()) {
-        out += "    \"genes\": []\n}\n";
-    } else {
-        out += "    \"genes\": [\n";
-        for (std::size_t index = 0; index < genome.geneCount(); ++index) {
-            WriteGene(out, genome.version(), genome.gene(index));
-            out += index + 1 < genome.geneCount() ? ",\n" : "\n";
-        }
-        out += "    ]\n}\n";
-    }
-    return QByteArray::fromStdString(out);
+    std::ostringstream out;
+    WriteGenomeJson(out, genome);
+    return QByteArray::fromStdString(out.str());
 }
 
 Result<std::unique_ptr<Genome>> GenomeFromJson(const QByteArray& text)
@@ -301,6 +379,8 @@ Result<std::unique_ptr<Genome>> GenomeFromJson(const QByteArray& text)
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)
         return Failure{Place(text, error.offset) + ": " + Text(error.errorString())};
+    if (auto loose = FindLooseJson(text))
+        return Failure{*loose};
     return ReadGenome(document);
 }
 

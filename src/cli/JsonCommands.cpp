@@ -2,11 +2,8 @@
 #include "Commands.h"
 #include "GenomeIo.h"
 #include "GenomeJson.h"
+#include "files/SafeFile.h"
 #include "genome/GenomeMessages.h"
-
-#include <QFile>
-
-#include <cstdio>
 
 namespace hw::cli {
 namespace {
@@ -19,27 +16,26 @@ int RunDump(const QStringList& arguments, Io& io)
     auto genome = ReadGenome(line.positional().at(0), io);
     if (!genome)
         return kExitError;
-    io.out << GenomeToJson(*genome).toStdString();
+    WriteGenomeJson(io.out, *genome);
     return kExitOk;
 }
 
-// The whole text of the file, "-" being standard input; nothing after a message.
+// The whole text of the file, "-" being standard input; nothing after a message. Text longer
+// than any genome's JSON is refused after reading just past the limit.
 std::optional<QByteArray> ReadText(const QString& fileName, Io& io)
 {
     const bool standardInput = fileName == QLatin1String("-");
-    QFile file(standardInput ? QString() : fileName);
-    const bool opened =
-        standardInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
-    if (!opened) {
-        ReportFailure(fileName, msg::kCouldNotOpenFile, io);
+    ReadRequest request;
+    request.limit = kMaxGenomeJsonSize;
+    request.tooLarge = kJsonTooLarge;
+    request.kinds = SourceKinds::AlsoStreams;
+    auto bytes = ReadWholeFile(standardInput ? QStringLiteral("/dev/stdin") : fileName, request);
+    if (!bytes) {
+        ReportFailure(fileName, bytes.error(), io);
         return std::nullopt;
     }
-    QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        ReportFailure(fileName, msg::kCouldNotReadFile, io);
-        return std::nullopt;
-    }
-    return text;
+    return QByteArray(reinterpret_cast<const char*>(bytes->data()),
+                      static_cast<qsizetype>(bytes->size()));
 }
 
 int RunBuild(const QStringList& arguments, Io& io)

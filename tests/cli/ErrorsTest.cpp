@@ -70,7 +70,13 @@ TEST_F(Errors, AFileThatCannotBeWrittenGivesTheWritersMessageAndExitTwo)
     const QString good = file("good.gen", bytes);
     const QString json = file("good.json", Ascii(R"({"version": 1, "genes": []})"));
     QDir(m_dir.path()).mkdir(QStringLiteral("folder"));
-    for (const QString& target : {path("folder"), path("no-such-folder/out.gen")}) {
+    // The message is the writer's; after it, why.
+    const std::pair<QString, std::string> targets[] = {
+        {path("folder"), "a folder"},
+        {path("no-such-folder/out.gen"),
+         "no new file can be made in its folder: No such file or directory"},
+    };
+    for (const auto& [target, why] : targets) {
         const QStringList commands[] = {
             {QStringLiteral("copy"), good, target},
             {QStringLiteral("export"), good, target, QStringLiteral("--gene"),
@@ -85,7 +91,7 @@ TEST_F(Errors, AFileThatCannotBeWrittenGivesTheWritersMessageAndExitTwo)
             const auto run = RunTool(arguments);
             EXPECT_EQ(run.code, 2);
             EXPECT_EQ(run.out, "") << "nothing is reported done";
-            EXPECT_EQ(run.err, target.toStdString() + ": Could not open the file.\n");
+            EXPECT_EQ(run.err, target.toStdString() + ": Could not open the file. (" + why + ")\n");
         }
     }
     EXPECT_EQ(ReadBytes(good), bytes);

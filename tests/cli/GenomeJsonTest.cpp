@@ -5,7 +5,10 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <ostream>
 #include <random>
+#include <streambuf>
 
 namespace hw::cli::test {
 namespace {
@@ -171,6 +174,72 @@ TEST(GenomeJson, RefusesBadTextNamingThePlace)
         ASSERT_FALSE(genome.ok()) << c.text;
         EXPECT_EQ(genome.error(), c.message) << c.text;
     }
+}
+
+// The reader would keep the last of two equal keys and read 2.0 as 2; neither is a genome's
+// JSON. What a message quotes of the text is cut short.
+TEST(GenomeJson, RefusesDuplicateKeysAndNumbersThatAreNotIntegers)
+{
+    const std::string gene =
+        R"("type": "01", "subtype": "02", "id": "03", "activeSince": "00", "flags": "00")";
+    const std::string longKey(100000, 'k');
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {R"({"version": 2.0, "genes": []})", "line 1, column 13: expected an integer"},
+        {R"({"version": 1e0, "genes": []})", "line 1, column 13: expected an integer"},
+        {R"({"version": 1, "genes": [-0.5]})", "line 1, column 26: expected an integer"},
+        {R"({"version": 1, "version": 2, "genes": []})",
+         "line 1, column 16: duplicate key \"version\""},
+        {"{\"version\": 1, \"genes\": [{" + gene + R"(, "data": "", "t\u0079pe": "04"}]})",
+         "line 1, column 118: duplicate key \"type\""},
+        {R"({"version": 1, "genes": [], ")" + longKey + R"(": 1})",
+         "$." + std::string(40, 'k') + "...: unknown key"},
+    };
+    for (const Case& c : cases) {
+        auto genome = GenomeFromJson(QByteArray::fromStdString(c.text));
+        ASSERT_FALSE(genome.ok()) << c.text.substr(0, 200);
+        EXPECT_EQ(genome.error(), c.message) << c.text.substr(0, 200);
+    }
+    // The same key in two objects is no duplicate.
+    EXPECT_TRUE(GenomeFromJson(QByteArray::fromStdString(R"({"version": 1, "genes": [{)" + gene +
+                                                         R"(, "data": ""}, {)" + gene +
+                                                         R"(, "data": ""}]})"))
+                    .ok());
+}
+
+// Records the largest single write a stream receives.
+class WriteSizes : public std::streambuf {
+public:
+    std::size_t largest = 0;
+    std::size_t total = 0;
+
+protected:
+    std::streamsize xsputn(const char*, std::streamsize count) override
+    {
+        largest = std::max(largest, static_cast<std::size_t>(count));
+        total += static_cast<std::size_t>(count);
+        return count;
+    }
+    int_type overflow(int_type c) override
+    {
+        ++total;
+        return c;
+    }
+};
+
+// dump writes gene by gene: the whole text (about 75 times the genome) is never held at once.
+TEST(GenomeJson, IsWrittenGeneByGene)
+{
+    std::vector<GeneSpec> genes(2000, GeneSpec{1, 2, 5, Bytes(10, 0x22)});
+    auto genome = MakeGenome(kGenomeV2, genes);
+    WriteSizes sizes;
+    std::ostream out(&sizes);
+    WriteGenomeJson(out, *genome);
+    EXPECT_EQ(sizes.total, static_cast<std::size_t>(GenomeToJson(*genome).size()));
+    EXPECT_LT(sizes.largest, 1000u);
 }
 
 // Damaged texts are refused with a place, or read as some genome that then round-trips; the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/SafeFile.h"
 #include "genome/GenomeFormat.h"
 
 #include <QString>
@@ -8,7 +9,8 @@ class QIODevice;
 
 // Reading and writing genome files. A whole file is read in one piece; saving goes through a
 // temporary file in the target's folder that replaces the target only once it has been written
-// completely, so a failed save never harms the file that was there.
+// completely, so a failed save never harms the file that was there. The rules about which files
+// are read and replaced, and how, are those of files/SafeFile.h.
 namespace hw {
 
 // The largest file the reader accepts. The games write genomes of tens of kilobytes and generated
@@ -17,8 +19,9 @@ namespace hw {
 inline constexpr qint64 kMaxGenomeFileSize = 128 * 1024 * 1024;
 
 // Refuses a larger file as the allocation it would need ("Could not allocate memory to load
-// file.").
-Result<std::unique_ptr<Genome>> LoadGenomeFile(const QString& fileName);
+// file."). The editor reads regular files only; the command-line tool also reads pipes.
+Result<std::unique_ptr<Genome>> LoadGenomeFile(const QString& fileName,
+                                               SourceKinds kinds = SourceKinds::RegularFilesOnly);
 
 // Writes the chosen genes of the genome to the file, replacing it.
 Status SaveGenomeFile(const QString& fileName, const Genome& genome, GeneSelection which);

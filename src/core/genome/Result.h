@@ -8,8 +8,11 @@ namespace hw {
 
 // A failure as the user is to read it: the exact message text. The core never shows anything
 // itself; callers decide how to present it.
+// `detail`, when there is one, says which file or part failed and why, for a second line or the
+// status bar; the message stays the program's own text.
 struct Failure {
     std::string message;
+    std::string detail = {};
 };
 
 // The value of an operation, or the failure that prevented it.
@@ -28,6 +31,8 @@ public:
     const T* operator->() const { return &value(); }
 
     const std::string& error() const { return std::get<Failure>(m_state).message; }
+    const std::string& detail() const { return std::get<Failure>(m_state).detail; }
+    Failure failure() const { return std::get<Failure>(m_state); }
 
 private:
     std::variant<T, Failure> m_state;
@@ -37,16 +42,21 @@ private:
 class Status {
 public:
     Status() = default;
-    Status(Failure failure) : m_error(std::move(failure.message)), m_failed(true) {}
+    Status(Failure failure)
+        : m_error(std::move(failure.message)), m_detail(std::move(failure.detail)), m_failed(true)
+    {}
 
     static Status success() { return {}; }
 
     bool ok() const { return !m_failed; }
     explicit operator bool() const { return ok(); }
     const std::string& error() const { return m_error; }
+    const std::string& detail() const { return m_detail; }
+    Failure failure() const { return Failure{m_error, m_detail}; }
 
 private:
     std::string m_error;
+    std::string m_detail;
     bool m_failed = false;
 };
 

@@ -71,15 +71,22 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     text->setMinimumSize(text->fontMetrics().horizontalAdvance(AboutLines().at(8)) + 60, 240);
 
     auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("icon"));
     icon->setPixmap(QPixmap::fromImage(DrawProgramIcon(32)));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    // The box opens with the focus on OK, so that Space or Enter closes it; Tab leads to the text.
+    setTabOrder(ok, text);
+    ok->setFocus(Qt::OtherFocusReason);
 
+    // The program icon stands above the button.
     auto* side = new QVBoxLayout;
-    side->addWidget(buttons);
     side->addWidget(icon, 0, Qt::AlignHCenter);
+    side->addWidget(buttons);
     side->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(text, 1);

@@ -1,8 +1,10 @@
 // The document commands of the main window: new, open, close, reload, save and save as.
 
+#include "app/DocumentFileWatch.h"
 #include "app/MainWindow.h"
 #include "app/ReadBackWarning.h"
 #include "browsers/GeneRowsModel.h"
+#include "files/FileMessages.h"
 #include "genome/GenomeFile.h"
 #include "platform/UserDialogs.h"
 
@@ -27,6 +29,7 @@ void MainWindow::newGenome(GenomeVersion version)
     auto genome = CreateGenome(version);
     if (!genome)
         return;
+    m_fileWatch->stop();
     adoptDocument(std::make_unique<GenomeDocument>(std::move(genome), QString()));
     m_state.viewChoice = ViewChoice::GeneList;
     refresh();
@@ -64,14 +67,45 @@ void MainWindow::adoptDocument(std::unique_ptr<GenomeDocument> document)
 
 bool MainWindow::loadIntoDocument(const QString& fileName)
 {
+    // The identity before the read: a change while the file is read counts as a change.
+    const FileIdentity identity = IdentifyFile(fileName);
     auto loaded = LoadGenomeFile(fileName);
     if (!loaded) {
-        ShowError(this, QString::fromStdString(loaded.error()));
+        showFileFailure(fileName, loaded.failure());
         return false;
     }
+    if (m_state.documentOpen()) {
+        // Reload: the browsers let go of the old genes before the new ones come.
+        m_state.document.reset();
+        refresh();
+    }
     adoptDocument(std::make_unique<GenomeDocument>(std::move(loaded).value(), fileName));
+    m_fileWatch->track(fileName, identity);
     refresh();
     return true;
+}
+
+void MainWindow::showFileFailure(const QString& fileName, const Status& failure)
+{
+    ShowError(this, QString::fromStdString(failure.error()));
+    // The box keeps the program's own words; the status bar says which file and why.
+    QString status = fileName + QStringLiteral(": ") + QString::fromStdString(failure.error());
+    if (!failure.detail().empty())
+        status += QStringLiteral(" (%1)").arg(QString::fromStdString(failure.detail()));
+    m_statusLabel->setText(status);
+}
+
+void MainWindow::fileChangedOnDisk()
+{
+    if (!m_state.documentOpen())
+        return;
+    if (m_state.documentModified()) {
+        m_statusLabel->setText(QString::fromLatin1(msg::kChangedOnDiskNote));
+        return;
+    }
+    if (Dialogs().ask(this, kReloadingCaption, QString::fromLatin1(msg::kChangedOnDiskReload),
+                      QuestionButtons::YesNo) == Answer::Yes)
+        reloadDocument();
 }
 
 bool MainWindow::closeDocument()
@@ -88,6 +122,7 @@ bool MainWindow::closeDocument()
             return false;
     }
     m_state.document.reset();
+    m_fileWatch->stop();
     m_statusLabel->clear();
     refresh();
     return true;
@@ -100,10 +135,9 @@ void MainWindow::reloadDocument()
     if (m_state.documentModified() && Dialogs().ask(this, kReloadingCaption, kLoseChangesQuestion,
                                                     QuestionButtons::YesNo) != Answer::Yes)
         return;
-    const QString fileName = m_state.document->fileName();
-    m_state.document.reset();
-    refresh();
-    loadIntoDocument(fileName);
+    // The file is read first; the document is replaced only by a genome that loaded, so a file
+    // another program left cut short costs nothing that was open.
+    loadIntoDocument(m_state.document->fileName());
 }
 
 bool MainWindow::saveDocument()
@@ -112,7 +146,16 @@ bool MainWindow::saveDocument()
         return false;
     if (m_state.document->fileName().isEmpty())
         return saveDocumentAs();
-    const bool written = writeDocument(m_state.document->fileName());
+    // Another program's version of the file is not overwritten without asking. No: nothing is
+    // written, the document stays modified, and the save did not complete.
+    if (m_fileWatch->changedOnDisk(m_state.document->fileName()) &&
+        Dialogs().ask(this, QString::fromLatin1(msg::kChangedOnDiskCaption),
+                      QString::fromLatin1(msg::kChangedOnDiskOverwrite), QuestionButtons::YesNo,
+                      MessageIcon::Question, Answer::No) != Answer::Yes) {
+        m_statusLabel->setText(QString::fromLatin1(msg::kSaveDeclined));
+        return false;
+    }
+    const bool written = confirmUnreadableGenes() && writeDocument(m_state.document->fileName());
     updateTitle();
     updateMenus();
     return written;
@@ -136,6 +179,9 @@ bool MainWindow::saveDocumentAs()
         if (answer == Answer::Yes)
             break;
     }
+    // Declining the write keeps the document under the name it had.
+    if (!confirmUnreadableGenes())
+        return false;
     m_state.document->setFileName(fileName);
     const bool written = writeDocument(fileName);
     updateTitle();
@@ -143,17 +189,23 @@ bool MainWindow::saveDocumentAs()
     return written;
 }
 
-// Writes the whole genome; on success the document is no longer modified. A write that fails, or
-// that the user declines after the read-back warning, reports false.
+// Before a genome is written: warns about genes that will not read back as written; false when
+// the user declines the write.
+bool MainWindow::confirmUnreadableGenes()
+{
+    return ConfirmWritingUnreadableGenes(this, m_state.document->genome(), GeneSelection::All);
+}
+
+// Writes the whole genome; on success the document is no longer modified. A write that fails
+// reports false.
 bool MainWindow::writeDocument(const QString& fileName)
 {
     const Genome& genome = m_state.document->genome();
-    if (!ConfirmWritingUnreadableGenes(this, genome, GeneSelection::All))
-        return false;
     if (Status saved = SaveGenomeFile(fileName, genome, GeneSelection::All); !saved) {
-        ShowError(this, QString::fromStdString(saved.error()));
+        showFileFailure(fileName, saved);
         return false;
     }
+    m_fileWatch->track(fileName, IdentifyFile(fileName));
     m_state.document->markSaved();
     return true;
 }

@@ -2,21 +2,46 @@
 
 #include "app/AboutDialog.h"
 #include "app/Commands.h"
+#include "app/DocumentFileWatch.h"
 #include "app/ProgramIcon.h"
 #include "browsers/GeneListDialog.h"
 #include "browsers/GeneOrderDialog.h"
 #include "browsers/GeneRowsModel.h"
+#include "files/FileMessages.h"
 #include "platform/ModalRunner.h"
+#include "platform/UserDialogs.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <new>
+
 namespace hw::gui {
+namespace {
+
+// The stock dark-grey brush.
+const QColor kClientBackground(64, 64, 64);
+
+// The client area above the status bar: the stock dark grey wherever no browser covers it.
+class ClientArea final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter(this).fillRect(event->rect(), kClientBackground);
+    }
+};
+
+} // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
@@ -35,7 +60,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     statusBar()->addWidget(m_statusLabel, 1);
     statusBar()->setSizeGripEnabled(false);
 
-    m_central = new QWidget(this);
+    m_fileWatch = new DocumentFileWatch(this);
+    connect(m_fileWatch, &DocumentFileWatch::fileChanged, this, [this] { fileChangedOnDisk(); });
+
+    m_central = new ClientArea(this);
     auto* layout = new QVBoxLayout(m_central);
     layout->setContentsMargins(0, 0, 0, 0);
     setCentralWidget(m_central);
@@ -62,6 +90,8 @@ GeneBrowser* MainWindow::browserFor(ViewChoice view)
         else
             made = new GeneOrderDialog(m_state, *m_genes, m_central);
         made->hide();
+        // A browser paints its own background over the dark grey of the window.
+        made->setAutoFillBackground(true);
         m_central->layout()->addWidget(made);
         connect(made, &GeneBrowser::statusText, m_statusLabel, &QLabel::setText);
     }
@@ -88,6 +118,17 @@ QString MainWindow::statusBarText() const
 }
 
 void MainWindow::runCommand(int commandId)
+{
+    // A command that runs out of memory is refused with a message; the program and the document
+    // go on as they were.
+    try {
+        runCommandOf(commandId);
+    } catch (const std::bad_alloc&) {
+        ShowError(this, QString::fromLatin1(msg::kOutOfMemory));
+    }
+}
+
+void MainWindow::runCommandOf(int commandId)
 {
     using namespace command;
     switch (commandId) {

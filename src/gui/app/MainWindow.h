@@ -13,6 +13,7 @@ class QLabel;
 namespace hw::gui {
 
 class GeneBrowser;
+class DocumentFileWatch;
 class GeneRowsModel;
 
 inline constexpr const char* kProgramTitle = "Tamsk's Vivacules genome editor v1.2b";
@@ -61,6 +62,7 @@ protected:
 
 private:
     GeneBrowser* browserFor(ViewChoice view);
+    void runCommandOf(int commandId);
     void updateTitle();
     void updateBrowsers();
     void updateMenus();
@@ -70,6 +72,8 @@ private:
     void adoptDocument(std::unique_ptr<GenomeDocument> document);
     bool loadIntoDocument(const QString& fileName);
     bool writeDocument(const QString& fileName);
+    void fileChangedOnDisk();
+    void showFileFailure(const QString& fileName, const Status& failure);
     bool confirmUnreadableGenes();
     void searchNamedGene(NamedGene which);
     void injectNamedGene(NamedGene which);
@@ -85,6 +89,7 @@ private:
     GeneBrowser* m_geneList = nullptr;
     GeneBrowser* m_geneOrder = nullptr;
     QLabel* m_statusLabel = nullptr;
+    DocumentFileWatch* m_fileWatch = nullptr;
 };
 
 } // namespace hw::gui

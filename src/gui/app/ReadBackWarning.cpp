@@ -40,7 +40,7 @@ bool ConfirmWritingUnreadableGenes(QWidget* owner, const Genome& genome, GeneSel
     lines << QString() << QStringLiteral("Write the file anyway?");
     return Dialogs().ask(owner, QString::fromLatin1(kReadBackCaption),
                          lines.join(QLatin1Char('\n')), QuestionButtons::YesNo,
-                         MessageIcon::Warning) == Answer::Yes;
+                         MessageIcon::Warning, Answer::No) == Answer::Yes;
 }
 
 } // namespace hw::gui

@@ -64,6 +64,9 @@ void GeneBrowser::attachView(GeneView* view, QPushButton* editButton)
     };
     connect(view, &QAbstractItemView::doubleClicked, editButton, pressEdit);
     connect(view, &GeneView::rowActivated, editButton, pressEdit);
+    // As in a dialog, Return on a focused button presses it.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(true);
 }
 
 const GeneRecord* GeneBrowser::selectedRowGene(int* row) const

@@ -38,7 +38,8 @@ protected:
 
     // Wires the list: selection changes (ignored while the browser is busy or hidden), double
     // click and Return press "Edit gene" when it is enabled; rows that come or change widen the
-    // columns, and a list filled anew is fitted and its first row selected.
+    // columns, and a list filled anew is fitted and its first row selected. Return on any button
+    // made so far presses it.
     void attachView(GeneView* view, QPushButton* editButton);
     // The first selected row's gene (and row), or nullptr.
     const GeneRecord* selectedRowGene(int* row = nullptr) const;

@@ -6,8 +6,10 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <span>
 
 namespace hw::gui {
@@ -154,6 +156,7 @@ GeneFilterPanel::Group GeneFilterPanel::makeGroup(const FilterGroupTemplate& gro
         const int width = radio.halfWidth ? kRadioColumnWidth - 2 : group.width - left - 3;
         PlaceInDialogUnits(*button, left, kRadioTop + radio.row * kRadioPitch, width, kRadioHeight);
         made.buttons->addButton(button, radio.choice);
+        button->installEventFilter(this);
     }
     return made;
 }
@@ -163,6 +166,47 @@ void GeneFilterPanel::checkOnly(const Group& group, int choice)
     const QList<QAbstractButton*> buttons = group.buttons->buttons();
     for (QAbstractButton* button : buttons)
         button->setChecked(group.buttons->id(button) == choice);
+    // Tab stops at one radio per group: the checked one, or the first shown when none is.
+    QAbstractButton* stop = group.buttons->button(choice);
+    if (stop == nullptr || stop->isHidden()) {
+        const auto shown = std::find_if(buttons.begin(), buttons.end(),
+                                        [](const QAbstractButton* b) { return !b->isHidden(); });
+        stop = shown != buttons.end() ? *shown : nullptr;
+    }
+    for (QAbstractButton* button : buttons)
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+// The arrow keys move among the shown radios of a group, in their order and round at the ends,
+// and choose the radio they move to, as a click does.
+bool GeneFilterPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* radio = qobject_cast<QAbstractButton*>(watched);
+    if (event->type() != QEvent::KeyPress || radio == nullptr || radio->group() == nullptr)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    int step = 0;
+    if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right)
+        step = 1;
+    else if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Left)
+        step = -1;
+    if (step == 0 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return QWidget::eventFilter(watched, event);
+
+    QList<QAbstractButton*> shown;
+    for (QAbstractButton* button : radio->group()->buttons()) {
+        if (!button->isHidden() && button->isEnabled())
+            shown << button;
+    }
+    const auto at = shown.indexOf(radio);
+    if (at < 0 || shown.size() < 2)
+        return true;
+    const auto count = shown.size();
+    QAbstractButton* next = shown[(at + step + count) % count];
+    next->setFocus(Qt::TabFocusReason);
+    if (!next->isChecked())
+        next->click();
+    return true;
 }
 
 int GeneFilterPanel::labelFromCatalogue(const Group& group, int count, bool subtypes)

@@ -30,6 +30,9 @@ Q_SIGNALS:
     // The list must be rebuilt with the current choices.
     void refreshRequested();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Group {
         QGroupBox* box = nullptr;

@@ -9,11 +9,22 @@ bool FillNameCombo(QComboBox& combo, GenomeVersion version, const NameTable* tab
     if (!IsKnownGenomeVersion(version))
         return false;
     const auto labels = NameList(table, version);
+    LimitDropDownRows(combo);
     QSignalBlocker blocker(combo);
     combo.clear();
     for (int code = 0; code < 256; ++code)
         combo.addItem(QString::fromStdString(labels[static_cast<std::size_t>(code)]), code);
     return true;
+}
+
+void LimitDropDownRows(QComboBox& combo)
+{
+    // A style that opens the list in place ignores the number of visible entries; this sheet
+    // property asks for the drop-down that honours it.
+    static const QString kDropDownSheet = QStringLiteral("QComboBox { combobox-popup: 0; }");
+    combo.setMaxVisibleItems(kDropDownRows);
+    if (combo.styleSheet() != kDropDownSheet)
+        combo.setStyleSheet(kDropDownSheet);
 }
 
 bool FillLobeCellCombo(QComboBox& combo, GenomeVersion version, std::uint8_t lobeKind)

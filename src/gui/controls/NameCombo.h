@@ -11,8 +11,13 @@ class QComboBox;
 namespace hw::gui {
 
 // Fills the list from the table (nullptr: every entry reads "%02X unknown"). False, leaving the
-// list untouched, for a version other than 1 or 2.
+// list untouched, for a version other than 1 or 2. The list drops down kDropDownRows at a time.
 bool FillNameCombo(QComboBox& combo, GenomeVersion version, const NameTable* table);
+
+// A long list drops down below its field as a scrolled list of this many entries, whatever the
+// style would do (some open it in place, as tall as the screen).
+inline constexpr int kDropDownRows = 20;
+void LimitDropDownRows(QComboBox& combo);
 
 // Fillers whose table depends on other bytes.
 bool FillLobeCellCombo(QComboBox& combo, GenomeVersion version, std::uint8_t lobeKind);

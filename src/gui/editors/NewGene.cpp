@@ -2,6 +2,7 @@
 
 #include "catalogue/GeneCatalogue.h"
 #include "catalogue/HexLabel.h"
+#include "controls/NameCombo.h"
 #include "editors/EditDispatch.h"
 #include "platform/ModalRunner.h"
 #include "platform/UserDialogs.h"
@@ -44,7 +45,7 @@ public:
         auto* idForm = new QFormLayout(idGroup);
         ids->setParent(idGroup);
         ids->setObjectName(QStringLiteral("freeSubtypes"));
-        ids->setMaxVisibleItems(20);
+        LimitDropDownRows(*ids);
         idForm->addRow(QStringLiteral("Free sub types"), ids);
 
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -47,8 +47,11 @@ void StateRuleField::edit()
 
 void StateRuleField::showRule()
 {
-    m_text->setText(QString::fromStdString(FormatStateRule(m_version, m_rule)));
+    const QString text = QString::fromStdString(FormatStateRule(m_version, m_rule));
+    m_text->setText(text);
     m_text->setCursorPosition(0);
+    // A long rule does not fit the line; its tip shows it whole.
+    m_text->setToolTip(text);
 }
 
 } // namespace hw::gui

@@ -1,7 +1,9 @@
 #include "platform/QtUserDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace hw::gui {
@@ -32,9 +34,20 @@ QString RunFileDialog(QWidget* owner, FileKind kind, QFileDialog::AcceptMode mod
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        const QString chosen = dialog.selectedFiles().constFirst();
+        // The path must exist: a file to save goes into a folder that is already there.
+        const QFileInfo folder(QFileInfo(chosen).absolutePath());
+        if (folder.isDir())
+            return chosen;
+        QMessageBox box(QMessageBox::Warning, settings.title,
+                        QStringLiteral("%1\nPath does not exist.\nCheck the path and try again.")
+                            .arg(QDir::toNativeSeparators(folder.filePath())),
+                        QMessageBox::Ok, owner);
+        box.exec();
+    }
 }
 
 } // namespace
@@ -57,13 +70,16 @@ void QtUserDialogs::message(QWidget* owner, const QString& caption, const QStrin
 }
 
 Answer QtUserDialogs::ask(QWidget* owner, const QString& caption, const QString& text,
-                          QuestionButtons buttons, MessageIcon icon)
+                          QuestionButtons buttons, MessageIcon icon, Answer defaultAnswer)
 {
     const bool withCancel = buttons == QuestionButtons::YesNoCancel;
     QMessageBox box(ToQt(icon), caption, text,
                     withCancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
                                : QMessageBox::Yes | QMessageBox::No,
                     owner);
+    box.setDefaultButton(defaultAnswer == Answer::No       ? QMessageBox::No
+                         : defaultAnswer == Answer::Cancel ? QMessageBox::Cancel
+                                                           : QMessageBox::Yes);
     if (owner != nullptr)
         owner->activateWindow();
     switch (box.exec()) {

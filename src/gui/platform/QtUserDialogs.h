@@ -10,7 +10,7 @@ public:
     void message(QWidget* owner, const QString& caption, const QString& text,
                  MessageIcon icon) override;
     Answer ask(QWidget* owner, const QString& caption, const QString& text, QuestionButtons buttons,
-               MessageIcon icon) override;
+               MessageIcon icon, Answer defaultAnswer) override;
     QString chooseFileToOpen(QWidget* owner, FileKind kind) override;
     QString chooseFileToSave(QWidget* owner, FileKind kind) override;
     void beep() override;

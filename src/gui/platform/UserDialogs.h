@@ -25,9 +25,11 @@ public:
     // A message box with an OK button.
     virtual void message(QWidget* owner, const QString& caption, const QString& text,
                          MessageIcon icon) = 0;
-    // A question with Yes/No or Yes/No/Cancel; closing the box counts as No or Cancel.
+    // A question with Yes/No or Yes/No/Cancel; closing the box counts as No or Cancel. Enter
+    // gives `defaultAnswer`: No where Yes would risk the user's files.
     virtual Answer ask(QWidget* owner, const QString& caption, const QString& text,
-                       QuestionButtons buttons, MessageIcon icon = MessageIcon::Question) = 0;
+                       QuestionButtons buttons, MessageIcon icon = MessageIcon::Question,
+                       Answer defaultAnswer = Answer::Yes) = 0;
     // The file to open or to save to; empty when the user cancelled.
     virtual QString chooseFileToOpen(QWidget* owner, FileKind kind) = 0;
     virtual QString chooseFileToSave(QWidget* owner, FileKind kind) = 0;

@@ -12,11 +12,14 @@
 #include "platform/ModalRunner.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -500,6 +503,68 @@ private Q_SLOTS:
         QVERIFY(!window.state().documentModified());
     }
 
+    // Answering No to the read-back warning writes nothing, and the document keeps its name:
+    // the one it was opened with, or none for a genome not yet saved.
+    void saveAsDeclinedAtTheWarningKeepsTheName()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        const QString file = writeGenome(QStringLiteral("named.gen"), kGenomeV1,
+                                         {{1, 2, 5, {1, 2, 3}}, {1, 4, 1, {3, 4}}});
+        window.openFile(file);
+        GeneRecord edited = window.state().document->genome().gene(0);
+        edited.data = {'x', 'g', 'e', 'n', 'd'};
+        window.state().document->applyEdit(window.state().document->genome().gene(0), edited);
+
+        const QString renamed = path(QStringLiteral("renamed.gen"));
+        dialogs.chooseFile(renamed).answer(Answer::No);
+        QVERIFY(!window.saveDocumentAs());
+        QCOMPARE(dialogs.shown().size(), 2);
+        QCOMPARE(dialogs.shown()[1].caption, QString::fromLatin1(kReadBackCaption));
+        QCOMPARE(window.state().document->fileName(), file);
+        QCOMPARE(window.windowTitle(), QStringLiteral("%1 [%2 *]").arg(kTitle, file));
+        QVERIFY(!QFileInfo::exists(renamed));
+
+        // A new V1 genome without genes cannot be read back; its first Save runs Save as.
+        dialogs.clear();
+        dialogs.answer(Answer::No).chooseFile(renamed).answer(Answer::No);
+        window.runCommand(command::NewV1);
+        window.runCommand(command::Save);
+        QCOMPARE(dialogs.shown().size(), 3);
+        QCOMPARE(dialogs.shown()[2].caption, QString::fromLatin1(kReadBackCaption));
+        QCOMPARE(window.state().document->fileName(), QString());
+        QCOMPARE(window.windowTitle(), QStringLiteral("%1 [unnamed]").arg(kTitle));
+        QVERIFY(!window.menuAction(command::Save)->isEnabled());
+        QVERIFY(!QFileInfo::exists(renamed));
+        QVERIFY(dialogs.allUsed());
+        QVERIFY(dialogs.problems().isEmpty());
+    }
+
+    // Without a document the window shows the dark-grey background; a shown browser covers it
+    // with its own.
+    void emptyWindowIsDarkGrey()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QColor darkGrey(64, 64, 64);
+        QWidget* client = window.centralWidget();
+        QImage picture = client->grab().toImage();
+        for (const QPoint at :
+             {QPoint(2, 2), picture.rect().center(), picture.rect().bottomRight() - QPoint(2, 2)})
+            QCOMPARE(picture.pixelColor(at), darkGrey);
+
+        window.openFile(sampleV1());
+        picture = client->grab().toImage();
+        QVERIFY(picture.pixelColor(2, 2) != darkGrey);
+        QVERIFY(picture.pixelColor(picture.rect().bottomRight() - QPoint(2, 2)) != darkGrey);
+
+        window.runCommand(command::Close);
+        picture = client->grab().toImage();
+        QCOMPARE(picture.pixelColor(picture.rect().center()), darkGrey);
+    }
+
     void openFileFromCommandLineOrDrop()
     {
         ScriptedUserDialogs dialogs;
@@ -549,6 +614,48 @@ private Q_SLOTS:
         TriggerMenu(window, command::NewV1);
         QVERIFY(!window.menuAction(command::Undo)->isEnabled());
         QCOMPARE(window.menuAction(command::Undo)->text(), QStringLiteral("&Undo"));
+    }
+
+    // The About box opens with the focus on OK, the default button, so that Space closes it;
+    // the program icon stands above OK.
+    void aboutBoxOpensOnItsButton()
+    {
+        ScriptedUserDialogs dialogs;
+        ScopedModalDriver driver;
+        QString focused;
+        bool closedBySpace = false;
+        bool iconAboveOk = false;
+        driver.then([&](QDialog& dialog) {
+            QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            QVERIFY(ok->isDefault());
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QWidget* focus = QApplication::focusWidget();
+            focused = focus == ok        ? QStringLiteral("OK")
+                      : focus != nullptr ? QString::fromLatin1(focus->metaObject()->className())
+                                         : QStringLiteral("nothing");
+            QLabel* icon = nullptr;
+            for (QLabel* label : dialog.findChildren<QLabel*>()) {
+                if (!label->pixmap().isNull())
+                    icon = label;
+            }
+            QVERIFY(icon != nullptr);
+            const QRect iconAt(icon->mapTo(&dialog, QPoint(0, 0)), icon->size());
+            const QRect okAt(ok->mapTo(&dialog, QPoint(0, 0)), ok->size());
+            iconAboveOk = iconAt.bottom() < okAt.top() && iconAt.right() > okAt.left() &&
+                          iconAt.left() < okAt.right();
+            if (focus != nullptr)
+                QTest::keyClick(focus, Qt::Key_Space);
+            closedBySpace = dialog.isHidden() && dialog.result() == QDialog::Accepted;
+            if (!closedBySpace)
+                dialog.accept();
+        });
+        MainWindow window;
+        window.runCommand(command::About);
+        QCOMPARE(focused, QStringLiteral("OK"));
+        QVERIFY(closedBySpace);
+        QVERIFY(iconAboveOk);
+        QVERIFY(driver.problems().isEmpty());
     }
 
     void aboutBoxShowsItsText()

@@ -3,6 +3,7 @@
 #include "controls/HexEditControl.h"
 #include "platform/ModalRunner.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -150,6 +151,101 @@ private Q_SLOTS:
         QCOMPARE(VisibleGroups(browser.list()), groups);
         QCOMPARE(LabelText(browser.list(), "genesInCategory"), QString::number(listed.size()));
         QCOMPARE(LabelText(browser.list(), "totalGenes"), QStringLiteral("10"));
+        QVERIFY(dialogs.shown().isEmpty());
+    }
+
+    // The arrow keys move within a filter group, skipping radios that are not shown, round at
+    // the ends, and choose the radio they reach.
+    void arrowKeysChooseWithinAGroup_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("Down: 01 male")
+            << 2 << "sex0" << QList<int>{Qt::Key_Down} << "sex1" << QStringList{"01 00 04"};
+        QTest::newRow("Right: 01 child")
+            << 2 << "stage0" << QList<int>{Qt::Key_Right} << "stage1" << QStringList{};
+        QTest::newRow("Down, Left: back to 00 none")
+            << 2 << "sex0" << QList<int>{Qt::Key_Down, Qt::Key_Left} << "sex0"
+            << QStringList{"01 00 01", "01 00 02"};
+        QTest::newRow("Up from the first: all") << 2 << "sex0" << QList<int>{Qt::Key_Up} << "sexAll"
+                                                << QStringList{"01 00 01", "01 00 02", "01 00 04"};
+        QTest::newRow("Down from the last: the first")
+            << 2 << "stageAll" << QList<int>{Qt::Key_Down} << "stage0"
+            << QStringList{"01 00 01", "01 00 02"};
+        QTest::newRow("V1 Down skips the body type it lacks")
+            << 1 << "type2" << QList<int>{Qt::Key_Down} << "typeUnknown"
+            << QStringList{"03 00 00", "05 00 00"};
+        QTest::newRow("gene type: Up to brain")
+            << 2 << "type1" << QList<int>{Qt::Key_Up} << "type0" << QStringList{"00 00 00"};
+    }
+
+    void arrowKeysChooseWithinAGroup()
+    {
+        QFETCH(int, version);
+        QFETCH(QString, start);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, listed);
+        ScriptedUserDialogs dialogs;
+        BrowserWindow browser;
+        browser.open(static_cast<GenomeVersion>(version), FilterGenes());
+        Click(browser.list(), "type1");
+        if (start == QStringLiteral("stageAll"))
+            Click(browser.list(), "stageAll");
+        if (start == QStringLiteral("type2"))
+            Click(browser.list(), "type2");
+        browser.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&browser.window()));
+        QAbstractButton* radio = Button(browser.list(), start.toLatin1().constData());
+        radio->setFocus(Qt::TabFocusReason);
+        for (int key : std::as_const(keys))
+            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+        QAbstractButton* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        QVERIFY(focused != nullptr);
+        QCOMPARE(focused->objectName(), chosen);
+        QVERIFY(focused->isChecked());
+        for (QAbstractButton* other : focused->group()->buttons())
+            QVERIFY2(other == focused || !other->isChecked(), qPrintable(other->objectName()));
+        QCOMPARE(ListedGenes(*browser.listView()), listed);
+        QVERIFY(dialogs.shown().isEmpty());
+    }
+
+    // Tab stops once in each filter group, at its checked radio, and then goes on to the list
+    // and the buttons; Return on a focused button presses it.
+    void tabReachesTheCheckedRadioAndReturnPressesButtons()
+    {
+        ScriptedUserDialogs dialogs;
+        BrowserWindow browser;
+        browser.open(kGenomeV2, FilterGenes());
+        Click(browser.list(), "type1");
+        Click(browser.list(), "stage2");
+        browser.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&browser.window()));
+        Button(browser.list(), "type1")->setFocus(Qt::TabFocusReason);
+        QStringList stops;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            stops << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(stops, (QStringList{"subtype0", "sex0", "stage2", "geneList"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("stage3"));
+        QCOMPARE(ListedGenes(*browser.listView()), QStringList{});
+
+        Click(browser.list(), "stageAll");
+        ClickRow(*browser.listView(), 0);
+        QAbstractButton* select = Button(browser.list(), "selectGene");
+        select->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(select, Qt::Key_Return);
+        QCOMPARE(StatusPicture(*browser.listView(), 0), 8);
+        QAbstractButton* deselect = Button(browser.list(), "deselectGene");
+        deselect->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(deselect, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(StatusPicture(*browser.listView(), 0), 0);
         QVERIFY(dialogs.shown().isEmpty());
     }
 

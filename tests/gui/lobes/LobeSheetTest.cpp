@@ -711,6 +711,63 @@ private Q_SLOTS:
         QCOMPARE(gene->data, expected);
     }
 
+    // A V2 rule of twelve tokens is longer than its field: the field stays read-only and shows
+    // the whole rule, in the line when it fits and in its tip always, also after an edit.
+    void longRulesShowWhole_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("token");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("D0 forward, thres") << "D0 dynamics"
+                                           << "D0 forward state rule" << 85 << 0x0B << "thres";
+        QTest::newRow("D1 backward, the longest token")
+            << "D1 dynamics"
+            << "D1 backward state rule" << 184 << 0x1D << "curr src leak in";
+        QTest::newRow("D0 gain every") << "D0 dynamics"
+                                       << "D0 Gain every state rule" << 36 << 0x13 << "STW";
+    }
+
+    void longRulesShowWhole()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, title);
+        QFETCH(int, offset);
+        QFETCH(int, token);
+        QFETCH(QString, name);
+        ScriptedUserDialogs dialogs;
+        Genome genome(kGenomeV2);
+        Bytes data = LobeData(kGenomeV2);
+        std::fill_n(data.begin() + offset, 12, static_cast<std::uint8_t>(token));
+        auto gene = LobeGene(kGenomeV2, data);
+        const QString whole = QStringList(12, name).join(QLatin1Char(':'));
+        QString shownBefore;
+        QString tipBefore;
+        QString tipAfter;
+        bool readOnly = false;
+        RunEdit(genome, *gene, true,
+                {ThenOk([&](QDialog& sheet) {
+                     sheet.resize(sheet.sizeHint());
+                     ShowPage(sheet, page);
+                     QLineEdit* text = On<StateRuleField>(sheet, page, title)->text();
+                     readOnly = text->isReadOnly();
+                     shownBefore = text->text();
+                     const bool fits =
+                         text->fontMetrics().horizontalAdvance(whole) + 8 <= text->width();
+                     tipBefore = fits ? whole : text->toolTip();
+                     On<StateRuleField>(sheet, page, title)->button()->click();
+                     tipAfter = text->toolTip();
+                 }),
+                 ThenOk([](QDialog& rule) {
+                     Choose(rule.findChild<QComboBox*>(QStringLiteral("token12")), 0x09);
+                 })});
+        QVERIFY(readOnly);
+        QCOMPARE(shownBefore, whole);
+        QCOMPARE(tipBefore, whole);
+        QCOMPARE(tipAfter, QStringList(11, name).join(QLatin1Char(':')) + QStringLiteral(":state"));
+    }
+
     // V1 dynamics pages have four rules, V2 pages six, each with its button.
     void dynamicsPagesShowTheirVersionsRules_data()
     {

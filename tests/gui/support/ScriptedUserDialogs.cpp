@@ -71,9 +71,10 @@ void ScriptedUserDialogs::message(QWidget*, const QString& caption, const QStrin
 }
 
 Answer ScriptedUserDialogs::ask(QWidget*, const QString& caption, const QString& text,
-                                QuestionButtons buttons, MessageIcon icon)
+                                QuestionButtons buttons, MessageIcon icon, Answer defaultAnswer)
 {
-    m_shown.append({ShownBox::Question, caption, text, icon, buttons, FileKind::Genome});
+    m_shown.append(
+        {ShownBox::Question, caption, text, icon, buttons, FileKind::Genome, defaultAnswer});
     if (m_answers.isEmpty()) {
         problem(QStringLiteral("no answer queued for \"%1: %2\"").arg(caption, text));
         return buttons == QuestionButtons::YesNoCancel ? Answer::Cancel : Answer::No;

@@ -23,6 +23,7 @@ struct ShownBox {
     MessageIcon icon = MessageIcon::Information;
     QuestionButtons buttons = QuestionButtons::YesNo;
     FileKind fileKind = FileKind::Genome;
+    Answer defaultAnswer = Answer::Yes; // of a question: what Enter would answer
 };
 
 class ScriptedUserDialogs : public UserDialogs {
@@ -50,7 +51,7 @@ public:
     void message(QWidget* owner, const QString& caption, const QString& text,
                  MessageIcon icon) override;
     Answer ask(QWidget* owner, const QString& caption, const QString& text, QuestionButtons buttons,
-               MessageIcon icon) override;
+               MessageIcon icon, Answer defaultAnswer) override;
     QString chooseFileToOpen(QWidget* owner, FileKind kind) override;
     QString chooseFileToSave(QWidget* owner, FileKind kind) override;
     void beep() override { ++m_beeps; }

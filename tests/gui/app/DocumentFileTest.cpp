@@ -1,0 +1,275 @@
+#include "ScriptedUserDialogs.h"
+#include "TestGenomes.h"
+#include "app/Commands.h"
+#include "app/MainWindow.h"
+#include "app/ReadBackWarning.h"
+#include "files/FileMessages.h"
+#include "files/FileNames.h"
+#include "platform/QtUserDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace hw;
+using namespace hw::gui;
+using hw::gui::test::ScriptedUserDialogs;
+
+// The editor and the file its document came from: another program changing or cutting the file,
+// files that are not regular, and what the user is told when a save fails.
+class DocumentFileTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    // Writes the genome as another program would: into a new file that then replaces the old.
+    QString writeGenome(const QString& name, const std::vector<hw::test::GeneSpec>& genes)
+    {
+        const auto bytes = hw::test::GenomeBytes(kGenomeV1, genes);
+        writeBytes(name, QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                    static_cast<qsizetype>(bytes.size())));
+        return path(name);
+    }
+
+    void writeBytes(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(path(name + QStringLiteral(".new")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QFile::remove(path(name));
+        QVERIFY(QFile::rename(path(name + QStringLiteral(".new")), path(name)));
+    }
+
+    QByteArray readFile(const QString& fileName)
+    {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QString twoGenes()
+    {
+        return writeGenome(QStringLiteral("two.gen"), {{1, 2, 5, {1, 2}}, {1, 4, 1, {3}}});
+    }
+
+    void makeModified(MainWindow& window, ScriptedUserDialogs& dialogs)
+    {
+        window.runCommand(command::InjectFirst + static_cast<int>(NamedGene::Saturn));
+        QVERIFY(window.state().documentModified());
+        dialogs.clear();
+    }
+
+private Q_SLOTS:
+    // The file was cut short by another program: Reload reports it and keeps the genome open.
+    void reloadOfACutFileKeepsTheDocument()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        const QString file = twoGenes();
+        window.openFile(file);
+        writeBytes(QStringLiteral("two.gen"), "gen");
+        dialogs.clear();
+
+        window.runCommand(command::Reload);
+        QCOMPARE(dialogs.transcript(), QStringList{"Error: illegal file format."});
+        QVERIFY(window.state().documentOpen());
+        QCOMPARE(window.state().document->genome().geneCount(), 2u);
+        QCOMPARE(window.state().document->fileName(), file);
+        QVERIFY(window.shownBrowser() != nullptr);
+        QVERIFY(dialogs.problems().isEmpty());
+    }
+
+    // Another program replaced the file after it was opened: Save asks, No by default; No writes
+    // nothing and keeps the document modified, Yes overwrites. After that save, no question.
+    void saveAsksBeforeOverwritingAFileChangedOnDisk()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        const QString file = twoGenes();
+        window.openFile(file);
+        makeModified(window, dialogs);
+        writeGenome(QStringLiteral("two.gen"), {{2, 6, 1, {0, 0x80}}});
+        const QByteArray theirs = readFile(file);
+
+        dialogs.answer(Answer::No);
+        QVERIFY(!window.saveDocument());
+        QCOMPARE(dialogs.transcript(),
+                 QStringList{QStringLiteral("Oops: ") +
+                             QString::fromLatin1(msg::kChangedOnDiskOverwrite)});
+        QCOMPARE(dialogs.shown()[0].defaultAnswer, Answer::No);
+        QCOMPARE(readFile(file), theirs);
+        QVERIFY(window.state().documentModified());
+        QVERIFY(window.windowTitle().endsWith(QStringLiteral(" *]")));
+
+        // Closing with Yes to saving, then No to overwriting: the document stays open.
+        dialogs.clear();
+        dialogs.answer(Answer::Yes).answer(Answer::No);
+        QVERIFY(!window.close());
+        QVERIFY(window.state().documentOpen());
+        QCOMPARE(readFile(file), theirs);
+
+        dialogs.clear();
+        dialogs.answer(Answer::Yes);
+        QVERIFY(window.saveDocument());
+        QVERIFY(readFile(file) != theirs);
+        QVERIFY(!window.state().documentModified());
+
+        dialogs.clear();
+        makeModified(window, dialogs);
+        QVERIFY(window.saveDocument());
+        QVERIFY(dialogs.shown().isEmpty());
+        QVERIFY(dialogs.problems().isEmpty());
+    }
+
+    // Two windows on one file: the second save asks.
+    void twoWindowsOnOneFileDoNotOverwriteEachOther()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow first;
+        MainWindow second;
+        const QString file = twoGenes();
+        first.openFile(file);
+        second.openFile(file);
+        makeModified(first, dialogs);
+        makeModified(second, dialogs);
+        QVERIFY(first.saveDocument());
+        const QByteArray firstSaved = readFile(file);
+
+        dialogs.answer(Answer::No);
+        QVERIFY(!second.saveDocument());
+        QCOMPARE(dialogs.shown().size(), 1);
+        QCOMPARE(readFile(file), firstSaved);
+    }
+
+    // The file is watched: changed while the document is unmodified, the editor offers to reload
+    // it; while modified, the status bar says so and nothing is asked.
+    void aFileChangedOnDiskIsNoticed()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        const QString file = twoGenes();
+        window.openFile(file);
+        dialogs.clear();
+
+        dialogs.answer(Answer::Yes);
+        writeGenome(QStringLiteral("two.gen"), {{2, 6, 1, {0, 0x80}}});
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.shown().size(), 1, 10000);
+        QCOMPARE(dialogs.transcript(), QStringList{QStringLiteral("Reloading file: ") +
+                                                   QString::fromLatin1(msg::kChangedOnDiskReload)});
+        QCOMPARE(window.state().document->genome().geneCount(), 1u);
+        QVERIFY(!window.state().documentModified());
+
+        dialogs.clear();
+        makeModified(window, dialogs);
+        writeGenome(QStringLiteral("two.gen"), {{1, 2, 5, {1}}, {1, 2, 6, {1}}, {1, 2, 7, {1}}});
+        QTRY_COMPARE_WITH_TIMEOUT(window.statusBarText(),
+                                  QString::fromLatin1(msg::kChangedOnDiskNote), 10000);
+        QVERIFY(dialogs.shown().isEmpty());
+        QCOMPARE(window.state().document->genome().geneCount(), 2u);
+        QVERIFY(dialogs.problems().isEmpty());
+    }
+
+    // A FIFO is refused before it is opened: the editor does not wait for a writer.
+    void openingAFifoIsRefusedAtOnce()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        const QString fifo = path(QStringLiteral("pipe.gen"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        window.openFile(fifo);
+        QCOMPARE(dialogs.transcript(), QStringList{"Error: Could not open the file."});
+        QVERIFY(!window.state().documentOpen());
+    }
+
+    // A file name that is not UTF-8 (as main() passes it from its bytes) opens that file, and
+    // Save writes that file, not one with the bytes replaced.
+    void aFileNameThatIsNotUtf8IsOpenedAndSavedUnderItsOwnBytes()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        const QByteArray bytes = QFile::encodeName(m_dir.path()) + "/odd\xff.gen";
+        const auto genome = hw::test::GenomeBytes(kGenomeV1, {{1, 2, 5, {1, 2}}});
+        const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, genome.data(), genome.size()), static_cast<ssize_t>(genome.size()));
+        ::close(fd);
+
+        window.openFile(DecodeFileName(bytes));
+        QVERIFY(dialogs.shown().isEmpty());
+        QVERIFY(window.state().documentOpen());
+        makeModified(window, dialogs);
+        QVERIFY(window.saveDocument());
+        struct stat status {};
+        QCOMPARE(::stat(bytes.constData(), &status), 0);
+        QVERIFY(status.st_size > static_cast<off_t>(genome.size()));
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files).size(), 1);
+        ::unlink(bytes.constData());
+    }
+
+    // The box keeps the writer's words; the status bar names the file and why.
+    void aFailedSaveNamesTheFileAndWhyOnTheStatusBar()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        window.runCommand(command::NewV2);
+        makeModified(window, dialogs);
+        const QString folder = path(QStringLiteral("folder.gen"));
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.gen")));
+        dialogs.chooseFile(folder).answer(Answer::Yes);
+        window.runCommand(command::Save);
+        QCOMPARE(dialogs.transcript().last(), QStringLiteral("Error: Could not open the file."));
+        QCOMPARE(window.statusBarText(),
+                 folder + QStringLiteral(": Could not open the file. (a folder)"));
+        QVERIFY(window.state().documentModified());
+    }
+
+    // Enter at "Write the file anyway?" answers No: a genome that will not read back is written
+    // only when the user says so.
+    void theReadBackWarningDefaultsToNo()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        window.runCommand(command::NewV1);
+        dialogs.chooseFile(path(QStringLiteral("empty.gen"))).answer(Answer::No);
+        QVERIFY(!window.saveDocument());
+        QCOMPARE(dialogs.shown().last().caption, QString::fromLatin1(kReadBackCaption));
+        QCOMPARE(dialogs.shown().last().defaultAnswer, Answer::No);
+        QVERIFY(!QFile::exists(path(QStringLiteral("empty.gen"))));
+    }
+
+    // The real box: Enter gives the default answer asked for.
+    void theRealQuestionBoxAnswersEnterWithItsDefault()
+    {
+        for (const Answer wanted : {Answer::No, Answer::Yes}) {
+            // Presses Enter in the box as soon as it is shown.
+            QTimer presser;
+            int presses = 0;
+            connect(&presser, &QTimer::timeout, this, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    ++presses;
+                    QTest::keyClick(box, Qt::Key_Return);
+                }
+            });
+            presser.start(10);
+            QtUserDialogs real;
+            QCOMPARE(real.ask(nullptr, QStringLiteral("Question"), QStringLiteral("Sure?"),
+                              QuestionButtons::YesNo, MessageIcon::Warning, wanted),
+                     wanted);
+            QCOMPARE(presses, 1);
+        }
+    }
+};
+
+QTEST_MAIN(DocumentFileTest)
+#include "DocumentFileTest.moc"

@@ -1,0 +1,149 @@
+#include "platform/QtUserDialogs.h"
+
+#include "app/Application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using namespace hw::gui;
+
+namespace {
+
+// Answers the real message boxes and file dialogs: each time a modal window is up, the next step
+// is handed that window. A step returns false when the window is not the one it expects, and is
+// then offered the next window again.
+class ModalScript {
+public:
+    using Step = std::function<bool(QWidget&)>;
+
+    explicit ModalScript(QList<Step> steps) : m_steps(std::move(steps))
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+    }
+
+    bool done() const { return m_steps.isEmpty(); }
+    const QStringList& titles() const { return m_titles; }
+
+private:
+    void poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || m_steps.isEmpty() || modal == m_last)
+            return;
+        if (m_steps.front()(*modal)) {
+            m_titles << modal->windowTitle();
+            m_last = modal;
+            m_steps.pop_front();
+        }
+    }
+
+    QList<Step> m_steps;
+    QStringList m_titles;
+    QPointer<QWidget> m_last;
+    QTimer m_timer;
+};
+
+// Types a path into an open file dialog and presses its accept button.
+ModalScript::Step TypeFileName(const QString& fileName)
+{
+    return [fileName](QWidget& window) {
+        auto* dialog = qobject_cast<QFileDialog*>(&window);
+        if (dialog == nullptr)
+            return false;
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name == nullptr)
+            return false;
+        name->setText(fileName);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        return true;
+    };
+}
+
+} // namespace
+
+class QtUserDialogsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The dialogs of a file dialog are Qt's own on every machine.
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    }
+
+    // The window system adds the application's display name to every title it shows, so none is
+    // set: each title stays the program's own text. The name itself still keys the settings and
+    // the window class.
+    void titlesCarryNoProgramName()
+    {
+        ConfigureApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        QCOMPARE(QApplication::applicationName(), QStringLiteral("helixwright"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("helixwright"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QApplication::applicationName());
+
+        QString text;
+        ModalScript script({[&text](QWidget& window) {
+                                auto* box = qobject_cast<QMessageBox*>(&window);
+                                if (box == nullptr)
+                                    return false;
+                                text = box->text();
+                                QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+                                return true;
+                            },
+                            [](QWidget& window) {
+                                if (qobject_cast<QFileDialog*>(&window) == nullptr)
+                                    return false;
+                                QMetaObject::invokeMethod(&window, "reject", Qt::QueuedConnection);
+                                return true;
+                            }});
+        QtUserDialogs dialogs;
+        dialogs.message(nullptr, QStringLiteral("Error"), QStringLiteral("Could not open."),
+                        MessageIcon::Stop);
+        QCOMPARE(dialogs.chooseFileToOpen(nullptr, FileKind::Genome), QString());
+        QVERIFY(script.done());
+        QCOMPARE(script.titles(), (QStringList{QStringLiteral("Error"),
+                                               QStringLiteral("Select Vivacules genome file")}));
+        QCOMPARE(text, QStringLiteral("Could not open."));
+    }
+
+    // The file to save goes into a folder that exists: a path into a missing folder is refused
+    // with a warning and the dialog asks again.
+    void saveDialogWantsAnExistingFolder()
+    {
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("missing/new.gen"));
+        const QString good = dir.filePath(QStringLiteral("new.gen"));
+        QString warning;
+        ModalScript script({TypeFileName(missing),
+                            [&warning](QWidget& window) {
+                                auto* box = qobject_cast<QMessageBox*>(&window);
+                                if (box == nullptr)
+                                    return false;
+                                warning = box->text();
+                                QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+                                return true;
+                            },
+                            TypeFileName(good)});
+        QtUserDialogs dialogs;
+        QCOMPARE(dialogs.chooseFileToSave(nullptr, FileKind::Genome), good);
+        QVERIFY(script.done());
+        QCOMPARE(script.titles(), QStringList(3, QStringLiteral("Select Vivacules genome file")));
+        QVERIFY2(
+            warning.startsWith(QDir::toNativeSeparators(dir.filePath(QStringLiteral("missing")))),
+            qPrintable(warning));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
+    }
+};
+
+QTEST_MAIN(QtUserDialogsTest)
+#include "QtUserDialogsTest.moc"
