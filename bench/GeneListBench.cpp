@@ -1,18 +1,22 @@
-// The gene browsers with genomes of 10,000 and 100,000 genes: rebuilding a list (filtering,
-// sorting, resetting the model and letting the view lay itself out and paint) and clicking
-// another "Gene type" radio of a real gene list. A list that stays responsive costs about ten
-// times as much for ten times the genes. A quick run uses 1,000 and 10,000 genes.
+// The gene browsers with genomes of 10,000 and 100,000 genes: filling a list anew (filtering,
+// sorting, resetting the model and letting the view lay itself out and paint), clicking another
+// "Gene type" radio of a real gene list, and deleting a gene and undoing it with both lists
+// following the document. A list that stays responsive costs about ten times as much for ten
+// times the genes to fill, and about the same to follow one change. A quick run uses 1,000 and
+// 10,000 genes.
 
 #include "BenchmarkFigures.h"
 #include "app/AppState.h"
 #include "browsers/GeneListDialog.h"
 #include "browsers/GeneOrderDialog.h"
+#include "browsers/GeneRowsModel.h"
 #include "browsers/GeneView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <malloc.h>
 #include <random>
 
@@ -53,18 +57,20 @@ double HeapBytesInUse()
 
 // A browser over a large genome, shown as the main window would show it.
 template <class Browser> struct LargeBrowser {
-    explicit LargeBrowser(std::int64_t genes) : browser(state, nullptr)
+    explicit LargeBrowser(std::int64_t genes) : browser(state, rows, nullptr)
     {
         state.document = std::make_unique<GenomeDocument>(LargeGenome(genes), QString());
+        rows.setDocument(state.document.get());
         browser.resize(640, 436);
         browser.show();
         browser.shownWithDocument();
         QCoreApplication::processEvents();
     }
 
+    // The rows filled anew, as when a genome is opened.
     void rebuild()
     {
-        browser.refreshGenes();
+        rows.setDocument(state.document.get());
         QCoreApplication::processEvents();
     }
 
@@ -74,9 +80,10 @@ template <class Browser> struct LargeBrowser {
         QCoreApplication::processEvents();
     }
 
-    int rows() const { return browser.template findChild<GeneView*>()->model()->rowCount(); }
+    int rowCount() const { return browser.template findChild<GeneView*>()->model()->rowCount(); }
 
     AppState state;
+    GeneRowsModel rows;
     Browser browser;
 };
 
@@ -87,11 +94,11 @@ void GeneListAllGenes(benchmark::State& run)
 {
     LargeBrowser<GeneListDialog> list(run.range(0));
     list.state.filter = {TypeChoice::All, SubtypeChoice::None, SexChoice::All, StageChoice::All};
-    const int rowsBefore = list.rows();
+    const int rowsBefore = list.rowCount();
     const double heapBefore = HeapBytesInUse();
     list.rebuild();
     run.counters["heap_bytes_per_row"] =
-        (HeapBytesInUse() - heapBefore) / static_cast<double>(list.rows() - rowsBefore);
+        (HeapBytesInUse() - heapBefore) / static_cast<double>(list.rowCount() - rowsBefore);
     for (auto _ : run)
         list.rebuild();
     run.SetItemsProcessed(run.iterations() * run.range(0));
@@ -128,6 +135,79 @@ void GeneOrderAllGenes(benchmark::State& run)
     run.SetItemsProcessed(run.iterations() * run.range(0));
 }
 
+// The main window's two browsers over one large genome, as the editor has them once the user
+// has looked at both views: the gene list by type shown with every gene listed, the gene order
+// view made and hidden. Both follow every change of the document.
+struct BothViews {
+    explicit BothViews(std::int64_t genes)
+        : list(state, rows, nullptr), order(state, rows, nullptr)
+    {
+        state.document = std::make_unique<GenomeDocument>(LargeGenome(genes), QString());
+        rows.setDocument(state.document.get());
+        for (GeneBrowser* browser :
+             {static_cast<GeneBrowser*>(&order), static_cast<GeneBrowser*>(&list)}) {
+            browser->resize(640, 436);
+            browser->show();
+            browser->shownWithDocument();
+            QCoreApplication::processEvents();
+        }
+        order.hide();
+        // Every gene in the gene list, so that its filter and sort have the most to follow.
+        list.findChild<QAbstractButton*>(QStringLiteral("typeAll"))->click();
+        QCoreApplication::processEvents();
+    }
+
+    AppState state;
+    GeneRowsModel rows;
+    GeneListDialog list;
+    GeneOrderDialog order;
+};
+
+// "Delete gene" on a gene in the middle of the chain, then "Undo", through the document, each
+// followed by the event loop's turn and one paint of the shown browser, as the user sees every
+// step painted once. (Without the paint the platform's frame timer would paint only every so
+// many steps, more of them the faster the steps are.)
+void Step(BothViews& views, const std::function<void()>& change)
+{
+    change();
+    QCoreApplication::processEvents();
+    views.list.repaint();
+}
+
+void DeleteAndUndo(benchmark::State& run)
+{
+    BothViews views(run.range(0));
+    GenomeDocument& document = *views.state.document;
+    const std::size_t middle = document.genome().geneCount() / 2;
+    for (auto _ : run) {
+        Step(views, [&] { document.deleteGeneAt(middle); });
+        Step(views, [&] { document.history().undo(); });
+    }
+    if (document.genome().geneCount() != static_cast<std::size_t>(run.range(0)))
+        run.SkipWithError("the undo did not give the gene back");
+    run.SetItemsProcessed(run.iterations());
+}
+
+// The same two steps with the rows filled anew after each, as views that rebuild on every
+// change would have them.
+void DeleteAndUndoRebuilding(benchmark::State& run)
+{
+    BothViews views(run.range(0));
+    GenomeDocument& document = *views.state.document;
+    const std::size_t middle = document.genome().geneCount() / 2;
+    for (auto _ : run) {
+        Step(views, [&] {
+            document.deleteGeneAt(middle);
+            views.rows.setDocument(&document);
+        });
+        Step(views, [&] {
+            document.history().undo();
+            views.rows.setDocument(&document);
+        });
+    }
+    run.SetItemsProcessed(run.iterations());
+}
+
 void BothSizes(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
@@ -137,16 +217,19 @@ BENCHMARK(GeneListAllGenes)->Apply(BothSizes);
 BENCHMARK(GeneListOneKind)->Apply(BothSizes);
 BENCHMARK(GeneListTypeClicks)->Apply(BothSizes);
 BENCHMARK(GeneOrderAllGenes)->Apply(BothSizes);
+BENCHMARK(DeleteAndUndo)->Apply(BothSizes);
+BENCHMARK(DeleteAndUndoRebuilding)->Apply(BothSizes);
 
-// The larger list beside the smaller one: at most 12 times the time for 10 times the genes.
-BenchmarkFigure Growth(const char* name, const std::string& benchmark)
+// The larger list beside the smaller one: at most `most` times the time for 10 times the genes
+// (12 for filling a list, 2 for following one change).
+BenchmarkFigure Growth(const char* name, const std::string& benchmark, double most = 12)
 {
     const std::string small = benchmark + "/" + std::to_string(kSmall);
     const std::string large = benchmark + "/" + std::to_string(kLarge);
     return {name,           std::to_string(kLarge) + " genes",
             large,          std::to_string(kSmall) + " genes",
             small,          Compare::Time,
-            Target::AtMost, 12};
+            Target::AtMost, most};
 }
 
 } // namespace
@@ -162,5 +245,8 @@ int main(int argc, char* argv[])
                              Growth("gene list rebuild, one kind", "GeneListOneKind"),
                              Growth("gene type clicks", "GeneListTypeClicks"),
                              Growth("file order rebuild", "GeneOrderAllGenes"),
+                             Growth("delete and undo, both views", "DeleteAndUndo", 2),
+                             Growth("delete and undo, rebuilding the rows",
+                                    "DeleteAndUndoRebuilding"),
                          });
 }

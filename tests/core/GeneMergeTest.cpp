@@ -398,14 +398,22 @@ TEST_P(UndoMergeShapes, GivesBackTheGenomeAsItWas)
     }
     const auto before = Snapshot(*target);
     auto source = MakeGenome(kGenomeV2, GetParam().source);
+    std::vector<const GeneRecord*> sourceRecords;
+    for (const auto& gene : source->genes())
+        sourceRecords.push_back(gene.get());
 
     auto merged = MergeGenes(*target, *source);
     ASSERT_TRUE(merged.ok()) << merged.error();
     ASSERT_NE(Snapshot(*target), before) << "the merge must change something to undo";
 
-    UndoMerge(*target, merged.value());
+    const auto moved = UndoMerge(*target, merged.value());
     EXPECT_EQ(Snapshot(*target), before);
     EXPECT_TRUE(merged->steps.empty());
+    // The very records moved in come back, in source order, for the merge to be made again.
+    std::vector<const GeneRecord*> movedRecords;
+    for (const auto& gene : moved)
+        movedRecords.push_back(gene.get());
+    EXPECT_EQ(movedRecords, sourceRecords);
 }
 
 const GeneSpec kR{1, 2, 0x50, {5, 5}, 0, 3, 0x80};

@@ -120,18 +120,22 @@ Result<MergeOutcome> MergeGenes(Genome& target, Genome& source)
     return outcome;
 }
 
-void UndoMerge(Genome& target, MergeOutcome& outcome)
+std::vector<std::unique_ptr<GeneRecord>> UndoMerge(Genome& target, MergeOutcome& outcome)
 {
+    std::vector<std::unique_ptr<GeneRecord>> moved;
+    moved.reserve(outcome.steps.size());
     // Later steps may have replaced genes that earlier steps put in, so go backwards.
     for (auto step = outcome.steps.rbegin(); step != outcome.steps.rend(); ++step) {
         if (step->replaced) {
-            target.replace(step->index, std::move(step->replaced));
+            moved.push_back(target.replace(step->index, std::move(step->replaced)));
         } else {
             assert(step->index + 1 == target.geneCount());
-            target.take(step->index);
+            moved.push_back(target.take(step->index));
         }
     }
     outcome.steps.clear();
+    std::reverse(moved.begin(), moved.end());
+    return moved;
 }
 
 } // namespace hw

@@ -59,8 +59,9 @@ struct MergeOutcome {
 Result<MergeOutcome> MergeGenes(Genome& target, Genome& source);
 
 // Takes a merge back: the genome is as it was before MergeGenes, with the replaced records (and
-// their flags) back in their places; the moved genes are dropped and the steps are used up.
-// The genome must not have changed since the merge.
-void UndoMerge(Genome& target, MergeOutcome& outcome);
+// their flags) back in their places, and the steps are used up. The moved genes are handed back
+// in the order they were moved in, so that the merge can be made again. The genome must not
+// have changed since the merge.
+std::vector<std::unique_ptr<GeneRecord>> UndoMerge(Genome& target, MergeOutcome& outcome);
 
 } // namespace hw

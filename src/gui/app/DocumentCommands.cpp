@@ -3,6 +3,7 @@
 #include "app/DocumentFileWatch.h"
 #include "app/MainWindow.h"
 #include "app/ReadBackWarning.h"
+#include "browsers/GeneRowsModel.h"
 #include "files/FileMessages.h"
 #include "genome/GenomeFile.h"
 #include "platform/UserDialogs.h"
@@ -56,6 +57,7 @@ void MainWindow::openFile(const QString& fileName)
 void MainWindow::adoptDocument(std::unique_ptr<GenomeDocument> document)
 {
     m_state.document = std::move(document);
+    m_genes->setDocument(m_state.document.get());
     // The mark in the title follows the history; the menus follow the number of genes.
     connect(m_state.document.get(), &GenomeDocument::modifiedChanged, this,
             [this] { updateTitle(); });

@@ -2,28 +2,57 @@
 
 #include <QUndoCommand>
 
+#include <algorithm>
+#include <optional>
+
 namespace hw::gui {
 
-// A step of the history. `apply` makes the change, `revert` takes it back; both return the gene
-// the views should show afterwards.
+// A step of the history. `apply` makes the change, `revert` takes it back, both through the
+// document's announced writes; both return the place of the gene the views should show
+// afterwards, if any.
 class DocumentStep : public QUndoCommand {
 public:
+    using Focus = std::optional<std::size_t>;
+
     DocumentStep(GenomeDocument& document, const QString& name)
         : QUndoCommand(name), m_document(document)
     {}
 
     void redo() final
     {
-        const GeneRecord* focus = apply(genome());
+        const Focus focus = apply(m_document);
         m_document.stepApplied(focus, m_firstTime);
         m_firstTime = false;
     }
-    void undo() final { m_document.stepApplied(revert(genome()), false); }
+    void undo() final { m_document.stepApplied(revert(m_document), false); }
 
 protected:
-    virtual const GeneRecord* apply(Genome& genome) = 0;
-    virtual const GeneRecord* revert(Genome& genome) = 0;
-    Genome& genome() { return m_document.genome(); }
+    virtual Focus apply(GenomeDocument& document) = 0;
+    virtual Focus revert(GenomeDocument& document) = 0;
+
+    static const Genome& genome(const GenomeDocument& document) { return document.genome(); }
+    static GeneRecord& insertGene(GenomeDocument& document, std::size_t index,
+                                  std::unique_ptr<GeneRecord> gene)
+    {
+        return document.insertGene(index, std::move(gene));
+    }
+    static std::unique_ptr<GeneRecord> takeGene(GenomeDocument& document, std::size_t index)
+    {
+        return document.takeGene(index);
+    }
+    static void moveInChain(GenomeDocument& document, std::size_t from, std::size_t to)
+    {
+        document.moveInChain(from, to);
+    }
+    template <class Change>
+    static void changeGene(GenomeDocument& document, std::size_t index, Change&& change)
+    {
+        document.changeGene(index, true, std::forward<Change>(change));
+    }
+    template <class Change> static void replaceGenome(GenomeDocument& document, Change&& change)
+    {
+        document.replaceGenome(std::forward<Change>(change));
+    }
 
 private:
     GenomeDocument& m_document;
@@ -34,34 +63,40 @@ namespace {
 
 class EditStep final : public DocumentStep {
 public:
-    EditStep(GenomeDocument& document, GeneRecord& gene, const GeneRecord& edited)
-        : DocumentStep(document, QStringLiteral("Edit gene")), m_gene(gene),
+    EditStep(GenomeDocument& document, std::size_t index, const GeneRecord& edited)
+        : DocumentStep(document, QStringLiteral("Edit gene")), m_index(index),
           m_header(edited.header), m_data(edited.data)
     {}
 
 protected:
-    const GeneRecord* apply(Genome&) override
+    Focus apply(GenomeDocument& document) override
     {
-        swapContent();
-        m_wasModified = m_gene.modified;
-        m_gene.modified = true;
-        return &m_gene;
+        changeGene(document, m_index, [this](GeneRecord& gene) {
+            swapContent(gene);
+            m_wasModified = gene.modified;
+            gene.modified = true;
+        });
+        return m_index;
     }
-    const GeneRecord* revert(Genome&) override
+    Focus revert(GenomeDocument& document) override
     {
-        swapContent();
-        m_gene.modified = m_wasModified;
-        return &m_gene;
+        changeGene(document, m_index, [this](GeneRecord& gene) {
+            swapContent(gene);
+            gene.modified = m_wasModified;
+        });
+        return m_index;
     }
 
 private:
-    void swapContent()
+    void swapContent(GeneRecord& gene)
     {
-        std::swap(m_gene.header, m_header);
-        std::swap(m_gene.data, m_data);
+        std::swap(gene.header, m_header);
+        std::swap(gene.data, m_data);
     }
 
-    GeneRecord& m_gene;
+    // The history gives the genome back as it was when the step was made, so the gene stands
+    // at the same place whenever the step is applied or reverted.
+    std::size_t m_index;
     std::array<std::uint8_t, kMaxHeaderSize> m_header;
     std::vector<std::uint8_t> m_data;
     bool m_wasModified = false;
@@ -74,14 +109,15 @@ public:
     {}
 
 protected:
-    const GeneRecord* apply(Genome& genome) override
+    Focus apply(GenomeDocument& document) override
     {
-        m_gene = genome.take(m_index);
-        return m_index < genome.geneCount() ? &genome.gene(m_index) : nullptr;
+        m_gene = takeGene(document, m_index);
+        return m_index < genome(document).geneCount() ? Focus(m_index) : std::nullopt;
     }
-    const GeneRecord* revert(Genome& genome) override
+    Focus revert(GenomeDocument& document) override
     {
-        return &genome.insert(m_index, std::move(m_gene));
+        insertGene(document, m_index, std::move(m_gene));
+        return m_index;
     }
 
 private:
@@ -94,19 +130,24 @@ public:
     AddStep(GenomeDocument& document, std::unique_ptr<GeneRecord> gene, const QString& name)
         : DocumentStep(document, name), m_gene(std::move(gene)), m_address(m_gene.get())
     {}
-    GeneRecord* gene() const { return m_address; }
+    const GeneRecord* gene() const { return m_address; }
 
 protected:
-    const GeneRecord* apply(Genome& genome) override { return &genome.append(std::move(m_gene)); }
-    const GeneRecord* revert(Genome& genome) override
+    Focus apply(GenomeDocument& document) override
     {
-        m_gene = genome.take(genome.geneCount() - 1);
-        return nullptr;
+        const std::size_t last = genome(document).geneCount();
+        insertGene(document, last, std::move(m_gene));
+        return last;
+    }
+    Focus revert(GenomeDocument& document) override
+    {
+        m_gene = takeGene(document, genome(document).geneCount() - 1);
+        return std::nullopt;
     }
 
 private:
     std::unique_ptr<GeneRecord> m_gene;
-    GeneRecord* m_address;
+    const GeneRecord* m_address;
 };
 
 class MoveStep final : public DocumentStep {
@@ -116,15 +157,15 @@ public:
     {}
 
 protected:
-    const GeneRecord* apply(Genome& genome) override
+    Focus apply(GenomeDocument& document) override
     {
-        genome.move(m_from, m_to);
-        return &genome.gene(m_to);
+        moveInChain(document, m_from, m_to);
+        return m_to;
     }
-    const GeneRecord* revert(Genome& genome) override
+    Focus revert(GenomeDocument& document) override
     {
-        genome.move(m_to, m_from);
-        return &genome.gene(m_from);
+        moveInChain(document, m_to, m_from);
+        return m_from;
     }
 
 private:
@@ -132,43 +173,47 @@ private:
     std::size_t m_to;
 };
 
-class MergeStep final : public DocumentStep {
+// An import or injection may bring hundreds of thousands of genes, replacing some and appending
+// the others: it is announced as a replaced genome.
+class MergeGenesStep final : public DocumentStep {
 public:
-    MergeStep(GenomeDocument& document, Genome& source, const QString& name)
+    MergeGenesStep(GenomeDocument& document, Genome& source, const QString& name)
         : DocumentStep(document, name), m_firstSource(&source),
           m_source(std::make_unique<Genome>(source.version()))
     {}
     const std::string& message() const { return m_message; }
 
 protected:
-    const GeneRecord* apply(Genome& genome) override
+    Focus apply(GenomeDocument& document) override
     {
         Genome& source = m_firstSource != nullptr ? *m_firstSource : *m_source;
         m_firstSource = nullptr;
-        auto merged = MergeGenes(genome, source);
-        // The versions were compared before the step was made, so the merge cannot fail here.
-        m_outcome = std::move(merged.value());
+        replaceGenome(document, [this, &source](Genome& genome) {
+            auto merged = MergeGenes(genome, source);
+            // The versions were compared before the step was made, so the merge cannot fail.
+            m_outcome = std::move(merged.value());
+        });
         m_message = m_outcome.message;
-        return m_outcome.steps.empty() ? nullptr : &genome.gene(m_outcome.steps.front().index);
+        return m_outcome.steps.empty() ? std::nullopt : Focus(m_outcome.steps.front().index);
     }
 
-    // Undoes the merge step by step, last first, and keeps the moved genes, in their first
-    // order, for a redo.
-    const GeneRecord* revert(Genome& genome) override
+    // Keeps the moved genes, in their first order, for a redo.
+    Focus revert(GenomeDocument& document) override
     {
-        std::vector<std::unique_ptr<GeneRecord>> moved;
-        const GeneRecord* focus = nullptr;
-        for (auto step = m_outcome.steps.rbegin(); step != m_outcome.steps.rend(); ++step) {
-            if (step->replaced) {
-                focus = step->replaced.get();
-                moved.push_back(genome.replace(step->index, std::move(step->replaced)));
-            } else {
-                moved.push_back(genome.take(step->index));
+        // The first gene put back in place of a moved one.
+        Focus focus;
+        for (const auto& step : m_outcome.steps) {
+            if (step.replaced) {
+                focus = step.index;
+                break;
             }
         }
-        m_outcome.steps.clear();
-        for (auto gene = moved.rbegin(); gene != moved.rend(); ++gene)
-            m_source->append(std::move(*gene));
+        std::vector<std::unique_ptr<GeneRecord>> moved;
+        replaceGenome(document, [this, &moved](Genome& genome) {
+            moved = UndoMerge(genome, m_outcome);
+        });
+        for (auto& gene : moved)
+            m_source->append(std::move(gene));
         return focus;
     }
 
@@ -182,7 +227,8 @@ private:
 } // namespace
 
 GenomeDocument::GenomeDocument(std::unique_ptr<Genome> genome, QString fileName, QObject* parent)
-    : QObject(parent), m_genome(std::move(genome)), m_fileName(std::move(fileName))
+    : QObject(parent), m_genome(std::move(genome)), m_selectedCount(m_genome->selectedCount()),
+      m_fileName(std::move(fileName))
 {
     connect(&m_history, &QUndoStack::cleanChanged, this,
             [this](bool clean) { Q_EMIT modifiedChanged(!clean); });
@@ -196,37 +242,89 @@ GenomeDocument::~GenomeDocument()
     m_history.clear();
 }
 
-void GenomeDocument::stepApplied(const GeneRecord* focus, bool firstTime)
+void GenomeDocument::stepApplied(std::optional<std::size_t> focus, bool firstTime)
 {
     if (!firstTime)
-        Q_EMIT restored(focus);
+        Q_EMIT restored(focus ? static_cast<qsizetype>(*focus) : -1);
 }
 
-void GenomeDocument::applyEdit(GeneRecord& gene, const GeneRecord& edited)
+GeneRecord& GenomeDocument::insertGene(std::size_t index, std::unique_ptr<GeneRecord> gene)
 {
-    m_history.push(new EditStep(*this, gene, edited));
+    Q_EMIT genesAboutToBeInserted(index, index);
+    GeneRecord& inserted = m_genome->insert(index, std::move(gene));
+    m_selectedCount += inserted.selected ? 1 : 0;
+    Q_EMIT genesInserted(index, index);
+    return inserted;
+}
+
+std::unique_ptr<GeneRecord> GenomeDocument::takeGene(std::size_t index)
+{
+    Q_EMIT genesAboutToBeRemoved(index, index);
+    auto taken = m_genome->take(index);
+    m_selectedCount -= taken->selected ? 1 : 0;
+    Q_EMIT genesRemoved(index, index);
+    return taken;
+}
+
+void GenomeDocument::moveInChain(std::size_t from, std::size_t to)
+{
+    Q_EMIT geneAboutToBeMoved(from, to);
+    m_genome->move(from, to);
+    Q_EMIT geneMoved(from, to);
+}
+
+template <class Change> void GenomeDocument::changeGene(std::size_t index, bool bytes, Change&& change)
+{
+    GeneRecord& gene = m_genome->gene(index);
+    const bool wasSelected = gene.selected;
+    change(gene);
+    m_selectedCount = m_selectedCount - (wasSelected ? 1 : 0) + (gene.selected ? 1 : 0);
+    if (bytes)
+        Q_EMIT genesChanged(index, index);
+    else
+        Q_EMIT flagsChanged(index, index);
+}
+
+template <class Change> void GenomeDocument::replaceGenome(Change&& change)
+{
+    Q_EMIT genomeAboutToBeReplaced();
+    change(*m_genome);
+    m_selectedCount = m_genome->selectedCount();
+    Q_EMIT genomeReplaced();
+}
+
+void GenomeDocument::applyEdit(const GeneRecord& gene, const GeneRecord& edited)
+{
+    if (const auto index = m_genome->indexOf(&gene))
+        m_history.push(new EditStep(*this, *index, edited));
 }
 
 bool GenomeDocument::deleteGene(const GeneRecord* gene)
 {
-    auto index = m_genome->indexOf(gene);
-    if (!index)
+    const auto index = m_genome->indexOf(gene);
+    return index && deleteGeneAt(*index);
+}
+
+bool GenomeDocument::deleteGeneAt(std::size_t index)
+{
+    if (index >= m_genome->geneCount())
         return false;
-    m_history.push(new DeleteStep(*this, *index));
+    m_history.push(new DeleteStep(*this, index));
     return true;
 }
 
-GeneRecord& GenomeDocument::addGene(std::unique_ptr<GeneRecord> gene, const QString& stepName)
+const GeneRecord& GenomeDocument::addGene(std::unique_ptr<GeneRecord> gene,
+                                          const QString& stepName)
 {
     auto* step = new AddStep(*this, std::move(gene), stepName);
-    GeneRecord* added = step->gene();
+    const GeneRecord* added = step->gene();
     m_history.push(step);
     return *added;
 }
 
 void GenomeDocument::moveGene(std::size_t from, std::size_t to, const QString& stepName)
 {
-    if (from == to)
+    if (from == to || from >= m_genome->geneCount() || to >= m_genome->geneCount())
         return;
     m_history.push(new MoveStep(*this, from, to, stepName));
 }
@@ -235,17 +333,42 @@ Result<std::string> GenomeDocument::mergeGenes(Genome& source, const QString& st
 {
     if (auto mismatch = VersionMismatchMessage(*m_genome, source))
         return Failure{*mismatch};
-    auto* step = new MergeStep(*this, source, stepName);
+    auto* step = new MergeGenesStep(*this, source, stepName);
     m_history.push(step);
     return step->message();
 }
 
-void GenomeDocument::setSelected(GeneRecord& gene, bool selected)
+void GenomeDocument::setSelected(const GeneRecord& gene, bool selected)
 {
-    if (gene.selected == selected)
-        return;
-    gene.selected = selected;
-    Q_EMIT selectionChanged(&gene);
+    if (const auto index = m_genome->indexOf(&gene))
+        setSelected(std::vector<std::size_t>{*index}, selected);
+}
+
+void GenomeDocument::setSelected(const std::vector<std::size_t>& indexes, bool selected)
+{
+    std::size_t first = m_genome->geneCount();
+    std::size_t last = 0;
+    for (const std::size_t index : indexes) {
+        if (index >= m_genome->geneCount())
+            continue;
+        GeneRecord& gene = m_genome->gene(index);
+        if (gene.selected == selected)
+            continue;
+        gene.selected = selected;
+        m_selectedCount = selected ? m_selectedCount + 1 : m_selectedCount - 1;
+        first = std::min(first, index);
+        last = std::max(last, index);
+    }
+    if (first <= last)
+        Q_EMIT flagsChanged(first, last);
+}
+
+Result<SearchOutcome> GenomeDocument::searchGenes(const Genome& stored)
+{
+    auto outcome = SearchGenes(*m_genome, stored);
+    if (outcome && !m_genome->empty())
+        Q_EMIT flagsChanged(0, m_genome->geneCount() - 1);
+    return outcome;
 }
 
 } // namespace hw::gui

@@ -6,6 +6,7 @@
 #include "app/ProgramIcon.h"
 #include "browsers/GeneListDialog.h"
 #include "browsers/GeneOrderDialog.h"
+#include "browsers/GeneRowsModel.h"
 #include "files/FileMessages.h"
 #include "platform/ModalRunner.h"
 #include "platform/UserDialogs.h"
@@ -52,6 +53,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setFixedSize(640, 480);
     setWindowIcon(ProgramIcon());
     setAcceptDrops(true);
+    m_genes = new GeneRowsModel(this);
 
     m_statusLabel = new QLabel(this);
     m_statusLabel->setObjectName(QStringLiteral("statusText"));
@@ -84,9 +86,9 @@ GeneBrowser* MainWindow::browserFor(ViewChoice view)
     GeneBrowser*& made = view == ViewChoice::GeneList ? m_geneList : m_geneOrder;
     if (made == nullptr) {
         if (view == ViewChoice::GeneList)
-            made = new GeneListDialog(m_state, m_central);
+            made = new GeneListDialog(m_state, *m_genes, m_central);
         else
-            made = new GeneOrderDialog(m_state, m_central);
+            made = new GeneOrderDialog(m_state, *m_genes, m_central);
         made->hide();
         // A browser paints its own background over the dark grey of the window.
         made->setAutoFillBackground(true);

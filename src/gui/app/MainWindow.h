@@ -14,6 +14,7 @@ namespace hw::gui {
 
 class GeneBrowser;
 class DocumentFileWatch;
+class GeneRowsModel;
 
 inline constexpr const char* kProgramTitle = "Tamsk's Vivacules genome editor v1.2b";
 
@@ -83,6 +84,8 @@ private:
     MenuSet m_withDocument;
     MenuSet* m_attached = nullptr;
     QWidget* m_central = nullptr;
+    // The open genome's rows, which both browsers show.
+    GeneRowsModel* m_genes = nullptr;
     GeneBrowser* m_geneList = nullptr;
     GeneBrowser* m_geneOrder = nullptr;
     QLabel* m_statusLabel = nullptr;

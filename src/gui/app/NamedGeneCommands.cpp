@@ -1,7 +1,6 @@
 // The Search and Mutations menus: looking for the six named genes and injecting them.
 
 #include "app/MainWindow.h"
-#include "browsers/GeneBrowser.h"
 #include "genome/GeneMerge.h"
 #include "platform/UserDialogs.h"
 
@@ -11,21 +10,19 @@ void MainWindow::searchNamedGene(NamedGene which)
 {
     if (!m_state.documentOpen())
         return;
-    Genome& genome = m_state.document->genome();
-    auto stored = LoadStoredGenome(which, genome.version());
+    GenomeDocument& document = *m_state.document;
+    auto stored = LoadStoredGenome(which, document.version());
     if (!stored) {
         ShowError(this, QString::fromStdString(stored.error()));
         return;
     }
-    auto outcome = SearchGenes(genome, *stored.value());
+    auto outcome = document.searchGenes(*stored.value());
     if (outcome) {
         Dialogs().message(this, QString::fromLatin1(kGenesFoundCaption),
                           QString::fromStdString(outcome->message), MessageIcon::Information);
     } else {
         ShowError(this, QString::fromStdString(outcome.error()));
     }
-    if (GeneBrowser* browser = shownBrowser())
-        browser->refreshGenes();
 }
 
 void MainWindow::injectNamedGene(NamedGene which)
@@ -47,8 +44,6 @@ void MainWindow::injectNamedGene(NamedGene which)
     }
     Dialogs().message(this, QString::fromLatin1(kGenesInsertedCaption),
                       QString::fromStdString(merged.value()), MessageIcon::Information);
-    if (GeneBrowser* browser = shownBrowser())
-        browser->refreshGenes();
 }
 
 } // namespace hw::gui

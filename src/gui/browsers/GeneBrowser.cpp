@@ -11,22 +11,13 @@
 
 namespace hw::gui {
 
-GeneBrowser::GeneBrowser(AppState& state, QWidget* parent) : QWidget(parent), m_state(state)
+GeneBrowser::GeneBrowser(AppState& state, GeneRowsModel& genes, QWidget* parent)
+    : QWidget(parent), m_state(state), m_genes(genes)
 {
     // The controls are laid out on a fixed grid: a small font keeps every label inside it.
     QFont small = font();
     small.setPixelSize(10);
     setFont(small);
-}
-
-void GeneBrowser::setVisible(bool visible)
-{
-    QWidget::setVisible(visible);
-    if (!visible) {
-        disconnect(m_restored);
-        disconnect(m_documentGone);
-        forgetGenes();
-    }
 }
 
 GenomeDocument* GeneBrowser::document() const
@@ -38,11 +29,35 @@ void GeneBrowser::attachView(GeneView* view, QPushButton* editButton)
 {
     m_view = view;
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (m_state.busyDepth > 0)
+        if (m_state.busyDepth > 0 || isHidden())
             return;
         showGeneInStatusBar();
         selectedRowChanged();
     });
+    QAbstractItemModel* rows = view->model();
+    connect(rows, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                m_view->widenColumns(first, last);
+                rowsChanged();
+            });
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, [this] { rowsChanged(); });
+    connect(rows, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                // A change of flags only touches the status column, whose width is fixed.
+                if (bottomRight.column() > 0)
+                    m_view->widenColumns(topLeft.row(), bottomRight.row());
+                rowsChanged();
+            });
+    connect(rows, &QAbstractItemModel::modelReset, this, [this] {
+        showFirstRow();
+        rowsChanged();
+    });
+    // A filtered list follows the genome's count as well, also when the gene that came or went
+    // is not listed (and a filter drops a row before the genome lets go of its gene).
+    if (rows != &m_genes) {
+        connect(&m_genes, &QAbstractItemModel::rowsInserted, this, [this] { rowsChanged(); });
+        connect(&m_genes, &QAbstractItemModel::rowsRemoved, this, [this] { rowsChanged(); });
+    }
     const auto pressEdit = [editButton] {
         if (editButton->isEnabled())
             editButton->click();
@@ -54,12 +69,23 @@ void GeneBrowser::attachView(GeneView* view, QPushButton* editButton)
         button->setAutoDefault(true);
 }
 
-GeneRecord* GeneBrowser::selectedRowGene(int* row) const
+const GeneRecord* GeneBrowser::selectedRowGene(int* row) const
 {
     const int selected = m_view->selectedRow();
     if (row != nullptr)
         *row = selected;
-    return m_view->geneModel().gene(selected);
+    return m_view->gene(selected);
+}
+
+void GeneBrowser::showFirstRow()
+{
+    {
+        BusyScope busy(m_state);
+        m_view->fitColumns();
+        m_view->selectRow(0);
+    }
+    if (!isHidden())
+        showGeneInStatusBar();
 }
 
 void GeneBrowser::showGeneInStatusBar()
@@ -78,7 +104,7 @@ void GeneBrowser::focusList()
     m_view->setFocus(Qt::OtherFocusReason);
 }
 
-bool GeneBrowser::editGene(GeneRecord& gene)
+bool GeneBrowser::editGene(const GeneRecord& gene)
 {
     GenomeDocument* open = document();
     if (open == nullptr)
@@ -97,32 +123,29 @@ void GeneBrowser::deleteSelectedGene()
     const GeneRecord* gene = selectedRowGene(&row);
     if (gene == nullptr || !document()->deleteGene(gene))
         return;
-    refreshGenes();
-    m_view->selectRow(row);
+    m_view->selectRow(row < m_view->model()->rowCount() ? row : 0);
     focusList();
 }
 
 void GeneBrowser::watchDocument()
 {
     disconnect(m_restored);
-    disconnect(m_documentGone);
     GenomeDocument* open = document();
     if (open == nullptr)
         return;
-    m_restored = connect(open, &GenomeDocument::restored, this, [this](const GeneRecord* focus) {
+    m_restored = connect(open, &GenomeDocument::restored, this, [this](qsizetype focus) {
         if (!isHidden())
             historyRestored(focus);
     });
-    // The genes go with the document; the rows must not outlive them.
-    m_documentGone = connect(open, &QObject::destroyed, this, [this] { forgetGenes(); });
 }
 
-void GeneBrowser::historyRestored(const GeneRecord* focus)
+void GeneBrowser::historyRestored(qsizetype focus)
 {
-    refreshGenes();
-    const int row = m_view->geneModel().rowOf(focus);
-    if (focus != nullptr && row >= 0)
+    const int row = focus >= 0 ? rowOf(static_cast<std::size_t>(focus)) : -1;
+    if (row >= 0)
         m_view->selectRow(row, true);
+    else
+        m_view->selectRow(0);
 }
 
 void GeneBrowser::showGenomeVersion(QLabel& field) const
@@ -131,12 +154,6 @@ void GeneBrowser::showGenomeVersion(QLabel& field) const
     field.setText(version == kGenomeV1   ? QStringLiteral("Vivacules 1")
                   : version == kGenomeV2 ? QStringLiteral("Vivacules 2")
                                          : QStringLiteral("unknown"));
-}
-
-void GeneBrowser::forgetGenes()
-{
-    if (m_view != nullptr)
-        m_view->geneModel().clear();
 }
 
 } // namespace hw::gui

@@ -4,6 +4,7 @@
 #include "browsers/DialogUnits.h"
 #include "browsers/GeneExchangeCommands.h"
 #include "browsers/GeneFilterPanel.h"
+#include "browsers/GeneRowsModel.h"
 #include "browsers/GeneView.h"
 #include "editors/EditDispatch.h"
 #include "editors/NewGene.h"
@@ -25,21 +26,16 @@ constexpr int kButtonWidth = 53;
 constexpr int kWideButtonWidth = 70;
 constexpr int kButtonHeight = 14;
 
-// Sort key of a gene: type, sub type and sub type number, most significant first.
-std::uint32_t OrderKey(const GeneRecord& gene)
-{
-    return std::uint32_t{gene.type()} << 16 | std::uint32_t{gene.subtype()} << 8 | gene.id();
-}
-
 } // namespace
 
-GeneListDialog::GeneListDialog(AppState& state, QWidget* parent) : GeneBrowser(state, parent)
+GeneListDialog::GeneListDialog(AppState& state, GeneRowsModel& genes, QWidget* parent)
+    : GeneBrowser(state, genes, parent), m_list(genes, state.filter)
 {
     setObjectName(QStringLiteral("GeneListDialog"));
     m_filters = new GeneFilterPanel(state, this);
-    connect(m_filters, &GeneFilterPanel::refreshRequested, this, &GeneListDialog::refreshGenes);
+    connect(m_filters, &GeneFilterPanel::refreshRequested, this, &GeneListDialog::filterChanged);
 
-    auto* view = new GeneView(m_model,
+    auto* view = new GeneView(m_list,
                               {GeneRowDelegate::Cell::StatusPicture, GeneRowDelegate::Cell::TextA,
                                GeneRowDelegate::Cell::TextB},
                               this);
@@ -106,46 +102,29 @@ void GeneListDialog::shownWithDocument()
     focusList();
 }
 
-bool GeneListDialog::passes(const GeneRecord& gene) const
+int GeneListDialog::rowOf(std::size_t chainIndex) const
 {
-    return document() != nullptr && PassesGeneFilter(gene, document()->version(), m_state.filter);
+    return m_list.rowOfChainIndex(chainIndex);
 }
 
-void GeneListDialog::refreshGenes()
+void GeneListDialog::filterChanged()
 {
-    BusyScope busy(m_state);
-    std::vector<GeneRecord*> rows;
-    std::size_t geneCount = 0;
-    if (GenomeDocument* open = document()) {
-        const Genome& genome = open->genome();
-        geneCount = genome.geneCount();
-        std::vector<std::pair<std::uint32_t, GeneRecord*>> keyed;
-        for (const auto& gene : genome.genes()) {
-            if (PassesGeneFilter(*gene, genome.version(), m_state.filter))
-                keyed.emplace_back(OrderKey(*gene), gene.get());
-        }
-        // Genes of the same kind and number keep their order in the chain.
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        rows.reserve(keyed.size());
-        for (const auto& entry : keyed)
-            rows.push_back(entry.second);
-        m_model.setRows(std::move(rows), genome.version());
-    } else {
-        m_model.clear();
-    }
-    m_view->fitColumns();
-    m_view->selectRow(0);
-    showGeneInStatusBar();
-    m_total->setText(QString::number(geneCount));
-    m_inCategory->setText(QString::number(m_model.rowCount()));
+    m_list.filterChanged();
+    showFirstRow();
+    rowsChanged();
+}
+
+void GeneListDialog::rowsChanged()
+{
+    m_total->setText(QString::number(m_genes.rowCount()));
+    m_inCategory->setText(QString::number(m_list.rowCount()));
     applyEnablingRules();
 }
 
 void GeneListDialog::applyEnablingRules()
 {
     const bool open = document() != nullptr;
-    const bool rows = open && m_model.rowCount() > 0;
+    const bool rows = open && m_list.rowCount() > 0;
     for (QPushButton* button :
          {m_edit, m_delete, m_copy, m_select, m_deselect, m_selectAll, m_deselectAll})
         button->setEnabled(rows);
@@ -159,21 +138,18 @@ void GeneListDialog::applyEnablingRules()
 
 void GeneListDialog::enableExport()
 {
-    m_export->setEnabled(document() != nullptr && document()->genome().selectedCount() != 0);
+    m_export->setEnabled(document() != nullptr && document()->selectedCount() != 0);
 }
 
 void GeneListDialog::editClicked()
 {
     int row = -1;
-    GeneRecord* gene = selectedRowGene(&row);
+    const GeneRecord* gene = selectedRowGene(&row);
     if (gene == nullptr || !editGene(*gene))
         return;
-    if (passes(*gene)) {
-        m_model.rowChanged(row);
-    } else {
+    if (m_list.rowOf(gene) < 0) {
         // The gene left the filter: the row under it takes its place, if there is one.
-        m_model.removeGeneRow(row);
-        if (row < m_model.rowCount())
+        if (row < m_list.rowCount())
             m_view->selectRow(row);
         else
             m_view->clearSelection();
@@ -222,19 +198,19 @@ void GeneListDialog::addCreatedGene(std::unique_ptr<GeneRecord> gene, const QStr
     if (!confirmed)
         return;
     document()->addGene(std::move(gene), stepName);
-    refreshGenes();
+    // The list starts again at its first row, as after any gene that joins it.
+    showFirstRow();
 }
 
 void GeneListDialog::selectClicked(bool select)
 {
     int row = -1;
-    GeneRecord* gene = document() != nullptr ? selectedRowGene(&row) : nullptr;
+    const GeneRecord* gene = document() != nullptr ? selectedRowGene(&row) : nullptr;
     if (gene != nullptr && gene->selected != select) {
-        document()->setSelected(*gene, select);
-        m_model.rowChanged(row);
-        enableExport();
-        if (!passes(*gene))
-            refreshGenes();
+        document()->setSelected(std::vector<std::size_t>{m_list.chainIndex(row)}, select);
+        // A gene that left the filter leaves the list at its first row.
+        if (m_list.rowOf(gene) < 0)
+            showFirstRow();
     }
     focusList();
 }
@@ -243,18 +219,14 @@ void GeneListDialog::selectAllClicked(bool select)
 {
     if (document() == nullptr)
         return;
-    bool someLeft = false;
-    for (int row = 0; row < m_model.rowCount(); ++row) {
-        GeneRecord* gene = m_model.gene(row);
-        if (gene->selected == select)
-            continue;
-        document()->setSelected(*gene, select);
-        someLeft = someLeft || !passes(*gene);
-    }
-    m_model.allRowsChanged();
-    enableExport();
-    if (someLeft)
-        refreshGenes();
+    const int listed = m_list.rowCount();
+    std::vector<std::size_t> chain;
+    chain.reserve(static_cast<std::size_t>(listed));
+    for (int row = 0; row < listed; ++row)
+        chain.push_back(m_list.chainIndex(row));
+    document()->setSelected(chain, select);
+    if (m_list.rowCount() != listed)
+        showFirstRow();
     focusList();
 }
 
@@ -267,8 +239,8 @@ void GeneListDialog::exportClicked()
 
 void GeneListDialog::importClicked()
 {
-    if (document() != nullptr && RunGeneImport(window(), *document()))
-        refreshGenes();
+    if (document() != nullptr)
+        RunGeneImport(window(), *document());
     focusList();
 }
 

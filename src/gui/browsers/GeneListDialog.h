@@ -19,18 +19,22 @@ class GeneListDialog : public GeneBrowser {
     Q_OBJECT
 
 public:
-    GeneListDialog(AppState& state, QWidget* parent);
+    GeneListDialog(AppState& state, GeneRowsModel& genes, QWidget* parent);
 
     // Resets the filters to the first gene type and sub type of the genome's version, "00 none"
-    // and "00 embryo", and rebuilds.
+    // and "00 embryo", and lists the genes they choose.
     void shownWithDocument() override;
-    void refreshGenes() override;
+
+protected:
+    int rowOf(std::size_t chainIndex) const override;
+    void rowsChanged() override;
 
 private:
+    // The filter choices changed: lists the genes they choose and selects the first.
+    void filterChanged();
     QPushButton* makeButton(const char* text, const char* name, int column, int y, int width);
     void makeStatistics();
 
-    bool passes(const GeneRecord& gene) const;
     void applyEnablingRules();
     void enableExport();
 
@@ -44,7 +48,7 @@ private:
     void exportClicked();
     void importClicked();
 
-    GeneListModel m_model;
+    GeneListModel m_list;
     GeneFilterPanel* m_filters = nullptr;
     QLabel* m_version = nullptr;
     QLabel* m_total = nullptr;

@@ -1,13 +1,11 @@
 #include "browsers/GeneListModel.h"
 
+#include "browsers/GeneRowsModel.h"
+
 #include <algorithm>
-#include <array>
 
 namespace hw::gui {
 namespace {
-
-constexpr std::array<const char*, GeneListModel::ColumnCount> kTitles = {"status", "gene header",
-                                                                         "gene data"};
 
 const char kHexDigits[] = "0123456789ABCDEF";
 
@@ -24,12 +22,18 @@ std::size_t HeaderBytesShown(GenomeVersion version)
     return GeneHeaderSize(version) - kTypeByte;
 }
 
+// Sort key of a gene: type, sub type and sub type number, most significant first.
+std::uint32_t OrderKey(const GeneRecord& gene)
+{
+    return std::uint32_t{gene.type()} << 16 | std::uint32_t{gene.subtype()} << 8 | gene.id();
+}
+
 } // namespace
 
 QString GeneHeaderText(const GeneRecord& gene, GenomeVersion version)
 {
     QString text;
-    text.reserve(4 + 3 * static_cast<qsizetype>(HeaderBytesShown(version)));
+    text.reserve(GeneHeaderTextLength(version));
     // A marker changed in the hex editor may hold bytes that are not letters.
     for (std::size_t i = kMarkerByte; i < kTypeByte; ++i) {
         const std::uint8_t byte = gene.header[i];
@@ -40,6 +44,11 @@ QString GeneHeaderText(const GeneRecord& gene, GenomeVersion version)
         AppendHex(text, gene.header[i]);
     }
     return text;
+}
+
+int GeneHeaderTextLength(GenomeVersion version)
+{
+    return 4 + 3 * static_cast<int>(HeaderBytesShown(version));
 }
 
 QString GeneDataText(const GeneRecord& gene)
@@ -54,51 +63,111 @@ QString GeneDataText(const GeneRecord& gene)
     return text;
 }
 
-int GeneListModel::columnCount(const QModelIndex& parent) const
+int GeneDataTextLength(const GeneRecord& gene)
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return 3 * static_cast<int>(std::min(gene.dataLength(), kShownDataBytes));
 }
 
-int GeneListModel::widestText(int column) const
+GeneListModel::GeneListModel(GeneRowsModel& genes, const GeneFilter& filter, QObject* parent)
+    : QSortFilterProxyModel(parent), m_genes(genes), m_filter(filter)
 {
-    int widest = 0;
-    switch (column) {
-    case StatusColumn:
-        widest = 1;
-        break;
-    case HeaderColumn:
-        widest = rowCount() > 0 ? 4 + 3 * static_cast<int>(HeaderBytesShown(version())) : 0;
-        break;
-    case DataColumn: {
-        std::size_t longest = 0;
-        for (const GeneRecord* gene : genes())
-            longest = std::max(longest, gene->dataLength());
-        widest = 3 * static_cast<int>(std::min(longest, kShownDataBytes));
-        break;
-    }
-    default:
-        return 0;
-    }
-    return std::max(widest, static_cast<int>(columnTitle(column).size()));
+    // Connected before the filter connects its own: the keys are ready when it sorts.
+    followKeys();
+    setSourceModel(&genes);
+    setDynamicSortFilter(true);
+    sort(0);
 }
 
-QString GeneListModel::cellText(const GeneRecord& gene, int, int column) const
+void GeneListModel::followKeys()
 {
-    switch (column) {
-    case StatusColumn:
-        return QStringLiteral(" ");
-    case HeaderColumn:
-        return GeneHeaderText(gene, version());
-    case DataColumn:
-        return GeneDataText(gene);
-    default:
-        return {};
+    const auto all = [this] {
+        m_keys.assign(static_cast<std::size_t>(m_genes.rowCount()), 0);
+        readKeys(0, m_genes.rowCount() - 1);
+    };
+    all();
+    connect(&m_genes, &QAbstractItemModel::modelReset, this, all);
+    connect(&m_genes, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                m_keys.insert(m_keys.begin() + first, static_cast<std::size_t>(last - first + 1),
+                              0);
+                readKeys(first, last);
+            });
+    connect(&m_genes, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int last) {
+                m_keys.erase(m_keys.begin() + first, m_keys.begin() + last + 1);
+            });
+    connect(&m_genes, &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex&, int from, int, const QModelIndex&, int to) {
+                // One row at a time: `to` is the row it went before.
+                const auto begin = m_keys.begin();
+                if (to > from)
+                    std::rotate(begin + from, begin + from + 1, begin + to);
+                else
+                    std::rotate(begin + to, begin + from, begin + from + 1);
+            });
+    connect(&m_genes, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                readKeys(topLeft.row(), bottomRight.row());
+            });
+}
+
+void GeneListModel::readKeys(int first, int last)
+{
+    for (int row = first; row <= last; ++row) {
+        if (const GeneRecord* gene = m_genes.gene(row))
+            m_keys[static_cast<std::size_t>(row)] = OrderKey(*gene);
     }
 }
 
-QString GeneListModel::columnTitle(int column) const
+void GeneListModel::filterChanged()
 {
-    return QString::fromLatin1(kTitles[static_cast<std::size_t>(column)]);
+    invalidateFilter();
+}
+
+const GeneRecord* GeneListModel::gene(int row) const
+{
+    const QModelIndex source = mapToSource(index(row, 0));
+    return source.isValid() ? m_genes.gene(source.row()) : nullptr;
+}
+
+int GeneListModel::rowOf(const GeneRecord* gene) const
+{
+    const int sourceRow = m_genes.rowOf(gene);
+    return sourceRow < 0 ? -1 : rowOfChainIndex(static_cast<std::size_t>(sourceRow));
+}
+
+int GeneListModel::rowOfChainIndex(std::size_t chainIndex) const
+{
+    const QModelIndex source = m_genes.index(static_cast<int>(chainIndex), 0);
+    return source.isValid() ? mapFromSource(source).row() : -1;
+}
+
+std::size_t GeneListModel::chainIndex(int row) const
+{
+    return static_cast<std::size_t>(mapToSource(index(row, 0)).row());
+}
+
+bool GeneListModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const
+{
+    const GeneRecord* gene = m_genes.gene(sourceRow);
+    return gene != nullptr && PassesGeneFilter(*gene, m_genes.version(), m_filter);
+}
+
+bool GeneListModel::filterAcceptsColumn(int sourceColumn, const QModelIndex&) const
+{
+    return sourceColumn == GeneRowsModel::StatusColumn ||
+           sourceColumn == GeneRowsModel::HeaderColumn ||
+           sourceColumn == GeneRowsModel::DataColumn;
+}
+
+bool GeneListModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    const auto a = static_cast<std::size_t>(left.row());
+    const auto b = static_cast<std::size_t>(right.row());
+    if (a >= m_keys.size() || b >= m_keys.size())
+        return false;
+    // Genes of the same kind and number keep their order in the chain.
+    return m_keys[a] != m_keys[b] ? m_keys[a] < m_keys[b] : a < b;
 }
 
 } // namespace hw::gui

@@ -1,10 +1,22 @@
 #pragma once
 
-#include "browsers/GeneRowsModel.h"
+#include "browsers/GeneFilter.h"
+#include "genome/GeneRecord.h"
+#include "genome/GenomeVersion.h"
 
-// The rows of the gene list: "status" (a blank; the status picture is painted), "gene header"
-// (the marker and the header bytes in hex) and "gene data" (every data byte in hex).
+#include <QSortFilterProxyModel>
+
+#include <cstdint>
+#include <vector>
+
+// The gene list by type over the genome's rows: the genes that pass the four filter groups,
+// sorted by gene type, sub type and sub type number (genes of the same kind and number in chain
+// order), in three columns: "status", "gene header" and "gene data". Being a filter over the
+// genome's rows, it follows every change of the genome: a gene edited, selected or deselected
+// out of the filter leaves the list, one edited into it joins it in its place.
 namespace hw::gui {
+
+class GeneRowsModel;
 
 // Data bytes shown in the "gene data" cell; no catalogue kind has more than 256, longer genes
 // come only from damaged files and show their first bytes.
@@ -12,23 +24,47 @@ inline constexpr std::size_t kShownDataBytes = 682;
 
 // "gene 01 02 05 00 00 03" and, in V2, the mutation rate: " 80".
 QString GeneHeaderText(const GeneRecord& gene, GenomeVersion version);
+int GeneHeaderTextLength(GenomeVersion version);
 // "0A FF 00 ": two hex digits and a blank per data byte; empty for a gene without data.
 QString GeneDataText(const GeneRecord& gene);
+int GeneDataTextLength(const GeneRecord& gene);
 
-class GeneListModel : public GeneRowsModel {
+class GeneListModel : public QSortFilterProxyModel {
     Q_OBJECT
 
 public:
     enum Column { StatusColumn, HeaderColumn, DataColumn, ColumnCount };
 
-    using GeneRowsModel::GeneRowsModel;
+    // Lists the rows of `genes` that pass `filter`, which the caller keeps and changes.
+    GeneListModel(GeneRowsModel& genes, const GeneFilter& filter, QObject* parent = nullptr);
 
-    int columnCount(const QModelIndex& parent = {}) const override;
-    int widestText(int column) const override;
+    // The filter choices changed: the list is chosen anew.
+    void filterChanged();
+
+    // The row's gene, or nullptr.
+    const GeneRecord* gene(int row) const;
+    // The row of a gene, or -1 when it is not listed.
+    int rowOf(const GeneRecord* gene) const;
+    // The row of the gene at a place of the chain, or -1 when it is not listed.
+    int rowOfChainIndex(std::size_t chainIndex) const;
+    // The chain index of the row's gene.
+    std::size_t chainIndex(int row) const;
 
 protected:
-    QString cellText(const GeneRecord& gene, int row, int column) const override;
-    QString columnTitle(int column) const override;
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    bool filterAcceptsColumn(int sourceColumn, const QModelIndex& sourceParent) const override;
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+private:
+    // Keeps m_keys in step with the genome's rows, ahead of the filter's own handling of them.
+    void followKeys();
+    void readKeys(int first, int last);
+
+    GeneRowsModel& m_genes;
+    const GeneFilter& m_filter;
+    // The sort key of every row of the genome, so that sorting compares small numbers side by
+    // side instead of reading two gene records for each comparison.
+    std::vector<std::uint32_t> m_keys;
 };
 
 } // namespace hw::gui

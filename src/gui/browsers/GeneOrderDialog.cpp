@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "browsers/DialogUnits.h"
+#include "browsers/GeneRowsModel.h"
 #include "browsers/GeneView.h"
 
 #include <QGroupBox>
@@ -41,12 +42,14 @@ QString MoveText(int places)
 
 } // namespace
 
-GeneOrderDialog::GeneOrderDialog(AppState& state, QWidget* parent) : GeneBrowser(state, parent)
+GeneOrderDialog::GeneOrderDialog(AppState& state, GeneRowsModel& genes, QWidget* parent)
+    : GeneBrowser(state, genes, parent)
 {
     setObjectName(QStringLiteral("GeneOrderDialog"));
     using Cell = GeneRowDelegate::Cell;
+    // The first five columns of the genome's rows: status, number and the three labels.
     auto* view = new GeneView(
-        m_model, {Cell::StatusPicture, Cell::Number, Cell::TextA, Cell::TextB, Cell::TextC}, this);
+        genes, {Cell::StatusPicture, Cell::Number, Cell::TextA, Cell::TextB, Cell::TextC}, this);
     view->setObjectName(QStringLiteral("geneOrder"));
     PlaceInDialogUnits(*view, 8, 7, 406, 183);
 
@@ -86,34 +89,23 @@ void GeneOrderDialog::shownWithDocument()
 {
     watchDocument();
     if (document() != nullptr) {
-        BusyScope busy(m_state);
         showGenomeVersion(*m_version);
-        m_total->setText(QString::number(document()->genome().geneCount()));
-        refreshGenes();
+        showFirstRow();
+        rowsChanged();
     }
     focusList();
 }
 
-void GeneOrderDialog::refreshGenes()
+int GeneOrderDialog::rowOf(std::size_t chainIndex) const
 {
-    BusyScope busy(m_state);
-    std::size_t geneCount = 0;
-    if (GenomeDocument* open = document()) {
-        const Genome& genome = open->genome();
-        geneCount = genome.geneCount();
-        std::vector<GeneRecord*> rows;
-        rows.reserve(geneCount);
-        for (const auto& gene : genome.genes())
-            rows.push_back(gene.get());
-        m_model.setRows(std::move(rows), genome.version());
-        m_view->fitColumns();
-        m_view->selectRow(0);
-    } else {
-        m_model.clear();
-    }
+    return chainIndex < static_cast<std::size_t>(m_genes.rowCount()) ? static_cast<int>(chainIndex)
+                                                                     : -1;
+}
+
+void GeneOrderDialog::rowsChanged()
+{
+    m_total->setText(QString::number(m_genes.rowCount()));
     applyMoveRules();
-    showGeneInStatusBar();
-    m_total->setText(QString::number(geneCount));
 }
 
 void GeneOrderDialog::selectedRowChanged()
@@ -127,7 +119,7 @@ void GeneOrderDialog::applyMoveRules()
     // Without a genome or a selected row the buttons keep their state.
     if (document() == nullptr || row < 0)
         return;
-    const int rows = m_model.rowCount();
+    const int rows = m_genes.rowCount();
     for (const MoveButton& move : m_moves) {
         const int places = std::abs(move.places);
         move.button->setEnabled(move.places < 0 ? row >= places : row < rows - places);
@@ -136,11 +128,9 @@ void GeneOrderDialog::applyMoveRules()
 
 void GeneOrderDialog::editClicked()
 {
-    int row = -1;
-    GeneRecord* gene = selectedRowGene(&row);
+    const GeneRecord* gene = selectedRowGene();
     if (gene == nullptr || !editGene(*gene))
         return;
-    m_model.rowChanged(row);
     focusList();
 }
 
@@ -148,11 +138,10 @@ void GeneOrderDialog::moveClicked(const MoveButton& move)
 {
     const int row = m_view->selectedRow();
     const int target = row + move.places;
-    if (document() == nullptr || row < 0 || target < 0 || target >= m_model.rowCount())
+    if (document() == nullptr || row < 0 || target < 0 || target >= m_genes.rowCount())
         return;
     document()->moveGene(static_cast<std::size_t>(row), static_cast<std::size_t>(target),
                          move.button->text());
-    refreshGenes();
     m_view->selectRow(target, true);
     focusList();
 }

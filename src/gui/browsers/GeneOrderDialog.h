@@ -1,7 +1,6 @@
 #pragma once
 
 #include "browsers/GeneBrowser.h"
-#include "browsers/GeneOrderModel.h"
 
 #include <array>
 
@@ -16,13 +15,14 @@ class GeneOrderDialog : public GeneBrowser {
     Q_OBJECT
 
 public:
-    GeneOrderDialog(AppState& state, QWidget* parent);
+    GeneOrderDialog(AppState& state, GeneRowsModel& genes, QWidget* parent);
 
     void shownWithDocument() override;
-    void refreshGenes() override;
 
 protected:
+    int rowOf(std::size_t chainIndex) const override;
     void selectedRowChanged() override;
+    void rowsChanged() override;
 
 private:
     struct MoveButton {
@@ -37,7 +37,6 @@ private:
     void editClicked();
     void moveClicked(const MoveButton& move);
 
-    GeneOrderModel m_model;
     QLabel* m_version = nullptr;
     QLabel* m_total = nullptr;
     QPushButton* m_edit = nullptr;

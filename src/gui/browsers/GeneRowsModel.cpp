@@ -1,25 +1,111 @@
 #include "browsers/GeneRowsModel.h"
 
-#include <algorithm>
+#include "app/GenomeDocument.h"
+#include "browsers/GeneListModel.h"
+#include "browsers/GeneOrderModel.h"
+
+#include <array>
+#include <string>
 
 namespace hw::gui {
+namespace {
 
-void GeneRowsModel::setRows(std::vector<GeneRecord*> genes, GenomeVersion version)
+constexpr std::array<const char*, GeneRowsModel::ColumnCount> kTitles = {
+    "status",        "gene nr",     "gene type", "gene sub type", "gene sub type number",
+    "gene header",   "gene data"};
+
+int Row(std::size_t index)
+{
+    return static_cast<int>(index);
+}
+
+} // namespace
+
+void GeneRowsModel::setDocument(GenomeDocument* document)
 {
     beginResetModel();
-    m_genes = std::move(genes);
-    m_version = version;
+    for (const auto& connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    m_document = document;
+    if (document != nullptr)
+        follow(*document);
     endResetModel();
+}
+
+void GeneRowsModel::follow(const GenomeDocument& document)
+{
+    const auto on = [this, &document](auto signal, auto slot) {
+        m_connections.append(connect(&document, signal, this, slot));
+    };
+    on(&GenomeDocument::genesAboutToBeInserted, [this](std::size_t first, std::size_t last) {
+        beginInsertRows({}, Row(first), Row(last));
+    });
+    on(&GenomeDocument::genesInserted, [this] { endInsertRows(); });
+    on(&GenomeDocument::genesAboutToBeRemoved, [this](std::size_t first, std::size_t last) {
+        beginRemoveRows({}, Row(first), Row(last));
+    });
+    on(&GenomeDocument::genesRemoved, [this] { endRemoveRows(); });
+    on(&GenomeDocument::geneAboutToBeMoved, [this](std::size_t from, std::size_t to) {
+        // Qt counts the destination before the move: a row going down lands before the row
+        // after its target.
+        beginMoveRows({}, Row(from), Row(from), {}, Row(to > from ? to + 1 : to));
+    });
+    on(&GenomeDocument::geneMoved, [this] { endMoveRows(); });
+    on(&GenomeDocument::genesChanged, [this](std::size_t first, std::size_t last) {
+        Q_EMIT dataChanged(index(Row(first), 0), index(Row(last), ColumnCount - 1));
+    });
+    on(&GenomeDocument::flagsChanged, [this](std::size_t first, std::size_t last) {
+        // The flags show in the status picture only.
+        Q_EMIT dataChanged(index(Row(first), StatusColumn), index(Row(last), StatusColumn));
+    });
+    on(&GenomeDocument::genomeAboutToBeReplaced, [this] { beginResetModel(); });
+    on(&GenomeDocument::genomeReplaced, [this] { endResetModel(); });
+    // A document that goes away without being let go of leaves no rows behind.
+    m_connections.append(connect(&document, &QObject::destroyed, this, [this] {
+        beginResetModel();
+        m_connections.clear();
+        endResetModel();
+    }));
 }
 
 int GeneRowsModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_genes.size());
+    if (parent.isValid() || m_document == nullptr)
+        return 0;
+    return Row(m_document->genome().geneCount());
+}
+
+int GeneRowsModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+GenomeVersion GeneRowsModel::version() const
+{
+    return m_document != nullptr ? m_document->version() : kGenomeV1;
+}
+
+const GeneRecord* GeneRowsModel::gene(int row) const
+{
+    if (m_document == nullptr || row < 0 ||
+        static_cast<std::size_t>(row) >= m_document->genome().geneCount())
+        return nullptr;
+    return &m_document->genome().gene(static_cast<std::size_t>(row));
+}
+
+int GeneRowsModel::rowOf(const GeneRecord* gene) const
+{
+    if (m_document == nullptr || gene == nullptr)
+        return -1;
+    const auto index = m_document->genome().indexOf(gene);
+    return index ? Row(*index) : -1;
 }
 
 QVariant GeneRowsModel::data(const QModelIndex& index, int role) const
 {
-    const GeneRecord* record = index.isValid() ? gene(index.row()) : nullptr;
+    const GeneRecord* record =
+        index.isValid() && index.model() == this ? gene(index.row()) : nullptr;
     if (record == nullptr)
         return {};
     switch (role) {
@@ -27,6 +113,8 @@ QVariant GeneRowsModel::data(const QModelIndex& index, int role) const
         return cellText(*record, index.row(), index.column());
     case GeneRole:
         return QVariant::fromValue(record);
+    case TextLengthRole:
+        return textLength(*record, index.row(), index.column());
     default:
         return {};
     }
@@ -34,10 +122,19 @@ QVariant GeneRowsModel::data(const QModelIndex& index, int role) const
 
 QVariant GeneRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= columnCount())
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
         return {};
-    return columnTitle(section);
+    if (role == TextLengthRole) {
+        // The columns whose every cell is as long: no need to look at the rows.
+        if (section == StatusColumn)
+            return 1;
+        if (section == HeaderColumn)
+            return GeneHeaderTextLength(version());
+        return {};
+    }
+    if (role != Qt::DisplayRole)
+        return {};
+    return QString::fromLatin1(kTitles[static_cast<std::size_t>(section)]);
 }
 
 Qt::ItemFlags GeneRowsModel::flags(const QModelIndex& index) const
@@ -47,38 +144,46 @@ Qt::ItemFlags GeneRowsModel::flags(const QModelIndex& index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
-GeneRecord* GeneRowsModel::gene(int row) const
+QString GeneRowsModel::cellText(const GeneRecord& gene, int row, int column) const
 {
-    if (row < 0 || static_cast<std::size_t>(row) >= m_genes.size())
-        return nullptr;
-    return m_genes[static_cast<std::size_t>(row)];
+    switch (column) {
+    case StatusColumn:
+        return QStringLiteral(" ");
+    case NumberColumn:
+        return QString::number(row + 1);
+    case TypeColumn:
+        return GeneTypeText(version(), gene);
+    case SubtypeColumn:
+        return GeneSubtypeText(version(), gene);
+    case IdColumn:
+        return GeneIdText(version(), gene);
+    case HeaderColumn:
+        return GeneHeaderText(gene, version());
+    case DataColumn:
+        return GeneDataText(gene);
+    default:
+        return {};
+    }
 }
 
-int GeneRowsModel::rowOf(const GeneRecord* gene) const
+int GeneRowsModel::textLength(const GeneRecord& gene, int row, int column) const
 {
-    const auto found = std::find(m_genes.begin(), m_genes.end(), gene);
-    return found == m_genes.end() ? -1 : static_cast<int>(found - m_genes.begin());
-}
-
-void GeneRowsModel::rowChanged(int row)
-{
-    if (gene(row) != nullptr)
-        Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
-}
-
-void GeneRowsModel::allRowsChanged()
-{
-    if (!m_genes.empty())
-        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-}
-
-void GeneRowsModel::removeGeneRow(int row)
-{
-    if (gene(row) == nullptr)
-        return;
-    beginRemoveRows({}, row, row);
-    m_genes.erase(m_genes.begin() + row);
-    endRemoveRows();
+    switch (column) {
+    case StatusColumn:
+        return 1;
+    case NumberColumn:
+        return Row(std::to_string(row + 1).size());
+    case TypeColumn:
+    case SubtypeColumn:
+    case IdColumn:
+        return GeneLabelLength(version(), gene, column - TypeColumn);
+    case HeaderColumn:
+        return GeneHeaderTextLength(version());
+    case DataColumn:
+        return GeneDataTextLength(gene);
+    default:
+        return 0;
+    }
 }
 
 } // namespace hw::gui

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "app/GenomeDocument.h"
 #include "genome/GeneRecord.h"
 #include "genome/GenomeVersion.h"
 
 #include <QAbstractTableModel>
+#include <QPointer>
 
-#include <vector>
-
-// The rows of a gene browser: each row points at one gene record of the open genome (the model
-// never owns or copies genes) and its cells are worded from the record when they are asked for,
-// so that rebuilding a list of many genes costs no text at all.
+// The genes of the open genome, one row per gene in file order, for every view of the genome.
+// The model follows the document: it turns the document's announcements (genes inserted,
+// removed, moved, changed, flags changed, genome replaced) into the model's own, so views
+// never rebuild. It keeps nothing of the genes: its cells are worded from the records when they
+// are asked for, so that a genome of many genes costs no text at all. A view shows the columns
+// it needs: the gene order view the first five, the gene list by type (through a filter) the
+// status and the last two.
 namespace hw::gui {
 
 class GeneRowsModel : public QAbstractTableModel {
@@ -18,41 +22,47 @@ class GeneRowsModel : public QAbstractTableModel {
 public:
     // The row's gene, as `const hw::GeneRecord*`.
     static constexpr int GeneRole = Qt::UserRole;
+    // Characters of the cell's text, found without wording it; in the header, of every cell of a
+    // column whose cells are all as long.
+    static constexpr int TextLengthRole = Qt::UserRole + 1;
+
+    enum Column {
+        StatusColumn,  // "status": a blank; the status picture is painted
+        NumberColumn,  // "gene nr": the place in the chain, counted from 1
+        TypeColumn,    // "gene type", "gene sub type", "gene sub type number": the labels
+        SubtypeColumn,
+        IdColumn,
+        HeaderColumn,  // "gene header": the marker and the header bytes in hex
+        DataColumn,    // "gene data": the data bytes in hex
+        ColumnCount
+    };
 
     explicit GeneRowsModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
-    // Replaces every row; the genes belong to a genome of the given version.
-    void setRows(std::vector<GeneRecord*> genes, GenomeVersion version);
-    void clear() { setRows({}, kGenomeV1); }
+    // Follows another document (or none); the rows are those of its genome.
+    void setDocument(GenomeDocument* document);
+    const GenomeDocument* document() const { return m_document; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    GenomeVersion version() const { return m_version; }
+    GenomeVersion version() const;
     // The row's gene, or nullptr for a row out of range.
-    GeneRecord* gene(int row) const;
-    // The row of a gene, or -1 when it is not listed.
+    const GeneRecord* gene(int row) const;
+    // The row of a gene, or -1 when it is not in the genome.
     int rowOf(const GeneRecord* gene) const;
-    // The gene's bytes or flags changed: its cells are worded anew.
-    void rowChanged(int row);
-    void allRowsChanged();
-    void removeGeneRow(int row);
-
-    // Characters of the longest text of a column, header included (every text is one line of a
-    // fixed-pitch font).
-    virtual int widestText(int column) const = 0;
-
-protected:
-    virtual QString cellText(const GeneRecord& gene, int row, int column) const = 0;
-    virtual QString columnTitle(int column) const = 0;
-    const std::vector<GeneRecord*>& genes() const { return m_genes; }
 
 private:
-    std::vector<GeneRecord*> m_genes;
-    GenomeVersion m_version = kGenomeV1;
+    QString cellText(const GeneRecord& gene, int row, int column) const;
+    int textLength(const GeneRecord& gene, int row, int column) const;
+    void follow(const GenomeDocument& document);
+
+    QPointer<GenomeDocument> m_document;
+    QList<QMetaObject::Connection> m_connections;
 };
 
 } // namespace hw::gui

@@ -20,28 +20,42 @@ QFont GeneListFont()
     return font;
 }
 
-GeneView::GeneView(GeneRowsModel& model, std::vector<GeneRowDelegate::Cell> columns,
+GeneView::GeneView(QAbstractItemModel& model, std::vector<GeneRowDelegate::Cell> columns,
                    QWidget* parent)
-    : QTreeView(parent), m_model(model)
+    : QTableView(parent), m_model(model)
 {
     setFont(GeneListFont());
     setModel(&model);
+    const int shown = static_cast<int>(columns.size());
     setItemDelegate(new GeneRowDelegate(std::move(columns), this));
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setIndentation(0);
-    setUniformRowHeights(true);
-    setAllColumnsShowFocus(true);
+    for (int column = shown; column < model.columnCount(); ++column)
+        setColumnHidden(column, true);
+    // Rows of one height under a header of titles: no grid, no row header, no cell focus frame
+    // (the delegate paints the whole selected row).
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(
+        std::max(kStatusImageHeight, QFontMetrics(font()).height() + 1));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSortingEnabled(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    header()->setHighlightSections(false);
     header()->setSectionsClickable(false);
     header()->setSectionsMovable(false);
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(QHeaderView::Interactive);
     header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+const GeneRecord* GeneView::gene(int row) const
+{
+    return m_model.index(row, 0).data(GeneRowsModel::GeneRole).value<const GeneRecord*>();
 }
 
 int GeneView::selectedRow() const
@@ -61,21 +75,56 @@ void GeneView::selectRow(int row, bool scrollIntoView)
         scrollTo(index, QAbstractItemView::EnsureVisible);
 }
 
-void GeneView::fitColumns()
+int GeneView::widthFor(int column, int characters) const
 {
     const qreal charWidth = QFontMetricsF(font()).horizontalAdvance(QLatin1Char('0'));
     // A header title needs the style's margins around it as well.
     const int titleMargins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header()) +
                              2 * GeneRowDelegate::kTextIndent;
-    const QFontMetrics titleMetrics(header()->font());
+    const QString title = m_model.headerData(column, Qt::Horizontal).toString();
+    characters = std::max(characters, static_cast<int>(title.size()));
+    const int widestCell = static_cast<int>(std::ceil(characters * charWidth));
+    int width = std::max(QFontMetrics(header()->font()).horizontalAdvance(title) + titleMargins,
+                         widestCell + 2 * GeneRowDelegate::kTextIndent);
+    if (column == 0)
+        width = std::max(width, kStatusImageWidth + 2);
+    return width;
+}
+
+void GeneView::fitColumns()
+{
+    const int rows = m_model.rowCount();
     for (int column = 0; column < m_model.columnCount(); ++column) {
-        const QString title = m_model.headerData(column, Qt::Horizontal).toString();
-        const int widestCell = static_cast<int>(std::ceil(m_model.widestText(column) * charWidth));
-        int width = std::max(titleMetrics.horizontalAdvance(title) + titleMargins,
-                             widestCell + 2 * GeneRowDelegate::kTextIndent);
-        if (column == 0)
-            width = std::max(width, kStatusImageWidth + 2);
-        header()->resizeSection(column, width);
+        if (isColumnHidden(column))
+            continue;
+        int widest = 0;
+        const QVariant same =
+            m_model.headerData(column, Qt::Horizontal, GeneRowsModel::TextLengthRole);
+        if (same.isValid()) {
+            widest = rows > 0 ? same.toInt() : 0;
+        } else {
+            for (int row = 0; row < rows; ++row)
+                widest = std::max(widest, m_model.index(row, column)
+                                              .data(GeneRowsModel::TextLengthRole)
+                                              .toInt());
+        }
+        header()->resizeSection(column, widthFor(column, widest));
+    }
+}
+
+void GeneView::widenColumns(int firstRow, int lastRow)
+{
+    for (int column = 0; column < m_model.columnCount(); ++column) {
+        if (isColumnHidden(column))
+            continue;
+        int widest = 0;
+        for (int row = firstRow; row <= lastRow; ++row)
+            widest = std::max(widest, m_model.index(row, column)
+                                          .data(GeneRowsModel::TextLengthRole)
+                                          .toInt());
+        const int width = widthFor(column, widest);
+        if (width > header()->sectionSize(column))
+            header()->resizeSection(column, width);
     }
 }
 
@@ -87,7 +136,7 @@ void GeneView::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QTreeView::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
 }
 
 } // namespace hw::gui

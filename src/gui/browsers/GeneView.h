@@ -1,31 +1,40 @@
 #pragma once
 
 #include "browsers/GeneRowDelegate.h"
+#include "genome/GeneRecord.h"
 
-#include <QTreeView>
+#include <QHeaderView>
+#include <QTableView>
 
 // The list of a gene browser: one row per gene, columns under a header the user cannot sort
 // by, a single selected row that stays marked while the list has no focus, rows of equal height
-// in a fixed-pitch font, and every row painted by the GeneRowDelegate.
+// in a fixed-pitch font, and every row painted by the GeneRowDelegate. The rows are those of
+// the genome's model or of a filter over it; the view shows as many of the model's columns as
+// it has cells for.
 namespace hw::gui {
 
-class GeneRowsModel;
-
-class GeneView : public QTreeView {
+class GeneView : public QTableView {
     Q_OBJECT
 
 public:
-    GeneView(GeneRowsModel& model, std::vector<GeneRowDelegate::Cell> columns, QWidget* parent);
+    GeneView(QAbstractItemModel& model, std::vector<GeneRowDelegate::Cell> columns,
+             QWidget* parent);
 
-    GeneRowsModel& geneModel() const { return m_model; }
+    // The row's gene, or nullptr.
+    const GeneRecord* gene(int row) const;
 
     // The selected row, or -1.
     int selectedRow() const;
     // Makes the row the selected and current one (nothing for a row out of range) and, when
     // asked, scrolls it fully into view.
     void selectRow(int row, bool scrollIntoView = false);
+    // The titles over the columns.
+    QHeaderView* header() const { return horizontalHeader(); }
+
     // Sizes each column to the larger of its title and its widest cell.
     void fitColumns();
+    // Widens the columns that are narrower than a cell of the rows.
+    void widenColumns(int firstRow, int lastRow);
 
 Q_SIGNALS:
     // Return or Enter on a row.
@@ -35,7 +44,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    GeneRowsModel& m_model;
+    // The width of a column holding `characters` fixed-pitch characters.
+    int widthFor(int column, int characters) const;
+
+    QAbstractItemModel& m_model;
 };
 
 // The fixed-pitch font of the gene lists.

@@ -123,7 +123,7 @@ private Q_SLOTS:
     {
         auto document = MakeDocument();
         const State opened = Capture(document->genome());
-        GeneRecord* deleted = &document->genome().gene(2);
+        const GeneRecord* deleted = &document->genome().gene(2);
         document->deleteGene(deleted);
         document->moveGene(0, 2, QStringLiteral("Move gene down by 1"));
         auto stored = LoadStoredGenome(NamedGene::Highlander, kGenomeV1);
@@ -164,7 +164,7 @@ private Q_SLOTS:
     void selectionIsNoChange()
     {
         auto document = MakeDocument();
-        QSignalSpy selection(document.get(), &GenomeDocument::selectionChanged);
+        QSignalSpy selection(document.get(), &GenomeDocument::flagsChanged);
         document->setSelected(document->genome().gene(0), true);
         document->setSelected(document->genome().gene(0), true);
         QCOMPARE(selection.count(), 1);

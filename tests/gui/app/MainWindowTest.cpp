@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "MenuActions.h"
 #include "ScriptedUserDialogs.h"
 #include "TestGenomes.h"
 #include "app/AboutDialog.h"
@@ -26,6 +27,7 @@
 using namespace hw;
 using namespace hw::gui;
 using hw::gui::test::ScriptedUserDialogs;
+using hw::gui::test::TriggerMenu;
 
 namespace {
 
@@ -101,7 +103,7 @@ private:
     // Makes the open document modified, the way a user would: an injection.
     void makeModified(MainWindow& window, ScriptedUserDialogs& dialogs)
     {
-        window.runCommand(command::InjectFirst + static_cast<int>(NamedGene::Saturn));
+        TriggerMenu(window, command::InjectFirst + static_cast<int>(NamedGene::Saturn));
         QVERIFY(window.state().documentModified());
         dialogs.clear();
     }
@@ -142,7 +144,7 @@ private Q_SLOTS:
     {
         ScriptedUserDialogs dialogs;
         MainWindow window;
-        window.runCommand(command::NewV2);
+        TriggerMenu(window, command::NewV2);
         QCOMPARE(MenuTitles(window), (QStringList{"&File", "&Edit", "&View", "&Search",
                                                   "&Mutations", "&Options", "&Help"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Edit"))),
@@ -168,7 +170,7 @@ private Q_SLOTS:
     {
         ScriptedUserDialogs dialogs;
         MainWindow window;
-        window.runCommand(command::NewV1);
+        TriggerMenu(window, command::NewV1);
         QCOMPARE(window.windowTitle(), kTitle + QStringLiteral(" [unnamed]"));
         QVERIFY(window.hasDocumentMenu());
         QCOMPARE(window.shownBrowser(), window.geneListBrowser());
@@ -184,7 +186,7 @@ private Q_SLOTS:
         QVERIFY(dialogs.shown().isEmpty());
 
         // After an injection the genome has genes, so every search is offered.
-        window.runCommand(command::InjectFirst);
+        TriggerMenu(window, command::InjectFirst);
         QCOMPARE(window.windowTitle(), kTitle + QStringLiteral(" [unnamed *]"));
         QVERIFY(window.menuAction(command::SearchFirst)->isEnabled());
     }
@@ -196,7 +198,7 @@ private Q_SLOTS:
         const QString file = sampleV1();
         dialogs.chooseFile(file);
         window.runCommand(command::ListByFileOrder); // not available yet: nothing happens
-        window.runCommand(command::Open);
+        TriggerMenu(window, command::Open);
         QCOMPARE(window.windowTitle(), QStringLiteral("%1 [%2]").arg(kTitle, file));
         QCOMPARE(window.shownBrowser(), window.geneListBrowser());
         QVERIFY(window.menuAction(command::Save)->isEnabled());
@@ -218,7 +220,7 @@ private Q_SLOTS:
         bad.write("dna2gene\x01\x02");
         bad.close();
         dialogs.chooseFile(bad.fileName());
-        window.runCommand(command::Open);
+        TriggerMenu(window, command::Open);
         QVERIFY(!window.state().documentOpen());
         QCOMPARE(window.windowTitle(), kTitle);
         QCOMPARE(dialogs.transcript().last(),
@@ -249,7 +251,7 @@ private Q_SLOTS:
         makeModified(window, dialogs);
 
         dialogs.answer(static_cast<Answer>(answer));
-        window.runCommand(command::Close);
+        TriggerMenu(window, command::Close);
         QCOMPARE(dialogs.transcript().value(0),
                  QStringLiteral("Closing current file: Do you want to save your changes ?"));
         QCOMPARE(dialogs.shown()[0].buttons, QuestionButtons::YesNoCancel);
@@ -276,7 +278,7 @@ private Q_SLOTS:
         QVERIFY(folder.remove()); // the file's folder vanished
 
         dialogs.answer(Answer::Yes);
-        window.runCommand(command::NewV2);
+        TriggerMenu(window, command::NewV2);
         QCOMPARE(dialogs.transcript(),
                  (QStringList{"Closing current file: Do you want to save your changes ?",
                               "Error: Could not open the file."}));
@@ -297,11 +299,11 @@ private Q_SLOTS:
     {
         ScriptedUserDialogs dialogs;
         MainWindow window;
-        window.runCommand(command::NewV2);
+        TriggerMenu(window, command::NewV2);
         makeModified(window, dialogs);
         QDir(m_dir.path()).mkdir(QStringLiteral("folder.gen"));
         dialogs.chooseFile(path(QStringLiteral("folder.gen"))).answer(Answer::Yes);
-        window.runCommand(command::Save);
+        TriggerMenu(window, command::SaveAs);
         QCOMPARE(dialogs.transcript(),
                  (QStringList{"save file", "Oops: The genome file exists, overwrite ?",
                               "Error: Could not open the file."}));
@@ -311,26 +313,30 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(path(QStringLiteral("folder.gen"))).isDir());
     }
 
+    // "Save" is disabled while the genome has no file; saving it all the same, as a "Yes" to the
+    // question on closing does, runs "Save as".
     void saveOfUnnamedGenomeRunsSaveAs()
     {
         ScriptedUserDialogs dialogs;
         MainWindow window;
-        window.runCommand(command::NewV2);
+        TriggerMenu(window, command::NewV2);
         makeModified(window, dialogs);
+        QVERIFY(!window.menuAction(command::Save)->isEnabled());
+        const QString question =
+            QStringLiteral("Closing current file: Do you want to save your changes ?");
 
-        dialogs.chooseFile(QString()); // the user cancels the save dialog
-        window.runCommand(command::Save);
+        dialogs.answer(Answer::Yes).chooseFile(QString()); // the user cancels the save dialog
+        TriggerMenu(window, command::Close);
         QVERIFY(window.state().documentModified());
-        QCOMPARE(dialogs.transcript(), QStringList{"save file"});
+        QCOMPARE(dialogs.transcript(), (QStringList{question, "save file"}));
 
         dialogs.clear();
         const QString target = path(QStringLiteral("saved.gen"));
-        dialogs.chooseFile(target);
-        window.runCommand(command::Save);
-        QVERIFY(!window.state().documentModified());
-        QCOMPARE(window.windowTitle(), QStringLiteral("%1 [%2]").arg(kTitle, target));
+        dialogs.answer(Answer::Yes).chooseFile(target);
+        TriggerMenu(window, command::Close);
+        QCOMPARE(dialogs.transcript(), (QStringList{question, "save file"}));
+        QVERIFY(!window.state().documentOpen());
         QVERIFY(readFile(target).startsWith("dna2gene"));
-        QVERIFY(window.menuAction(command::Reload)->isEnabled());
     }
 
     void saveAsAsksBeforeOverwriting()
@@ -363,21 +369,21 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         MainWindow window;
         window.openFile(sampleV1());
-        window.runCommand(command::ListByFileOrder);
-        window.runCommand(command::Reload);
+        TriggerMenu(window, command::ListByFileOrder);
+        TriggerMenu(window, command::Reload);
         QVERIFY(dialogs.shown().isEmpty());
         QCOMPARE(window.shownBrowser(), window.geneOrderBrowser()); // Reload keeps the view
 
         makeModified(window, dialogs);
         dialogs.answer(Answer::No);
-        window.runCommand(command::Reload);
+        TriggerMenu(window, command::Reload);
         QCOMPARE(dialogs.transcript(),
                  QStringList{"Reloading file: You will loose your changes! Continue ?"});
         QVERIFY(window.state().documentModified());
 
         dialogs.clear();
         dialogs.answer(Answer::Yes);
-        window.runCommand(command::Reload);
+        TriggerMenu(window, command::Reload);
         QVERIFY(!window.state().documentModified());
         QCOMPARE(window.state().document->genome().geneCount(), 2u);
     }
@@ -388,7 +394,7 @@ private Q_SLOTS:
         MainWindow window;
         window.openFile(sampleV1());
         dialogs.chooseFile(QString());
-        window.runCommand(command::Open);
+        TriggerMenu(window, command::Open);
         QVERIFY(!window.state().documentOpen());
         QCOMPARE(window.windowTitle(), kTitle);
         QVERIFY(!window.hasDocumentMenu());
@@ -402,7 +408,7 @@ private Q_SLOTS:
         makeModified(window, dialogs);
         const GenomeDocument* before = window.state().document.get();
         dialogs.answer(Answer::Cancel);
-        window.runCommand(command::NewV2);
+        TriggerMenu(window, command::NewV2);
         QCOMPARE(window.state().document.get(), before);
         QVERIFY(window.state().documentModified());
     }
@@ -411,16 +417,16 @@ private Q_SLOTS:
     {
         ScriptedUserDialogs dialogs;
         MainWindow window;
-        window.runCommand(command::NewV1);
+        TriggerMenu(window, command::NewV1);
         window.menuAction(command::HexEditAlways)->trigger();
         QVERIFY(window.state().hexEditAlways);
         QVERIFY(window.menuAction(command::HexEditAlways)->isChecked());
-        window.runCommand(command::Close);
+        TriggerMenu(window, command::Close);
         QVERIFY(!window.hasDocumentMenu());
         QVERIFY(window.menuAction(command::HexEditAlways)->isChecked());
         QVERIFY(!window.menuAction(command::AdvancedModeAlways)->isChecked());
         window.menuAction(command::AdvancedModeAlways)->trigger();
-        window.runCommand(command::NewV2);
+        TriggerMenu(window, command::NewV2);
         QVERIFY(window.menuAction(command::AdvancedModeAlways)->isChecked());
         QVERIFY(window.menuAction(command::HexEditAlways)->isChecked());
     }
@@ -445,7 +451,7 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         MainWindow window;
         window.openFile(sampleV1()); // its second gene is the Saturn emitter
-        window.runCommand(command::SearchFirst + gene);
+        TriggerMenu(window, command::SearchFirst + gene);
         QCOMPARE(dialogs.transcript(), QStringList{"Genes found: " + message});
         QCOMPARE(dialogs.shown()[0].icon, MessageIcon::Information);
         QCOMPARE(window.state().document->genome().gene(1).found, marked);
@@ -458,7 +464,7 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         MainWindow window;
         window.openFile(sampleV1());
-        window.runCommand(command::InjectFirst + static_cast<int>(NamedGene::Gaia));
+        TriggerMenu(window, command::InjectFirst + static_cast<int>(NamedGene::Gaia));
         QCOMPARE(dialogs.transcript(),
                  QStringList{"Genes inserted: All inserted genes have been marked."});
         const Genome& genome = window.state().document->genome();
@@ -587,7 +593,7 @@ private Q_SLOTS:
         QVERIFY(!redo->isEnabled());
         QCOMPARE(undo->shortcut(), QKeySequence(QKeySequence::Undo));
 
-        window.runCommand(command::InjectFirst + static_cast<int>(NamedGene::Gaia));
+        TriggerMenu(window, command::InjectFirst + static_cast<int>(NamedGene::Gaia));
         QCOMPARE(undo->text(), QStringLiteral("&Undo Inject the Gaia gene"));
         QVERIFY(undo->isEnabled());
         QCOMPARE(window.state().document->genome().geneCount(), 3u);
@@ -605,7 +611,7 @@ private Q_SLOTS:
 
         // A new document starts with an empty history.
         dialogs.answer(Answer::No);
-        window.runCommand(command::NewV1);
+        TriggerMenu(window, command::NewV1);
         QVERIFY(!window.menuAction(command::Undo)->isEnabled());
         QCOMPARE(window.menuAction(command::Undo)->text(), QStringLiteral("&Undo"));
     }
@@ -665,7 +671,7 @@ private Q_SLOTS:
             dialog.accept();
         });
         MainWindow window;
-        window.runCommand(command::About);
+        TriggerMenu(window, command::About);
         QCOMPARE(driver.titles(), QStringList{"About Tamsk's Genome Editor"});
         QVERIFY(readOnly);
         QVERIFY(shownText.startsWith(QStringLiteral(

@@ -40,12 +40,12 @@ bool Save(QWidget& window, const QString& folder, const char* name)
     return saved;
 }
 
-// Marks genes so that every kind of status picture shows among the first rows of a list: a few
-// edited, selected, found and injected genes.
+// Marks genes so that more kinds of status picture show among the first rows of a list: a few
+// edited and selected genes, besides those the search and the injection marked.
 void MarkRows(GenomeDocument& document, const GeneView& view)
 {
     for (int row = 0; row < 18; ++row) {
-        GeneRecord* gene = view.geneModel().gene(row);
+        const GeneRecord* gene = view.gene(row);
         if (gene == nullptr)
             break;
         if (row % 5 == 2) {
@@ -56,10 +56,6 @@ void MarkRows(GenomeDocument& document, const GeneView& view)
         }
         if (row % 4 == 1 || row % 7 == 3)
             document.setSelected(*gene, true);
-        // Search and injection marks are set here directly, so that they show whatever the
-        // genome holds.
-        gene->found = gene->found || row % 6 == 4;
-        gene->injected = gene->injected || row % 8 == 6;
     }
 }
 
@@ -96,14 +92,12 @@ int main(int argc, char* argv[])
     Click(list, "stageAll");
     auto* listView = list.findChild<GeneView*>(QStringLiteral("geneList"));
     MarkRows(document, *listView);
-    window.geneListBrowser()->refreshGenes();
     listView->selectRow(5, true);
     bool saved = Save(window, folder, "gene-list.png");
 
     window.runCommand(command::ListByFileOrder);
     auto* orderView = window.geneOrderBrowser()->findChild<GeneView*>(QStringLiteral("geneOrder"));
     MarkRows(document, *orderView);
-    window.geneOrderBrowser()->refreshGenes();
     orderView->selectRow(4, true);
     saved = Save(window, folder, "gene-order.png") && saved;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MenuActions.h"
 #include "ScriptedUserDialogs.h"
 #include "TestGenomes.h"
 #include "app/MainWindow.h"
@@ -26,7 +27,7 @@ public:
     {
         m_window->show();
         for (GeneView* view : {listView(), orderView()})
-            new QAbstractItemModelTester(&view->geneModel(),
+            new QAbstractItemModelTester(view->model(),
                                          QAbstractItemModelTester::FailureReportingMode::QtTest,
                                          m_window.get());
     }
@@ -34,7 +35,7 @@ public:
     MainWindow& window() { return *m_window; }
     AppState& state() { return m_window->state(); }
     GenomeDocument& document() { return *state().document; }
-    Genome& genome() { return document().genome(); }
+    const Genome& genome() { return document().genome(); }
     QWidget& list() { return *m_window->geneListBrowser(); }
     QWidget& order() { return *m_window->geneOrderBrowser(); }
     GeneView* listView() { return list().findChild<GeneView*>(QStringLiteral("geneList")); }

@@ -250,7 +250,7 @@ private Q_SLOTS:
     }
 
     // The list holds the genome's own records, never copies: every row is a record of the chain,
-    // and a byte changed in a record shows in its row at once, without a rebuild.
+    // and a byte changed in a record shows in its row at once.
     void rowsAreTheGenomesRecords()
     {
         ScriptedUserDialogs dialogs;
@@ -272,7 +272,9 @@ private Q_SLOTS:
 
         // Row 1 is receptor 01 00 01, the second gene of the chain.
         QCOMPARE(Cell(view, 1, 2), QStringLiteral("01 02 03 04 05 06 07 02 "));
-        browser.genome().gene(1).data[0] = 0xAB;
+        GeneRecord edited = browser.genome().gene(1);
+        edited.data[0] = 0xAB;
+        browser.document().applyEdit(browser.genome().gene(1), edited);
         QCOMPARE(Cell(view, 1, 2), QStringLiteral("AB 02 03 04 05 06 07 02 "));
     }
 
@@ -341,8 +343,8 @@ private Q_SLOTS:
         browser.open(kGenomeV2, FilterGenes());
         Click(browser.list(), "type1");
         Click(browser.list(), "stageAll");
-        browser.window().runCommand(command::ListByFileOrder);
-        browser.window().runCommand(command::ListByGeneType);
+        TriggerMenu(browser.window(), command::ListByFileOrder);
+        TriggerMenu(browser.window(), command::ListByGeneType);
         QCOMPARE(ListedGenes(*browser.listView()), QStringList{"00 00 00"});
         QVERIFY(Button(browser.list(), "stage0")->isChecked());
         QVERIFY(!Button(browser.list(), "stageAll")->isChecked());
@@ -382,8 +384,11 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         BrowserWindow browser;
         browser.open(kGenomeV2, FilterGenes());
-        browser.genome().gene(0).found = true; // a search's mark
-        browser.genome().gene(4).found = true;
+        // A search that finds the first and the fifth gene.
+        const auto genes = FilterGenes();
+        const auto stored = hw::test::MakeGenome(kGenomeV2, {genes[0], genes[4]});
+        QVERIFY(browser.document().searchGenes(*stored).ok());
+        QVERIFY(browser.genome().gene(0).found && browser.genome().gene(4).found);
         Click(browser.list(), "typeFound");
         QCOMPARE(ListedGenes(*browser.listView()), (QStringList{"01 00 02", "03 00 00"}));
         QVERIFY(!Button(browser.list(), "exportSelected")->isEnabled());
@@ -433,9 +438,9 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         BrowserWindow browser;
         browser.open(kGenomeV2, FilterGenes());
-        browser.window().runCommand(command::HexEditAlways);
+        TriggerMenu(browser.window(), command::HexEditAlways);
         Click(browser.list(), "type1");
-        GeneRecord* gene = browser.listView()->geneModel().gene(row);
+        const GeneRecord* gene = browser.listView()->gene(row);
         ClickRow(*browser.listView(), row);
 
         ScopedModalDriver driver;
@@ -457,7 +462,7 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         BrowserWindow browser;
         browser.open(kGenomeV2, FilterGenes());
-        browser.window().runCommand(command::HexEditAlways);
+        TriggerMenu(browser.window(), command::HexEditAlways);
         Click(browser.list(), "type1");
         GeneView& view = *browser.listView();
         ClickRow(view, 1);
@@ -487,7 +492,7 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         BrowserWindow browser;
         browser.open(kGenomeV2, FilterGenes());
-        browser.window().runCommand(command::HexEditAlways);
+        TriggerMenu(browser.window(), command::HexEditAlways);
         Click(browser.list(), "type1");
         ScopedModalDriver driver;
         driver.then([](QDialog& dialog) { dialog.accept(); });
@@ -633,7 +638,7 @@ private Q_SLOTS:
         if (withGenes)
             browser.open(kGenomeV2, FilterGenes());
         else
-            browser.window().runCommand(command::NewV2);
+            TriggerMenu(browser.window(), command::NewV2);
         for (const QString& name : std::as_const(clicks))
             Click(browser.list(), name.toLatin1().constData());
         QCOMPARE(EnabledButtons(browser.list()), enabled);
@@ -680,7 +685,7 @@ private Q_SLOTS:
         QCOMPARE(StatusPicture(*browser.listView(), 1), 8 + 2);
         QCOMPARE(browser.listView()->selectedRow(), 0);
 
-        browser.window().runCommand(command::Save);
+        TriggerMenu(browser.window(), command::Save);
         QCOMPARE(browser.readFile(browser.path(QStringLiteral("open.gen"))), bytesBefore);
     }
 
@@ -689,14 +694,16 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("answers");
         QTest::addColumn<QStringList>("transcript");
         QTest::addColumn<bool>("written");
+        // A No lets the user choose another file: here the user cancels the second dialog.
+        QTest::addColumn<bool>("secondChoice");
         const QString question = QStringLiteral("Oops: The export file exists, overwrite ?");
         QTest::newRow("yes") << QList<int>{int(Answer::Yes)} << QStringList{"save file", question}
-                             << true;
+                             << true << false;
         QTest::newRow("no, then cancel the dialog")
             << QList<int>{int(Answer::No)} << QStringList{"save file", question, "save file"}
-            << false;
+            << false << true;
         QTest::newRow("cancel") << QList<int>{int(Answer::Cancel)}
-                                << QStringList{"save file", question} << false;
+                                << QStringList{"save file", question} << false << false;
     }
 
     void exportAsksBeforeOverwriting()
@@ -704,13 +711,16 @@ private Q_SLOTS:
         QFETCH(QList<int>, answers);
         QFETCH(QStringList, transcript);
         QFETCH(bool, written);
+        QFETCH(bool, secondChoice);
         ScriptedUserDialogs dialogs;
         BrowserWindow browser;
         browser.open(kGenomeV2, FilterGenes());
         Click(browser.list(), "type1");
         SelectRows(browser, {0});
         const QString existing = browser.writeBytes(QStringLiteral("old.gex"), {'o', 'l', 'd'});
-        dialogs.chooseFile(existing).chooseFile(QString());
+        dialogs.chooseFile(existing);
+        if (secondChoice)
+            dialogs.chooseFile(QString());
         for (int answer : std::as_const(answers))
             dialogs.answer(static_cast<Answer>(answer));
         Click(browser.list(), "exportSelected");
@@ -743,9 +753,9 @@ private Q_SLOTS:
         browser.open(kGenomeV2, FilterGenes());
         Click(browser.list(), "type1");
         SelectRows(browser, {1});
-        browser.window().runCommand(command::ListByFileOrder);
+        TriggerMenu(browser.window(), command::ListByFileOrder);
         QCOMPARE(StatusPicture(*browser.orderView(), 0), 8);
-        browser.window().runCommand(command::ListByGeneType);
+        TriggerMenu(browser.window(), command::ListByGeneType);
         Click(browser.list(), "typeSelected");
         QCOMPARE(ListedGenes(*browser.listView()), QStringList{"01 00 02"});
     }

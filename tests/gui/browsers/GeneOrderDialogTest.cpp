@@ -48,7 +48,7 @@ void OpenInOrderView(BrowserWindow& browser, GenomeVersion version,
                      const std::vector<GeneSpec>& genes)
 {
     browser.open(version, genes);
-    browser.window().runCommand(command::ListByFileOrder);
+    TriggerMenu(browser.window(), command::ListByFileOrder);
 }
 
 } // namespace
@@ -147,12 +147,12 @@ private Q_SLOTS:
         OpenInOrderView(browser, kGenomeV2, genes);
         GeneView& view = *browser.orderView();
         ClickRow(view, row);
-        const GeneRecord* moved = view.geneModel().gene(row);
+        const GeneRecord* moved = view.gene(row);
         Click(browser.order(), button.toLatin1().constData());
 
         QCOMPARE(ListedNumbers(view), order);
         QCOMPARE(view.selectedRow(), landsOn);
-        QCOMPARE(view.geneModel().gene(landsOn), moved);
+        QCOMPARE(view.gene(landsOn), moved);
         QCOMPARE(&browser.genome().gene(static_cast<std::size_t>(landsOn)), moved);
         QCOMPARE(Column(view, 1).last(), QStringLiteral("12"));
         QCOMPARE(StatusPicture(view, landsOn), 0);
@@ -160,7 +160,7 @@ private Q_SLOTS:
         QCOMPARE(browser.document().history().undoText(),
                  Button(browser.order(), button.toLatin1().constData())->text());
 
-        browser.window().runCommand(command::Save);
+        TriggerMenu(browser.window(), command::Save);
         std::vector<GeneSpec> saved;
         for (int id : std::as_const(order))
             saved.push_back(genes[static_cast<std::size_t>(id - 1)]);
@@ -196,7 +196,7 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         BrowserWindow browser;
         OpenInOrderView(browser, kGenomeV2, TwelveGenes());
-        browser.window().runCommand(command::HexEditAlways);
+        TriggerMenu(browser.window(), command::HexEditAlways);
         ClickRow(*browser.orderView(), 2);
         ScopedModalDriver driver;
         driver.then([](QDialog& dialog) {

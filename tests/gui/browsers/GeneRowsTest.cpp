@@ -2,6 +2,7 @@
 #include "app/StatusImages.h"
 #include "browsers/GeneListModel.h"
 #include "browsers/GeneOrderModel.h"
+#include "browsers/GeneRowsModel.h"
 #include "browsers/GeneView.h"
 #include "browsers/RowColourTable.h"
 
@@ -16,27 +17,47 @@ using hw::test::MakeGene;
 
 namespace {
 
-// A list of the given rows, shown, and what its viewport looks like.
-template <class Model> struct ShownList {
-    ShownList(std::vector<GeneRecord*> genes, GenomeVersion version,
+// A genome of the given genes in a document, its rows listed by type (every gene) or in file
+// order, shown, and what the list's viewport looks like.
+struct ShownList {
+    enum Kind { ByType, InFileOrder };
+
+    ShownList(Kind kind, std::vector<std::unique_ptr<GeneRecord>> genes, GenomeVersion version,
               std::vector<GeneRowDelegate::Cell> cells)
-        : view(model, std::move(cells), nullptr)
+        : document(MakeGenome(std::move(genes), version), QString()), list(rows, filter),
+          view(kind == ByType ? static_cast<QAbstractItemModel&>(list) : rows, std::move(cells),
+               nullptr)
     {
-        new QAbstractItemModelTester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest,
-                                     &view);
-        model.setRows(std::move(genes), version);
+        for (QAbstractItemModel* model : {static_cast<QAbstractItemModel*>(&rows),
+                                          static_cast<QAbstractItemModel*>(&list)})
+            new QAbstractItemModelTester(model,
+                                         QAbstractItemModelTester::FailureReportingMode::QtTest,
+                                         &view);
+        rows.setDocument(&document);
         view.fitColumns();
         view.resize(900, 140);
         view.show();
     }
 
+    static std::unique_ptr<Genome> MakeGenome(std::vector<std::unique_ptr<GeneRecord>> genes,
+                                              GenomeVersion version)
+    {
+        auto genome = std::make_unique<Genome>(version);
+        for (auto& gene : genes)
+            genome->append(std::move(gene));
+        return genome;
+    }
+
     QImage cell(int row, int column)
     {
         const QImage all = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        return all.copy(view.visualRect(model.index(row, column)));
+        return all.copy(view.visualRect(view.model()->index(row, column)));
     }
 
-    Model model;
+    GenomeDocument document;
+    GeneRowsModel rows;
+    GeneFilter filter{TypeChoice::All, SubtypeChoice::All, SexChoice::All, StageChoice::All};
+    GeneListModel list;
     GeneView view;
 };
 
@@ -148,10 +169,12 @@ private Q_SLOTS:
     // Gene list rows: the type's colour A on the header, the sub type's colour B on the data.
     void listRowColours()
     {
-        auto receptor = MakeGene({1, 0, 1, Bytes(8, 0x44)});
-        ShownList<GeneListModel> list({receptor.get()}, kGenomeV2,
-                                      {GeneRowDelegate::Cell::StatusPicture,
-                                       GeneRowDelegate::Cell::TextA, GeneRowDelegate::Cell::TextB});
+        std::vector<std::unique_ptr<GeneRecord>> genes;
+        genes.push_back(MakeGene({1, 0, 1, Bytes(8, 0x44)}));
+        const GeneRecord* receptor = genes.front().get();
+        ShownList list(ShownList::ByType, std::move(genes), kGenomeV2,
+                       {GeneRowDelegate::Cell::StatusPicture, GeneRowDelegate::Cell::TextA,
+                        GeneRowDelegate::Cell::TextB});
         QVERIFY(HasColour(list.cell(0, 1), qRgb(0, 128, 0)));
         QVERIFY(!HasColour(list.cell(0, 1), qRgb(255, 0, 0)));
         QVERIFY(HasColour(list.cell(0, 2), qRgb(255, 0, 0)));
@@ -167,14 +190,15 @@ private Q_SLOTS:
     // body organ has all three texts red in the gene order list.
     void orderRowColoursAndPictures()
     {
-        auto organ = MakeGene({3, 0, 1, Bytes(5, 1)});
-        auto marked = MakeGene({1, 0, 1, Bytes(8, 1)});
+        std::vector<std::unique_ptr<GeneRecord>> genes;
+        genes.push_back(MakeGene({3, 0, 1, Bytes(5, 1)}));
+        genes.push_back(MakeGene({1, 0, 1, Bytes(8, 1)}));
+        GeneRecord* marked = genes.back().get();
         marked->found = true;
         marked->modified = true;
         using Cell = GeneRowDelegate::Cell;
-        ShownList<GeneOrderModel> list(
-            {organ.get(), marked.get()}, kGenomeV2,
-            {Cell::StatusPicture, Cell::Number, Cell::TextA, Cell::TextB, Cell::TextC});
+        ShownList list(ShownList::InFileOrder, std::move(genes), kGenomeV2,
+                       {Cell::StatusPicture, Cell::Number, Cell::TextA, Cell::TextB, Cell::TextC});
         for (int column = 2; column <= 4; ++column) {
             const QImage cell = list.cell(0, column);
             QVERIFY(HasColour(cell, qRgb(255, 0, 0)));
@@ -191,8 +215,7 @@ private Q_SLOTS:
             QVERIFY(HasColour(cell, qRgb(255, 255, 255)));
             QCOMPARE(QColor(cell.pixel(cell.width() - 1, 0)), QColor(0, 0, 0));
         }
-        marked->selected = true;
-        list.model.rowChanged(1);
+        list.document.setSelected(*marked, true);
         QCOMPARE(PictureArea(list.cell(1, 0)), PictureOn(13, qRgb(0, 0, 0)));
     }
 };

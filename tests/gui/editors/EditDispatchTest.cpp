@@ -109,10 +109,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("dataLength");
         QTest::addColumn<int>("rowsFilled");
         QTest::addColumn<QString>("header");
-        QTest::newRow("V1, 9 bytes") << 1 << 9 << 1 << "67 65 6E 65 01 02 05 00 00 03 ";
-        QTest::newRow("V2, no data") << 2 << 0 << 0 << "67 65 6E 65 01 02 05 00 00 03 80 ";
-        QTest::newRow("V2, 256 bytes") << 2 << 256 << 8 << "67 65 6E 65 01 02 05 00 00 03 80 ";
-        QTest::newRow("V2, 300 bytes") << 2 << 300 << 8 << "67 65 6E 65 01 02 05 00 00 03 80 ";
+        // A length other than the kind's is questioned before the editor opens.
+        QTest::addColumn<bool>("lengthQuestion");
+        QTest::newRow("V1, 9 bytes") << 1 << 9 << 1 << "67 65 6E 65 01 02 05 00 00 03 " << false;
+        QTest::newRow("V2, no data") << 2 << 0 << 0 << "67 65 6E 65 01 02 05 00 00 03 80 "
+                                     << true;
+        QTest::newRow("V2, 256 bytes")
+            << 2 << 256 << 8 << "67 65 6E 65 01 02 05 00 00 03 80 " << true;
+        QTest::newRow("V2, 300 bytes")
+            << 2 << 300 << 8 << "67 65 6E 65 01 02 05 00 00 03 80 " << true;
     }
 
     void hexEditorShowsHeaderAndRowsOf32()
@@ -121,8 +126,10 @@ private Q_SLOTS:
         QFETCH(int, dataLength);
         QFETCH(int, rowsFilled);
         QFETCH(QString, header);
+        QFETCH(bool, lengthQuestion);
         ScriptedUserDialogs dialogs;
-        dialogs.answer(Answer::Yes); // the length question
+        if (lengthQuestion)
+            dialogs.answer(Answer::Yes);
         Genome genome(static_cast<GenomeVersion>(version));
         auto gene = MakeGene({1, 2, 5, Counting(static_cast<std::size_t>(dataLength)), 0, 3,
                               static_cast<std::uint8_t>(version == 2 ? 0x80 : 0)});

@@ -1,6 +1,31 @@
 #include "ScriptedUserDialogs.h"
 
+#include <QTest>
+
 namespace hw::gui::test {
+
+ScriptedUserDialogs::~ScriptedUserDialogs()
+{
+    // A test that failed already may have stopped before it used its answers.
+    if (QTest::currentTestFunction() == nullptr || QTest::currentTestFailed())
+        return;
+    QStringList unused;
+    if (!m_answers.isEmpty())
+        unused << QStringLiteral("%1 answer(s) queued but never asked for").arg(m_answers.size());
+    if (!m_files.isEmpty())
+        unused << QStringLiteral("file(s) queued but never chosen: \"%1\"")
+                      .arg(QStringList(m_files.begin(), m_files.end())
+                               .join(QStringLiteral("\", \"")));
+    if (!unused.isEmpty())
+        problem(unused.join(QStringLiteral("; ")));
+}
+
+void ScriptedUserDialogs::problem(const QString& text)
+{
+    m_problems << text;
+    if (QTest::currentTestFunction() != nullptr)
+        QTest::qFail(qPrintable(QStringLiteral("scripted dialogs: ") + text), __FILE__, __LINE__);
+}
 
 ScriptedUserDialogs& ScriptedUserDialogs::answer(Answer answer)
 {
@@ -35,7 +60,6 @@ QStringList ScriptedUserDialogs::transcript() const
 void ScriptedUserDialogs::clear()
 {
     m_shown.clear();
-    m_problems.clear();
     m_beeps = 0;
 }
 
@@ -52,7 +76,7 @@ Answer ScriptedUserDialogs::ask(QWidget*, const QString& caption, const QString&
     m_shown.append(
         {ShownBox::Question, caption, text, icon, buttons, FileKind::Genome, defaultAnswer});
     if (m_answers.isEmpty()) {
-        m_problems << QStringLiteral("no answer queued for \"%1\"").arg(text);
+        problem(QStringLiteral("no answer queued for \"%1: %2\"").arg(caption, text));
         return buttons == QuestionButtons::YesNoCancel ? Answer::Cancel : Answer::No;
     }
     return m_answers.dequeue();
@@ -63,7 +87,7 @@ QString ScriptedUserDialogs::nextFile(ShownBox::Kind kind, FileKind fileKind)
     m_shown.append(
         {kind, QString(), QString(), MessageIcon::Information, QuestionButtons::YesNo, fileKind});
     if (m_files.isEmpty()) {
-        m_problems << QStringLiteral("no file queued for a file dialog");
+        problem(QStringLiteral("no file queued for a file dialog"));
         return {};
     }
     return m_files.dequeue();

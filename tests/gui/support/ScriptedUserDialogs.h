@@ -9,6 +9,11 @@
 
 // A stand-in for the message boxes and file dialogs: records every box the program shows, with
 // its caption, text and icon, and answers questions and file choices from queues.
+//
+// A test cannot pass by a question nobody expected: a question or file choice that finds no
+// answer queued fails the running test where it is asked (and is answered No, Cancel or no
+// file so that the program goes on), and answers or files still queued when the double goes
+// away at the end of the test fail it too.
 namespace hw::gui::test {
 
 struct ShownBox {
@@ -24,6 +29,9 @@ struct ShownBox {
 class ScriptedUserDialogs : public UserDialogs {
 public:
     ScriptedUserDialogs() : m_scope(*this) {}
+    ~ScriptedUserDialogs() override;
+    ScriptedUserDialogs(const ScriptedUserDialogs&) = delete;
+    ScriptedUserDialogs& operator=(const ScriptedUserDialogs&) = delete;
 
     // What to answer next.
     ScriptedUserDialogs& answer(Answer answer);
@@ -33,6 +41,7 @@ public:
     // "caption: text" of every box, in order; file choices read "open file" / "save file".
     QStringList transcript() const;
     int beeps() const { return m_beeps; }
+    // Forgets the boxes shown and the beeps; queued answers and problems stay.
     void clear();
 
     // Answers and files queued but never asked for, and boxes that found no answer queued.
@@ -49,6 +58,8 @@ public:
 
 private:
     QString nextFile(ShownBox::Kind kind, FileKind fileKind);
+    // Records the problem and fails the running test function, if any.
+    void problem(const QString& text);
 
     ScopedUserDialogs m_scope;
     QQueue<Answer> m_answers;
