@@ -12,8 +12,8 @@ struct Failure {
     std::string message;
 };
 
-// The value of an operation, or the failure that prevented it.
-template <class T> class Result {
+// The value of an operation, or the failure that prevented it. Neither may be dropped unread.
+template <class T> class [[nodiscard]] Result {
 public:
     Result(T value) : m_state(std::move(value)) {}
     Result(Failure failure) : m_state(std::move(failure)) {}
@@ -34,7 +34,7 @@ private:
 };
 
 // Success without a value, or a failure.
-class Status {
+class [[nodiscard]] Status {
 public:
     Status() = default;
     Status(Failure failure) : m_error(std::move(failure.message)), m_failed(true) {}
