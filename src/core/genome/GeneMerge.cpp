@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <ranges>
 #include <unordered_map>
 
 namespace hw {
@@ -22,21 +23,19 @@ public:
 
     std::optional<std::size_t> find(const GeneRecord& gene) const
     {
-        const auto it = m_first.find(Key(gene));
+        const auto it = m_first.find(gene.identityKey());
         if (it == m_first.end())
             return std::nullopt;
         return it->second;
     }
 
     // Keeps an earlier gene of the same identity.
-    void add(const GeneRecord& gene, std::size_t index) { m_first.try_emplace(Key(gene), index); }
-
-private:
-    static std::uint32_t Key(const GeneRecord& gene)
+    void add(const GeneRecord& gene, std::size_t index)
     {
-        return std::uint32_t{gene.type()} << 16 | std::uint32_t{gene.subtype()} << 8 | gene.id();
+        m_first.try_emplace(gene.identityKey(), index);
     }
 
+private:
     std::unordered_map<std::uint32_t, std::size_t> m_first;
 };
 
@@ -123,12 +122,12 @@ Result<MergeOutcome> MergeGenes(Genome& target, Genome& source)
 void UndoMerge(Genome& target, MergeOutcome& outcome)
 {
     // Later steps may have replaced genes that earlier steps put in, so go backwards.
-    for (auto step = outcome.steps.rbegin(); step != outcome.steps.rend(); ++step) {
-        if (step->replaced) {
-            target.replace(step->index, std::move(step->replaced));
+    for (auto& step : std::views::reverse(outcome.steps)) {
+        if (step.replaced) {
+            target.replace(step.index, std::move(step.replaced));
         } else {
-            assert(step->index + 1 == target.geneCount());
-            target.take(step->index);
+            assert(step.index + 1 == target.geneCount());
+            target.take(step.index);
         }
     }
     outcome.steps.clear();

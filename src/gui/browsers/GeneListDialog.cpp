@@ -25,12 +25,6 @@ constexpr int kButtonWidth = 53;
 constexpr int kWideButtonWidth = 70;
 constexpr int kButtonHeight = 14;
 
-// Sort key of a gene: type, sub type and sub type number, most significant first.
-std::uint32_t OrderKey(const GeneRecord& gene)
-{
-    return std::uint32_t{gene.type()} << 16 | std::uint32_t{gene.subtype()} << 8 | gene.id();
-}
-
 } // namespace
 
 GeneListDialog::GeneListDialog(AppState& state, QWidget* parent) : GeneBrowser(state, parent)
@@ -122,7 +116,7 @@ void GeneListDialog::refreshGenes()
         std::vector<std::pair<std::uint32_t, GeneRecord*>> keyed;
         for (const auto& gene : genome.genes()) {
             if (PassesGeneFilter(*gene, genome.version(), m_state.filter))
-                keyed.emplace_back(OrderKey(*gene), gene.get());
+                keyed.emplace_back(gene->identityKey(), gene.get());
         }
         // Genes of the same kind and number keep their order in the chain.
         std::stable_sort(keyed.begin(), keyed.end(),

@@ -1,5 +1,7 @@
 #include "browsers/GeneListModel.h"
 
+#include "catalogue/GeneText.h"
+
 #include <algorithm>
 #include <array>
 
@@ -8,14 +10,6 @@ namespace {
 
 constexpr std::array<const char*, GeneListModel::ColumnCount> kTitles = {"status", "gene header",
                                                                          "gene data"};
-
-const char kHexDigits[] = "0123456789ABCDEF";
-
-void AppendHex(QString& text, std::uint8_t value)
-{
-    text += QLatin1Char(kHexDigits[value >> 4]);
-    text += QLatin1Char(kHexDigits[value & 0x0F]);
-}
 
 // Header bytes after the marker: type, sub type, sub type number, spare, active since, flags,
 // and the mutation rate in V2.
@@ -28,29 +22,15 @@ std::size_t HeaderBytesShown(GenomeVersion version)
 
 QString GeneHeaderText(const GeneRecord& gene, GenomeVersion version)
 {
-    QString text;
-    text.reserve(4 + 3 * static_cast<qsizetype>(HeaderBytesShown(version)));
-    // A marker changed in the hex editor may hold bytes that are not letters.
-    for (std::size_t i = kMarkerByte; i < kTypeByte; ++i) {
-        const std::uint8_t byte = gene.header[i];
-        text += QLatin1Char(byte >= 0x20 && byte < 0x7F ? static_cast<char>(byte) : '.');
-    }
-    for (std::size_t i = kTypeByte; i < kTypeByte + HeaderBytesShown(version); ++i) {
-        text += QLatin1Char(' ');
-        AppendHex(text, gene.header[i]);
-    }
-    return text;
+    return QString::fromStdString(hw::GeneHeaderText(version, gene));
 }
 
 QString GeneDataText(const GeneRecord& gene)
 {
     const std::size_t shown = std::min(gene.dataLength(), kShownDataBytes);
-    QString text;
-    text.reserve(3 * static_cast<qsizetype>(shown));
-    for (std::size_t i = 0; i < shown; ++i) {
-        AppendHex(text, gene.data[i]);
+    QString text = QString::fromStdString(HexBytes(std::span(gene.data).first(shown)));
+    if (shown != 0)
         text += QLatin1Char(' ');
-    }
     return text;
 }
 
