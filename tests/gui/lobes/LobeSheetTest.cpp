@@ -759,10 +759,20 @@ private Q_SLOTS:
                 auto* advanced = On<QCheckBox>(sheet, kGeneral, QStringLiteral("advancedMode"));
                 lobeId = On<QLabel>(sheet, kGeneral, QStringLiteral("lobeId"))->text();
                 description = On<QLabel>(sheet, kGeneral, QStringLiteral("description"))->text();
+                // Captions look as enabled as their controls.
+                QLabel* caption = nullptr;
+                for (QLabel* label : sheet.findChildren<QLabel*>()) {
+                    if (label->buddy() == activeSince)
+                        caption = label;
+                }
+                QVERIFY(caption != nullptr);
+                QCOMPARE(caption->text(), QStringLiteral("active since"));
                 QVERIFY(!advanced->isChecked());
                 QVERIFY(!activeSince->isEnabled());
+                QVERIFY(!caption->isEnabled());
                 advanced->click();
                 QVERIFY(activeSince->isEnabled());
+                QVERIFY(caption->isEnabled());
                 QVERIFY(
                     On<ByteSlider>(sheet, kGeneral, QStringLiteral("mutationRate"))->isEnabled());
                 activeSince->setCurrentIndex(5);
