@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QPushButton>
+
 #include <set>
 
 using namespace hw;
