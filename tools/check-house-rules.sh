@@ -35,11 +35,33 @@ if [ ! -f "$build/compile_commands.json" ]; then
     echo "No $build/compile_commands.json: configure first (cmake --preset default)."
     exit 1
 fi
-# Only the program's own translation units; generated moc files and tests are left out.
-mapfile -t tidy < <(git ls-files -- 'src/*.cpp')
-if ! printf '%s\n' "${tidy[@]}" |
-    xargs -P "$jobs" -n 4 clang-tidy-14 -p "$build" --quiet 2> >(grep -v ' warnings\? generated\.$' >&2); then
-    failed=1
+# Only the program's own translation units; generated moc files and tests are left out. A file
+# found clean is remembered (in the build folder) until it, a header of the program, .clang-tidy
+# or its compile command changes, so that a second run checks only what changed.
+passed="$build/clang-tidy-passed"
+mkdir -p "$passed"
+common=$( (cat .clang-tidy; git ls-files -z -- 'src/*.h' | xargs -0 cat) | sha1sum | cut -c1-40)
+keys=()
+todo=()
+while IFS= read -r file; do
+    command=$(grep -F "\"file\": \"$PWD/$file\"" -B3 "$build/compile_commands.json" || true)
+    key=$( (echo "$common"; echo "$command"; cat "$file") | sha1sum | cut -c1-40)
+    if [ ! -f "$passed/$key" ]; then
+        todo+=("$file")
+        keys+=("$key")
+    fi
+done < <(git ls-files -- 'src/*.cpp')
+echo "${#todo[@]} files to check"
+if [ ${#todo[@]} -gt 0 ]; then
+    if printf '%s\n' "${todo[@]}" |
+        xargs -P "$jobs" -n 4 clang-tidy-14 -p "$build" --quiet \
+            2> >(grep -v ' warnings\? generated\.$' >&2); then
+        for key in "${keys[@]}"; do
+            touch "$passed/$key"
+        done
+    else
+        failed=1
+    fi
 fi
 
 if [ "$failed" -ne 0 ]; then

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
-#include <ranges>
 #include <unordered_map>
 
 namespace hw {
@@ -122,12 +121,12 @@ Result<MergeOutcome> MergeGenes(Genome& target, Genome& source)
 void UndoMerge(Genome& target, MergeOutcome& outcome)
 {
     // Later steps may have replaced genes that earlier steps put in, so go backwards.
-    for (auto& step : std::views::reverse(outcome.steps)) {
-        if (step.replaced) {
-            target.replace(step.index, std::move(step.replaced));
+    for (auto step = outcome.steps.rbegin(); step != outcome.steps.rend(); ++step) {
+        if (step->replaced) {
+            target.replace(step->index, std::move(step->replaced));
         } else {
-            assert(step.index + 1 == target.geneCount());
-            target.take(step.index);
+            assert(step->index + 1 == target.geneCount());
+            target.take(step->index);
         }
     }
     outcome.steps.clear();

@@ -42,7 +42,7 @@ QString ChooseFileToSaveOrOverwrite(QWidget* owner, FileKind kind)
                                  ? QStringLiteral("The genome file exists, overwrite ?")
                                  : QStringLiteral("The export file exists, overwrite ?");
     for (;;) {
-        const QString fileName = Dialogs().chooseFileToSave(owner, kind);
+        QString fileName = Dialogs().chooseFileToSave(owner, kind);
         if (fileName.isEmpty() || !QFileInfo::exists(fileName))
             return fileName;
         const Answer answer =
