@@ -73,7 +73,7 @@ DendriteDynamicsPage::DendriteDynamicsPage(EditorContext& context, const LobeLay
         if (amount.page != LobePageKind::DendriteDynamics ||
             std::strcmp(amount.group, strengthGroup) != 0)
             continue;
-        adjustment->addWidget(new QLabel(QString::fromLatin1(amount.caption), strength), row, 0);
+        adjustment->addWidget(makeCaption(amount.controlName(), strength), row, 0);
         adjustment->addWidget(field<QWidget>(amount.controlName()), row++, 1);
         adjustment->addWidget(rules[rule++], row++, 1);
     }

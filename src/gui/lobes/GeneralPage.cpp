@@ -50,7 +50,7 @@ GeneralPage::GeneralPage(EditorContext& context, const LobeLayout& layout)
             continue;
         const int row = cell / 2;
         const int column = 2 * (cell % 2);
-        grid->addWidget(new QLabel(QString::fromLatin1(spec.caption), place), row, column);
+        grid->addWidget(makeCaption(spec.controlName(), place), row, column);
         grid->addWidget(field<QWidget>(spec.controlName()), row, column + 1);
         ++cell;
     }

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 
 #include <cstring>
 
@@ -56,6 +57,15 @@ void LobePage::makeFields(LobePageKind page, std::size_t dendrite)
     }
 }
 
+LobePage::PlacedField* LobePage::placedField(const char* name)
+{
+    for (PlacedField& placed : m_fields) {
+        if (std::strcmp(placed.spec->controlName(), name) == 0)
+            return &placed;
+    }
+    return nullptr;
+}
+
 QWidget* LobePage::fieldWidget(const char* name) const
 {
     for (const PlacedField& placed : m_fields) {
@@ -63,6 +73,16 @@ QWidget* LobePage::fieldWidget(const char* name) const
             return placed.widget;
     }
     return nullptr;
+}
+
+QLabel* LobePage::makeCaption(const char* name, QWidget* parent)
+{
+    PlacedField* placed = placedField(name);
+    auto* caption = new QLabel(QString::fromLatin1(placed->spec->caption), parent);
+    caption->setBuddy(placed->widget);
+    caption->setEnabled(placed->widget->isEnabled());
+    placed->caption = caption;
+    return caption;
 }
 
 QGroupBox* LobePage::makeFieldGroup(const char* group, bool fieldsStayAtSizeHint)
@@ -73,7 +93,7 @@ QGroupBox* LobePage::makeFieldGroup(const char* group, bool fieldsStayAtSizeHint
         rows->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     for (const PlacedField& placed : m_fields) {
         if (std::strcmp(placed.spec->group, group) == 0)
-            rows->addRow(QString::fromLatin1(placed.spec->caption), placed.widget);
+            rows->addRow(makeCaption(placed.spec->controlName(), box), placed.widget);
     }
     return box;
 }
@@ -147,9 +167,14 @@ std::span<std::uint8_t> LobePage::ruleAt(std::size_t offset) const
     return std::span<std::uint8_t>(gene().data).subspan(offset, m_layout.ruleLength);
 }
 
+// A caption looks as enabled as its control.
 void LobePage::enableFor(QWidget& control, std::size_t offset) const
 {
     control.setEnabled(hasBytes(offset));
+    for (const PlacedField& placed : m_fields) {
+        if (placed.widget == &control && placed.caption != nullptr)
+            placed.caption->setEnabled(control.isEnabled());
+    }
 }
 
 void LobePage::loadByte(ByteSlider& control, std::size_t offset) const

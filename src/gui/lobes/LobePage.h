@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
 
 // One page of the lobe sheet. A page shows the sheet's copy of the gene when it is built, and
 // writes its controls back into the copy when the sheet leaves it (another tab, or OK while it
@@ -45,6 +46,9 @@ protected:
     }
     // A group box holding the fields of `group`, a row each: caption, then control.
     QGroupBox* makeFieldGroup(const char* group, bool fieldsStayAtSizeHint = false);
+    // The caption of a field, for pages that place it themselves; it looks as enabled as the
+    // field's control.
+    QLabel* makeCaption(const char* name, QWidget* parent);
     // Shows the byte of one field, or of every field in their order.
     void loadField(const char* name);
     void loadFields();
@@ -79,10 +83,12 @@ private:
         const LobeFieldSpec* spec;
         QWidget* widget;
         std::size_t offset;
+        QLabel* caption = nullptr;
     };
 
     void enableFor(QWidget& control, std::size_t offset) const;
     QWidget* fieldWidget(const char* name) const;
+    PlacedField* placedField(const char* name);
     void loadField(const PlacedField& placed);
 
     std::vector<PlacedField> m_fields;

@@ -820,6 +820,19 @@ private Q_SLOTS:
                     !On<StateRuleField>(sheet, page, QStringLiteral("D0 Loose every state rule"))
                          ->isEnabled());
                 QVERIFY(!On<ByteSlider>(sheet, page, QStringLiteral("Loose every"))->isEnabled());
+                // Captions look as enabled as their controls, on every page.
+                QStringList mismatched;
+                QStringList off;
+                for (const QLabel* caption : sheet.findChildren<QLabel*>()) {
+                    const QWidget* control = caption->buddy();
+                    if (control != nullptr && caption->isEnabled() != control->isEnabled())
+                        mismatched << caption->text();
+                    if (control != nullptr && !caption->isEnabled() &&
+                        sheet.findChild<QWidget*>(page)->isAncestorOf(caption))
+                        off << caption->text();
+                }
+                QCOMPARE(mismatched, QStringList());
+                QCOMPARE(off, QStringList{"Loose every"});
                 On<ByteSlider>(sheet, page, QStringLiteral("Gain every"))->setValue(0x44);
                 On<ByteSlider>(sheet, page, QStringLiteral("Loose every"))->setValue(0x55);
                 for (const QString& other : kPages)
