@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWindow>
+
 #include <cstdio>
 
 namespace hw::bench {

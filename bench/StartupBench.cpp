@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

@@ -3,6 +3,9 @@
 # Warnings and sanitizers: for every target, tests included.
 add_library(hw_build_flags INTERFACE)
 target_compile_options(hw_build_flags INTERFACE -Wall -Wextra -Wpedantic)
+if(HW_WARNINGS_AS_ERRORS)
+    target_compile_options(hw_build_flags INTERFACE -Werror)
+endif()
 if(HW_SANITIZE)
     target_compile_options(hw_build_flags INTERFACE
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -2,7 +2,8 @@
 # One entry point for setting up, building, running and testing Helixwright on Debian 12.
 #
 #   tools/dev.sh run    install what is missing, build, start the editor on an example genome
-#   tools/dev.sh test   install what is missing, build, run the whole test suite: the normal
+#   tools/dev.sh test   install what is missing, build with warnings as errors, check the house
+#                       rules (tools/check-house-rules.sh), run the whole test suite: the normal
 #                       build, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
 #                       and a bounded fuzzing run of the genome reader
 #   tools/dev.sh build  install what is missing and build
@@ -17,6 +18,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core desktop-file-utils dpkg-dev help2man appstream
     clang libclang-rt-14-dev
+    clang-format-14 clang-tidy-14
 )
 
 install_missing() {
@@ -39,7 +41,7 @@ install_missing() {
 }
 
 build() {
-    cmake --preset default
+    cmake --preset default "$@"
     cmake --build --preset default
 }
 
@@ -56,7 +58,8 @@ case "${1:-}" in
         ;;
     test)
         install_missing
-        build
+        build -DHW_WARNINGS_AS_ERRORS=ON
+        tools/check-house-rules.sh build
         ctest --preset default
         cmake --preset asan
         cmake --build --preset asan
@@ -68,7 +71,7 @@ case "${1:-}" in
         build
         ;;
     *)
-        sed -n '2,11p' "$0"
+        sed -n '2,12p' "$0"
         exit 2
         ;;
 esac

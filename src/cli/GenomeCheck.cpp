@@ -1,6 +1,6 @@
 #include "GenomeCheck.h"
 
-#include "catalogue/GeneCatalogue.h"
+#include "catalogue/GeneFit.h"
 #include "genome/ReadBackCheck.h"
 
 #include <map>
@@ -11,16 +11,13 @@ namespace {
 // The editor's own words, without its offer to continue.
 std::optional<std::string> CatalogueFinding(GenomeVersion version, const GeneRecord& gene)
 {
-    const GeneTypeEntry* type = FindGeneType(gene.type());
-    const GeneSubtypeEntry* subtype = type ? FindGeneSubtype(*type, gene.subtype()) : nullptr;
-    if (subtype == nullptr)
-        return "Gene description not found!";
-    if (!subtype->presentIn(version))
-        return "Genes of this kind should not appear in V" + std::to_string(version) + "!";
-    if (gene.dataLength() != subtype->dataLength(version)) {
-        return "Expected " + std::to_string(subtype->dataLength(version)) +
-               " bytes gene data; found " + std::to_string(gene.dataLength()) + " bytes.";
-    }
+    const GeneFit fit = CheckGeneFit(version, gene);
+    if (!fit.known())
+        return DescriptionNotFoundText();
+    if (!fit.presentInVersion)
+        return NotInVersionText(version);
+    if (!fit.lengthFits())
+        return LengthMismatchText(fit);
     return std::nullopt;
 }
 
@@ -41,9 +38,7 @@ std::vector<CheckFinding> CheckGenome(const Genome& genome)
                 {index, "will not read back: " + DescribeReadBackProblem(problem->second)});
     }
     if (WouldWriteUnreadableEmptyV1(genome)) {
-        findings.push_back(
-            {std::nullopt,
-             "a V1 file without genes holds only \"gend\" and cannot be opened again"});
+        findings.push_back({std::nullopt, UnreadableEmptyV1Text()});
     }
     return findings;
 }

@@ -72,8 +72,7 @@ int WriteGenomeFile(const QString& fileName, const Genome& genome, Io& io, GeneS
                << ") will not read back: " << DescribeReadBackProblem(problem) << '\n';
     }
     if (WouldWriteUnreadableEmptyV1(genome, which)) {
-        io.err << Text(OutputName(fileName))
-               << ": a V1 file without genes holds only \"gend\" and cannot be opened again\n";
+        io.err << Text(OutputName(fileName)) << ": " << UnreadableEmptyV1Text() << '\n';
         return kExitFindings;
     }
     return problems.empty() ? kExitOk : kExitFindings;

@@ -16,13 +16,17 @@ TEST(GeneText, HeaderShowsTheMarkerAndEveryHeaderByteOfTheVersion)
     EXPECT_EQ(GeneHeaderText(kGenomeV1, *gene), "gene 01 02 05 AB 00 03");
 }
 
-TEST(GeneText, MarkerStopsAtItsFirstZeroByteAndKeepsItsPlace)
+TEST(GeneText, DamagedMarkerBytesShowAsDotsInTheirPlaces)
 {
     auto gene = test::MakeGene({0, 0, 1, {}});
     gene->header[2] = 0;
-    EXPECT_EQ(GeneHeaderText(kGenomeV1, *gene), "  ge 00 00 01 00 00 00");
+    EXPECT_EQ(GeneHeaderText(kGenomeV1, *gene), "ge.e 00 00 01 00 00 00");
     gene->header[0] = 0;
-    EXPECT_EQ(GeneHeaderText(kGenomeV1, *gene), "     00 00 01 00 00 00");
+    gene->header[3] = 0x07; // a bell must not reach a terminal
+    EXPECT_EQ(GeneHeaderText(kGenomeV1, *gene), ".e.. 00 00 01 00 00 00");
+    gene->header[1] = 0x7F;
+    gene->header[2] = 0xE9;
+    EXPECT_EQ(GeneHeaderText(kGenomeV1, *gene), ".... 00 00 01 00 00 00");
 }
 
 TEST(GeneText, BytesAreUpperCaseHexPairsBetweenBlanks)

@@ -1,10 +1,12 @@
 #include "lobes/LobeLayout.h"
 
 #include "catalogue/GeneCatalogue.h"
+#include "lobes/LobeFields.h"
 #include "lobes/StateRule.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,33 @@ TEST_P(LobeLayoutOfVersion, FieldsCoverTheDataOnce)
     }
     for (std::size_t i = 0; i < owner.size(); ++i)
         EXPECT_FALSE(owner[i].empty()) << "byte " << i << " belongs to no field";
+}
+
+// The lobe sheet's field table reaches every one-byte field exactly once ("Winner takes all" is
+// the pages' own code), and no field of the table lies outside the data.
+TEST_P(LobeLayoutOfVersion, LobeSheetFieldsReachEveryByteFieldOnce)
+{
+    const LobeLayout& layout = Layout(GetParam());
+    std::map<std::size_t, std::string> reached{{layout.winnerTakesAll, "Winner takes all"}};
+    for (const LobeFieldSpec& field : LobeFields()) {
+        const bool perDendrite = field.growth != nullptr || field.dynamics != nullptr;
+        EXPECT_EQ(int(field.lobe != nullptr) + int(field.growth != nullptr) +
+                      int(field.dynamics != nullptr),
+                  1)
+            << field.controlName();
+        for (std::size_t dendrite = 0; dendrite < (perDendrite ? 2u : 1u); ++dendrite) {
+            const std::size_t offset = field.offsetIn(layout, dendrite);
+            const std::string name = "D" + std::to_string(dendrite) + " " + field.controlName();
+            EXPECT_LT(offset, layout.dataLength) << name;
+            const auto [at, added] = reached.emplace(offset, name);
+            EXPECT_TRUE(added) << name << " shares byte " << offset << " with " << at->second;
+        }
+    }
+    for (const Field& field : AllFields(layout)) {
+        if (field.length == 1) {
+            EXPECT_TRUE(reached.contains(field.offset)) << field.name << " has no control";
+        }
+    }
 }
 
 TEST_P(LobeLayoutOfVersion, LengthsAgreeWithTheCatalogueAndTheRules)

@@ -8,10 +8,14 @@ namespace hw {
 
 std::string GeneHeaderText(GenomeVersion version, const GeneRecord& gene)
 {
-    const std::string_view marker = gene.marker();
-    const std::string_view shown = marker.substr(0, std::min(marker.find('\0'), marker.size()));
-    std::string text(4 - shown.size(), ' ');
-    text += shown;
+    std::string text;
+    // A damaged marker (or one changed in the hex editor) may hold bytes that are not letters:
+    // each shows as a dot, so that the marker keeps its four places and nothing unprintable
+    // reaches a list or a terminal.
+    for (std::size_t index = kMarkerByte; index < kTypeByte; ++index) {
+        const std::uint8_t byte = gene.header[index];
+        text += byte >= 0x20 && byte < 0x7F ? static_cast<char>(byte) : '.';
+    }
     const std::size_t end = GeneHeaderSize(version);
     for (std::size_t index = kTypeByte; index < end; ++index) {
         text += ' ';

@@ -11,8 +11,8 @@
 namespace hw {
 
 // The marker and header bytes: "gene 01 02 05 00 00 03 80" (gene type, sub type, sub type
-// number, spare byte, active since, flags and, for V2 only, the mutation rate). The marker is
-// printed up to its first zero byte and right-aligned in four places.
+// number, spare byte, active since, flags and, for V2 only, the mutation rate). Each marker byte
+// that is not a printable ASCII character shows as ".".
 std::string GeneHeaderText(GenomeVersion version, const GeneRecord& gene);
 
 // Bytes as two upper-case hex digits each, separated by single blanks: "03 3A 01".

@@ -15,7 +15,8 @@ namespace hw {
 
 enum class FieldKind {
     Slider,        // 0..255, shows the byte itself
-    NameList,      // 256-entry drop-down of a name table; position = byte
+    NameList,      // 256-entry drop-down of a name table; position = byte, or = the bits of
+                   // `mask` when it has one
     DependentList, // like NameList, but the table depends on the values of other fields
     CheckBit,      // a check box for the bits of `mask` in the byte
     RadioBit,  // two radio buttons: `caption` sets the bits of `mask`, `clearCaption` clears them
@@ -41,12 +42,14 @@ struct FieldSpec {
     std::size_t offset = 0;
     // The label before the control, none when empty; the text of a check box or radio button.
     const char* caption = "";
+    // The control's object name, for controls known by name; by default "field_<offset>".
+    const char* name = nullptr;
     const char* group = "";            // the group box the control belongs to
     const NameTable* table = nullptr;  // NameList
     TableChooser chooser = nullptr;    // DependentList
     std::size_t selectors[2] = {0, 0}; // DependentList: offsets of the fields it follows
     std::size_t selectorCount = 0;
-    std::uint8_t mask = 0;          // CheckBit, RadioBit
+    std::uint8_t mask = 0;          // CheckBit, RadioBit, NameList over bits
     const char* clearCaption = "";  // RadioBit
     std::size_t length = 1;         // Text
     const char* allowed = nullptr;  // Text: the only characters accepted, or any
@@ -60,13 +63,26 @@ struct FieldSpec {
     std::size_t width() const { return kind == FieldKind::Text ? length : 1; }
 };
 
+// Which bytes of a gene a layout's offsets count in.
+enum class FieldBytes {
+    Data,   // from the first data byte
+    Header, // GeneRecord::header, marker included
+};
+
 // The fields of one kind of gene, in data-offset order (the order they are stored in).
 struct EditorLayout {
     EditorKind kind = EditorKind::None;
     std::span<const FieldSpec> fields;
+    FieldBytes bytes = FieldBytes::Data;
 };
 
 // The layout of a kind, or nullptr for kinds whose editor is not made of fields (the lobe sheet).
 const EditorLayout* FindEditorLayout(EditorKind kind);
+
+// The "Gene header" group every gene editor shows, in the order it shows it: "active since",
+// "Sex dependence", the mutation rate (V2 only: a V1 header has no such byte) and the four flag
+// boxes. The flags byte is rebuilt whole from its controls, so bits they do not show are
+// cleared. Gene type, sub type, sub type number and the spare byte are never edited here.
+const EditorLayout& GeneHeaderLayout();
 
 } // namespace hw

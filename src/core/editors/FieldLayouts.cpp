@@ -1,6 +1,7 @@
 // The fields of each typed gene editor. Offsets count from the first data byte.
 
 #include "editors/FieldLayout.h"
+#include "genome/GeneRecord.h"
 
 namespace hw {
 namespace {
@@ -161,6 +162,19 @@ const FieldSpec kPigmentBleedFields[] = {
     {.kind = Slider, .offset = 1, .caption = "Swap", .lowLabel = "low", .highLabel = "high"},
 };
 
+// Every header field unlocks in advanced mode only.
+const FieldSpec kHeaderFields[] = {
+    {.kind = NameList, .offset = kActiveSinceByte, .caption = "active since", .name = "activeSince", .table = &LifeStageNames, .lock = AdvancedMode},
+    {.kind = NameList, .offset = kFlagsByte, .caption = "Sex dependence", .name = "sexDependence", .table = &SexNames, .mask = kFlagSexMask, .lock = AdvancedMode},
+    {.kind = Slider, .offset = kMutationRateByte, .caption = "Mutation rate", .name = "mutationRate", .lowLabel = "low", .highLabel = "high", .lock = AdvancedModeV2Only},
+    {.kind = CheckBit, .offset = kFlagsByte, .caption = "mutable", .name = "mutable", .mask = kFlagMutable, .lock = AdvancedMode},
+    {.kind = CheckBit, .offset = kFlagsByte, .caption = "duplicatable", .name = "duplicatable", .mask = kFlagDuplicatable, .lock = AdvancedMode, .besidePrevious = true},
+    {.kind = CheckBit, .offset = kFlagsByte, .caption = "deletable", .name = "deletable", .mask = kFlagDeletable, .lock = AdvancedMode},
+    {.kind = CheckBit, .offset = kFlagsByte, .caption = "dormancy", .name = "dormancy", .mask = kFlagDormant, .lock = AdvancedMode, .besidePrevious = true},
+};
+
+const EditorLayout kHeaderLayout{EditorKind::None, kHeaderFields, FieldBytes::Header};
+
 const EditorLayout kLayouts[] = {
     {EditorKind::Organ, kOrganFields},
     {EditorKind::Receptor, kReceptorFields},
@@ -188,6 +202,11 @@ const EditorLayout* FindEditorLayout(EditorKind kind)
             return &layout;
     }
     return nullptr;
+}
+
+const EditorLayout& GeneHeaderLayout()
+{
+    return kHeaderLayout;
 }
 
 } // namespace hw

@@ -9,8 +9,6 @@
 // Export is a save of the selected genes; import is a load followed by a merge.
 namespace hw {
 
-inline constexpr const char* kExportFileExists = "The export file exists, overwrite ?";
-
 Status ExportSelectedGenes(const QString& fileName, const Genome& genome);
 
 // Loads the file and merges its genes into the genome. Fails with the reader's message or the

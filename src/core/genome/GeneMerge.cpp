@@ -22,21 +22,19 @@ public:
 
     std::optional<std::size_t> find(const GeneRecord& gene) const
     {
-        const auto it = m_first.find(Key(gene));
+        const auto it = m_first.find(gene.identityKey());
         if (it == m_first.end())
             return std::nullopt;
         return it->second;
     }
 
     // Keeps an earlier gene of the same identity.
-    void add(const GeneRecord& gene, std::size_t index) { m_first.try_emplace(Key(gene), index); }
-
-private:
-    static std::uint32_t Key(const GeneRecord& gene)
+    void add(const GeneRecord& gene, std::size_t index)
     {
-        return std::uint32_t{gene.type()} << 16 | std::uint32_t{gene.subtype()} << 8 | gene.id();
+        m_first.try_emplace(gene.identityKey(), index);
     }
 
+private:
     std::unordered_map<std::uint32_t, std::size_t> m_first;
 };
 

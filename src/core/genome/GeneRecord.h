@@ -34,6 +34,7 @@ enum GeneFlagBits : std::uint8_t {
     kFlagSexMask = 0x18,
     kFlagDormant = 0x20,
 };
+inline constexpr int kFlagSexShift = 3;
 
 // The header fields by name, as read from a record.
 struct GeneHeader {
@@ -65,6 +66,8 @@ struct GeneRecord {
     std::uint8_t activeSince() const { return header[kActiveSinceByte]; }
     std::uint8_t flags() const { return header[kFlagsByte]; }
     std::uint8_t mutationRate() const { return header[kMutationRateByte]; }
+    // The sex dependence bits of the flags: 0 both, 1 male, 2 female, 3 the fourth choice.
+    std::uint8_t sexDependence() const { return (flags() & kFlagSexMask) >> kFlagSexShift; }
     std::size_t dataLength() const { return data.size(); }
 
     GeneHeader fields() const;
@@ -73,6 +76,11 @@ struct GeneRecord {
 
     // Genes are told apart across genomes by gene type, sub type and sub type number.
     bool sameIdentity(const GeneRecord& other) const;
+    // The identity as one number that sorts by gene type, then sub type, then sub type number.
+    std::uint32_t identityKey() const
+    {
+        return std::uint32_t{type()} << 16 | std::uint32_t{subtype()} << 8 | id();
+    }
 
     // Index of the status picture: selected 8 + modified 4 + injected 2 + found 1.
     int statusIndex() const;

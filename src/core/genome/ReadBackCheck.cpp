@@ -48,6 +48,11 @@ bool WouldWriteUnreadableEmptyV1(const Genome& genome, GeneSelection which)
     return genome.selectedCount() == 0;
 }
 
+std::string UnreadableEmptyV1Text()
+{
+    return "a V1 file without genes holds only \"gend\" and cannot be opened again";
+}
+
 std::string DescribeReadBackProblem(const ReadBackProblem& problem)
 {
     const std::string offset = std::to_string(problem.offset);

@@ -35,6 +35,10 @@ std::vector<ReadBackProblem> FindReadBackProblems(const Genome& genome,
 // consists of "gend" alone, which has no magic.
 bool WouldWriteUnreadableEmptyV1(const Genome& genome, GeneSelection which = GeneSelection::All);
 
+// Why, as the user reads it: "a V1 file without genes holds only "gend" and cannot be opened
+// again".
+std::string UnreadableEmptyV1Text();
+
 // Why the gene would not read back, as the user reads it: "its data holds "gend" at offset 3,
 // where the genome would end".
 std::string DescribeReadBackProblem(const ReadBackProblem& problem);

@@ -15,8 +15,8 @@ struct Failure {
     std::string detail = {};
 };
 
-// The value of an operation, or the failure that prevented it.
-template <class T> class Result {
+// The value of an operation, or the failure that prevented it. Neither may be dropped unread.
+template <class T> class [[nodiscard]] Result {
 public:
     Result(T value) : m_state(std::move(value)) {}
     Result(Failure failure) : m_state(std::move(failure)) {}
@@ -39,7 +39,7 @@ private:
 };
 
 // Success without a value, or a failure.
-class Status {
+class [[nodiscard]] Status {
 public:
     Status() = default;
     Status(Failure failure)

@@ -18,7 +18,6 @@ const QString kSaveChangesQuestion = QStringLiteral("Do you want to save your ch
 const QString kClosingCaption = QStringLiteral("Closing current file");
 const QString kLoseChangesQuestion = QStringLiteral("You will loose your changes! Continue ?");
 const QString kReloadingCaption = QStringLiteral("Reloading file");
-const QString kOverwriteQuestion = QStringLiteral("The genome file exists, overwrite ?");
 
 } // namespace
 
@@ -165,20 +164,9 @@ bool MainWindow::saveDocumentAs()
 {
     if (!m_state.documentOpen())
         return false;
-    QString fileName;
-    for (;;) {
-        fileName = Dialogs().chooseFileToSave(this, FileKind::Genome);
-        if (fileName.isEmpty())
-            return false;
-        if (!QFileInfo::exists(fileName))
-            break;
-        const Answer answer = Dialogs().ask(this, QStringLiteral("Oops"), kOverwriteQuestion,
-                                            QuestionButtons::YesNoCancel);
-        if (answer == Answer::Cancel)
-            return false;
-        if (answer == Answer::Yes)
-            break;
-    }
+    const QString fileName = ChooseFileToSaveOrOverwrite(this, FileKind::Genome);
+    if (fileName.isEmpty())
+        return false;
     // Declining the write keeps the document under the name it had.
     if (!confirmUnreadableGenes())
         return false;

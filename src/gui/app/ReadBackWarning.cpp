@@ -22,8 +22,10 @@ bool ConfirmWritingUnreadableGenes(QWidget* owner, const Genome& genome, GeneSel
 
     QStringList lines;
     if (unreadableEmpty) {
-        lines << QStringLiteral("A V1 file without genes holds only \"gend\" and cannot be "
-                                "opened again.");
+        // The finding as a sentence of its own.
+        QString sentence = QString::fromStdString(UnreadableEmptyV1Text()) + QLatin1Char('.');
+        sentence[0] = sentence[0].toUpper();
+        lines << sentence;
     } else {
         lines << QStringLiteral("These genes will not read back as they are written:");
         for (std::size_t i = 0; i < problems.size() && i < kListedAtMost; ++i) {

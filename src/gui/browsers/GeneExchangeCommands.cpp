@@ -5,27 +5,13 @@
 #include "genome/GeneExchange.h"
 #include "platform/UserDialogs.h"
 
-#include <QFileInfo>
-
 namespace hw::gui {
 
 bool RunGeneExport(QWidget* owner, const Genome& genome)
 {
-    QString fileName;
-    for (;;) {
-        fileName = Dialogs().chooseFileToSave(owner, FileKind::GeneExport);
-        if (fileName.isEmpty())
-            return false;
-        if (!QFileInfo::exists(fileName))
-            break;
-        const Answer answer =
-            Dialogs().ask(owner, QStringLiteral("Oops"), QString::fromLatin1(kExportFileExists),
-                          QuestionButtons::YesNoCancel);
-        if (answer == Answer::Cancel)
-            return false;
-        if (answer == Answer::Yes)
-            break;
-    }
+    const QString fileName = ChooseFileToSaveOrOverwrite(owner, FileKind::GeneExport);
+    if (fileName.isEmpty())
+        return false;
     if (!ConfirmWritingUnreadableGenes(owner, genome, GeneSelection::SelectedOnly))
         return false;
     if (const Status written = ExportSelectedGenes(fileName, genome); !written) {

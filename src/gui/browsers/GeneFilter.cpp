@@ -56,8 +56,7 @@ bool PassesGeneFilter(const GeneRecord& gene, GenomeVersion version, const GeneF
         }
     }
 
-    if (filter.sex != SexChoice::All &&
-        ((gene.flags() & kFlagSexMask) >> 3) != static_cast<int>(filter.sex))
+    if (filter.sex != SexChoice::All && gene.sexDependence() != static_cast<int>(filter.sex))
         return false;
     if (filter.stage == StageChoice::Unknown)
         return gene.activeSince() >= 7;

@@ -1,19 +1,12 @@
 #include "browsers/GeneListModel.h"
 
 #include "browsers/GeneRowsModel.h"
+#include "catalogue/GeneText.h"
 
 #include <algorithm>
 
 namespace hw::gui {
 namespace {
-
-const char kHexDigits[] = "0123456789ABCDEF";
-
-void AppendHex(QString& text, std::uint8_t value)
-{
-    text += QLatin1Char(kHexDigits[value >> 4]);
-    text += QLatin1Char(kHexDigits[value & 0x0F]);
-}
 
 // Header bytes after the marker: type, sub type, sub type number, spare, active since, flags,
 // and the mutation rate in V2.
@@ -22,28 +15,11 @@ std::size_t HeaderBytesShown(GenomeVersion version)
     return GeneHeaderSize(version) - kTypeByte;
 }
 
-// Sort key of a gene: type, sub type and sub type number, most significant first.
-std::uint32_t OrderKey(const GeneRecord& gene)
-{
-    return std::uint32_t{gene.type()} << 16 | std::uint32_t{gene.subtype()} << 8 | gene.id();
-}
-
 } // namespace
 
 QString GeneHeaderText(const GeneRecord& gene, GenomeVersion version)
 {
-    QString text;
-    text.reserve(GeneHeaderTextLength(version));
-    // A marker changed in the hex editor may hold bytes that are not letters.
-    for (std::size_t i = kMarkerByte; i < kTypeByte; ++i) {
-        const std::uint8_t byte = gene.header[i];
-        text += QLatin1Char(byte >= 0x20 && byte < 0x7F ? static_cast<char>(byte) : '.');
-    }
-    for (std::size_t i = kTypeByte; i < kTypeByte + HeaderBytesShown(version); ++i) {
-        text += QLatin1Char(' ');
-        AppendHex(text, gene.header[i]);
-    }
-    return text;
+    return QString::fromStdString(hw::GeneHeaderText(version, gene));
 }
 
 int GeneHeaderTextLength(GenomeVersion version)
@@ -54,12 +30,9 @@ int GeneHeaderTextLength(GenomeVersion version)
 QString GeneDataText(const GeneRecord& gene)
 {
     const std::size_t shown = std::min(gene.dataLength(), kShownDataBytes);
-    QString text;
-    text.reserve(3 * static_cast<qsizetype>(shown));
-    for (std::size_t i = 0; i < shown; ++i) {
-        AppendHex(text, gene.data[i]);
+    QString text = QString::fromStdString(HexBytes(std::span(gene.data).first(shown)));
+    if (shown != 0)
         text += QLatin1Char(' ');
-    }
     return text;
 }
 
@@ -115,7 +88,7 @@ void GeneListModel::readKeys(int first, int last)
 {
     for (int row = first; row <= last; ++row) {
         if (const GeneRecord* gene = m_genes.gene(row))
-            m_keys[static_cast<std::size_t>(row)] = OrderKey(*gene);
+            m_keys[static_cast<std::size_t>(row)] = gene->identityKey();
     }
 }
 

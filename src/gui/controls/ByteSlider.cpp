@@ -26,7 +26,9 @@ ByteSlider::ByteSlider(QWidget* parent, const QString& lowLabel, const QString& 
     if (!highLabel.isEmpty())
         layout->addWidget(new QLabel(highLabel, this));
     layout->addWidget(m_value);
+    // The track bar takes the focus for the whole control, which Tab treats as one stop.
     setFocusProxy(m_slider);
+    setFocusPolicy(m_slider->focusPolicy());
 
     connect(m_slider, &QSlider::valueChanged, this, [this](int value) {
         m_value->setText(QString::number(value));

@@ -1,5 +1,6 @@
 #include "controls/HexEditControl.h"
 
+#include "catalogue/GeneText.h"
 #include "platform/UserDialogs.h"
 
 #include <QFocusEvent>
@@ -35,13 +36,9 @@ const QString kHexDigits = QStringLiteral("0123456789ABCDEF");
 
 QString DisplayText(const std::vector<std::uint8_t>& bytes)
 {
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()) * kCharactersPerByte);
-    for (std::uint8_t byte : bytes) {
-        text += kHexDigits.at(byte >> 4);
-        text += kHexDigits.at(byte & 0x0F);
+    QString text = QString::fromStdString(HexBytes(bytes));
+    if (!bytes.empty())
         text += QLatin1Char(' ');
-    }
     return text;
 }
 

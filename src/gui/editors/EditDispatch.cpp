@@ -1,5 +1,6 @@
 #include "editors/EditDispatch.h"
 
+#include "catalogue/GeneFit.h"
 #include "editors/HexEditorDialog.h"
 #include "platform/UserDialogs.h"
 
@@ -12,25 +13,13 @@ bool AskToContinue(QWidget* owner, const QString& question)
                          QuestionButtons::YesNo) == Answer::Yes;
 }
 
-// The catalogue entry of the gene's kind, or nullptr.
-const GeneSubtypeEntry* FindKind(const GeneRecord& gene)
-{
-    const GeneTypeEntry* type = FindGeneType(gene.type());
-    return type != nullptr ? FindGeneSubtype(*type, gene.subtype()) : nullptr;
-}
-
 // The presence and length questions; false when the user answered anything but Yes.
-bool GeneFitsOrUserAgrees(QWidget* owner, GenomeVersion version, const GeneSubtypeEntry& kind,
-                          const GeneRecord& gene)
+bool GeneFitsOrUserAgrees(QWidget* owner, GenomeVersion version, const GeneFit& fit)
 {
-    if (!kind.presentIn(version) && !AskToContinue(owner, NotInVersionQuestion(version)))
+    if (!fit.presentInVersion && !AskToContinue(owner, NotInVersionQuestion(version)))
         return false;
-    const std::uint32_t expected = kind.dataLength(version);
-    if (gene.dataLength() != expected &&
-        !AskToContinue(owner, QStringLiteral("Expected %1 bytes gene data; found %2 bytes.\n"
-                                             "Continue anyway ?")
-                                  .arg(expected)
-                                  .arg(gene.dataLength())))
+    if (!fit.lengthFits() && !AskToContinue(owner, QString::fromStdString(LengthMismatchText(fit)) +
+                                                       QStringLiteral("\nContinue anyway ?")))
         return false;
     return true;
 }
@@ -60,8 +49,7 @@ int OpenHexEditor(EditorContext& context, EditorKind)
 
 QString NotInVersionQuestion(GenomeVersion version)
 {
-    return QStringLiteral("Genes of this kind should not appear in V%1!\nContinue anyway?")
-        .arg(version == kGenomeV2 ? 2 : 1);
+    return QString::fromStdString(NotInVersionText(version)) + QStringLiteral("\nContinue anyway?");
 }
 
 bool EditGene(QWidget* owner, bool advanced, const Genome& genome, GeneRecord& gene,
@@ -70,15 +58,15 @@ bool EditGene(QWidget* owner, bool advanced, const Genome& genome, GeneRecord& g
     const GenomeVersion version = genome.version();
     if (!IsKnownGenomeVersion(version))
         return false;
-    const GeneSubtypeEntry* kind = FindKind(gene);
-    const EditorOpener open = kind != nullptr ? FindEditorOpener(kind->editor) : nullptr;
+    const GeneFit fit = CheckGeneFit(version, gene);
+    const EditorOpener open = fit.known() ? FindEditorOpener(fit.kind->editor) : nullptr;
     if (open == nullptr) {
         ShowError(owner, QString::fromLatin1(kCannotHandleGene));
         return false;
     }
-    if (!GeneFitsOrUserAgrees(owner, version, *kind, gene))
+    if (!GeneFitsOrUserAgrees(owner, version, fit))
         return false;
-    return RunEditor(open, kind->editor, owner, advanced, genome, gene, confirmed);
+    return RunEditor(open, fit.kind->editor, owner, advanced, genome, gene, confirmed);
 }
 
 bool HexEditGene(QWidget* owner, bool advanced, const Genome& genome, GeneRecord& gene,
@@ -87,10 +75,12 @@ bool HexEditGene(QWidget* owner, bool advanced, const Genome& genome, GeneRecord
     const GenomeVersion version = genome.version();
     if (!IsKnownGenomeVersion(version))
         return false;
-    if (const GeneSubtypeEntry* kind = FindKind(gene)) {
-        if (!GeneFitsOrUserAgrees(owner, version, *kind, gene))
+    const GeneFit fit = CheckGeneFit(version, gene);
+    if (fit.known()) {
+        if (!GeneFitsOrUserAgrees(owner, version, fit))
             return false;
-    } else if (!AskToContinue(owner, QString::fromLatin1(kDescriptionNotFound))) {
+    } else if (!AskToContinue(owner, QString::fromStdString(DescriptionNotFoundText()) +
+                                         QStringLiteral(" Continue anyway ?"))) {
         return false;
     }
     return RunEditor(&OpenHexEditor, EditorKind::None, owner, advanced, genome, gene, confirmed);

@@ -14,7 +14,6 @@ namespace hw::gui {
 inline constexpr const char* kCannotHandleGene =
     "This version of \"Helixwright\" can not handle the\nselected gene! Please wait for the next "
     "version.";
-inline constexpr const char* kDescriptionNotFound = "Gene description not found! Continue anyway ?";
 inline constexpr const char* kDispatchCaption = "Ooops";
 
 // Runs a kind's editor on the context: 1 when it ended with OK, 2 with Cancel, -1 when it could

@@ -19,6 +19,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <bit>
 
 namespace hw::gui {
 
@@ -53,13 +54,26 @@ public:
     }
     QComboBox* combo() const { return m_combo; }
     QWidget* widget() const override { return m_combo; }
-    void show(std::span<const std::uint8_t> bytes) override { SelectComboByte(*m_combo, bytes[0]); }
+    // A list over some bits of its byte shows them as a number; storing ORs that number back
+    // into the byte, unmasked, so that a position beyond the bits' range reaches the bits above.
+    void show(std::span<const std::uint8_t> bytes) override
+    {
+        SelectComboByte(*m_combo,
+                        m_spec.mask != 0 ? (bytes[0] & m_spec.mask) >> shift() : bytes[0]);
+    }
     void addTo(FieldWrites& writes) const override
     {
-        writes[m_spec.offset] = {ComboByte(*m_combo)};
+        if (m_spec.mask == 0) {
+            writes[m_spec.offset] = {ComboByte(*m_combo)};
+            return;
+        }
+        auto& byte = writes.try_emplace(m_spec.offset, std::vector<std::uint8_t>{0}).first->second;
+        byte[0] |= static_cast<std::uint8_t>((ComboByte(*m_combo) << shift()) & 0xFF);
     }
 
 private:
+    int shift() const { return std::countr_zero(m_spec.mask); }
+
     QComboBox* m_combo;
 };
 

@@ -19,7 +19,7 @@ void FieldEditorDialog::storeData()
 {
     FieldWrites writes = m_form->collectWrites();
     adjustWrites(writes);
-    FieldForm::applyWrites(*context().gene, context().changed, writes);
+    m_form->applyWrites(*context().gene, context().changed, writes);
 }
 
 void FieldEditorDialog::applyAdvancedMode(bool advanced)

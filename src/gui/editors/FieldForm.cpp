@@ -67,8 +67,10 @@ void FieldForm::buildControls(QWidget* container)
             auto control = MakeFieldControl(*spec, m_version, parent);
             QWidget* widget = control->widget();
             widget->setObjectName(
-                QStringLiteral("field_%1").arg(spec->offset) +
-                (spec->mask != 0 ? QStringLiteral("_%1").arg(spec->mask) : QString()));
+                spec->name != nullptr
+                    ? QString::fromLatin1(spec->name)
+                    : QStringLiteral("field_%1").arg(spec->offset) +
+                          (spec->mask != 0 ? QStringLiteral("_%1").arg(spec->mask) : QString()));
             QLabel* label = nullptr;
             if (!control->captionInside()) {
                 if (*spec->caption != '\0') {
@@ -144,13 +146,22 @@ void FieldForm::connectDependentLists()
     }
 }
 
+std::span<const std::uint8_t> FieldForm::bytesOf(const GeneRecord& gene) const
+{
+    if (m_layout.bytes == FieldBytes::Header)
+        return std::span(gene.header).first(GeneHeaderSize(m_version));
+    return gene.data;
+}
+
 void FieldForm::load(const GeneRecord& gene)
 {
-    m_stored = gene.data;
+    const std::span<const std::uint8_t> bytes = bytesOf(gene);
+    m_stored.assign(bytes.begin(), bytes.end());
     for (std::size_t i = 0; i < m_controls.size(); ++i) {
         FieldControl* control = m_controls[i].get();
         const FieldSpec& spec = control->spec();
-        const bool present = existsInVersion(spec) && HasDataBytes(gene, spec.offset, spec.width());
+        const bool present = existsInVersion(spec) && spec.offset <= bytes.size() &&
+                             spec.width() <= bytes.size() - spec.offset;
         control->setPresent(present);
         QSignalBlocker blocker(ComboOf(*control));
         if (spec.kind == FieldKind::DependentList) {
@@ -163,7 +174,7 @@ void FieldForm::load(const GeneRecord& gene)
             FitPopupToEntries(*ComboOf(*control));
         }
         if (present) {
-            control->show(std::span(gene.data).subspan(spec.offset, spec.width()));
+            control->show(bytes.subspan(spec.offset, spec.width()));
         } else {
             const std::vector<std::uint8_t> zeros(spec.width(), 0);
             control->show(zeros);
@@ -209,14 +220,21 @@ FieldWrites FieldForm::collectWrites() const
     return writes;
 }
 
-void FieldForm::applyWrites(GeneRecord& gene, bool& changed, const FieldWrites& writes)
+void FieldForm::applyWrites(GeneRecord& gene, bool& changed, const FieldWrites& writes) const
 {
     for (const auto& [offset, bytes] : writes) {
-        if (bytes.size() == 1)
+        if (m_layout.bytes == FieldBytes::Header)
+            SetGeneHeaderByte(gene, changed, bytes[0], offset);
+        else if (bytes.size() == 1)
             SetGeneDataByte(gene, changed, bytes[0], offset);
         else
             SetGeneDataBytes(gene, changed, bytes, offset);
     }
+}
+
+void FieldForm::store(GeneRecord& gene, bool& changed) const
+{
+    applyWrites(gene, changed, collectWrites());
 }
 
 QWidget* FieldForm::control(std::size_t offset) const

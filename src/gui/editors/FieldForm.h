@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 class QComboBox;
@@ -32,26 +33,29 @@ public:
     FieldForm(const EditorLayout& layout, GenomeVersion version, QWidget* container);
     ~FieldForm() override;
 
-    // Shows the gene's data; its bytes as they are now are the "stored" values that dependent
-    // lists return to.
+    // Shows the gene's bytes (its data, or its header for a header layout); its bytes as they
+    // are now are the "stored" values that dependent lists return to.
     void load(const GeneRecord& gene);
     // Enables the fields that advanced mode unlocks, or disables them.
     void applyAdvancedMode(bool advanced);
     // What the controls hold, ready to store: one entry per byte or run that the gene has.
     FieldWrites collectWrites() const;
     // Stores the writes into the gene in offset order; sets `changed` when a byte differs.
-    static void applyWrites(GeneRecord& gene, bool& changed, const FieldWrites& writes);
+    void applyWrites(GeneRecord& gene, bool& changed, const FieldWrites& writes) const;
+    // collectWrites, then applyWrites.
+    void store(GeneRecord& gene, bool& changed) const;
 
     // The control of the field at `offset` (for bit fields, the first), for editors that arrange
     // or adjust their controls themselves, and for tests.
     QWidget* control(std::size_t offset) const;
     QComboBox* list(std::size_t offset) const;
     ByteSlider* slider(std::size_t offset) const;
-    // The data as it was when the editor opened.
+    // The bytes as they were when the editor opened.
     const std::vector<std::uint8_t>& storedData() const { return m_stored; }
     GenomeVersion version() const { return m_version; }
 
 private:
+    std::span<const std::uint8_t> bytesOf(const GeneRecord& gene) const;
     void buildControls(QWidget* container);
     void connectDependentLists();
     // Fields of the other version only are hidden, and never read or written.

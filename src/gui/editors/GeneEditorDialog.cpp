@@ -1,73 +1,59 @@
 #include "editors/GeneEditorDialog.h"
 
+#include "editors/EditorFrame.h"
 #include "editors/EditorTitle.h"
-#include "editors/GeneHeaderGroup.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace hw::gui {
 
 GeneEditorDialog::GeneEditorDialog(EditorContext& context)
-    : QDialog(context.owner), m_context(context), m_description(new QLabel(this)),
-      m_header(new GeneHeaderGroup(context.version(), this)),
+    : QDialog(context.owner), m_context(context),
+      m_frame(new EditorFrame(context, EditorFrame::Header::Fields, this)),
       m_dataGroup(new QGroupBox(QStringLiteral("Gene data"), this)),
-      m_advanced(new QCheckBox(QStringLiteral("advanced mode"), this))
+      m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
     setObjectName(QStringLiteral("geneEditor"));
     setWindowTitle(EditorTitle(context.version(), *context.gene));
-    m_description->setObjectName(QStringLiteral("description"));
-    m_description->setText(EditorDescription(context.version(), *context.gene));
-    m_description->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_dataGroup->setObjectName(QStringLiteral("geneData"));
-    m_advanced->setObjectName(QStringLiteral("advancedMode"));
 
-    auto* descriptionRow = new QHBoxLayout;
-    descriptionRow->addWidget(new QLabel(QStringLiteral("original description :"), this));
-    descriptionRow->addWidget(m_description, 1);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &GeneEditorDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &GeneEditorDialog::reject);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &GeneEditorDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &GeneEditorDialog::reject);
     auto* bottomRow = new QHBoxLayout;
-    bottomRow->addWidget(m_advanced);
+    bottomRow->addWidget(m_frame->advancedMode());
     bottomRow->addStretch();
-    bottomRow->addWidget(buttons);
+    bottomRow->addWidget(m_buttons);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(descriptionRow);
-    layout->addWidget(m_header);
+    layout->addLayout(m_frame->descriptionRow());
+    layout->addWidget(m_frame->header());
     layout->addWidget(m_dataGroup, 1);
     layout->addLayout(bottomRow);
 
-    // Advanced mode only changes what may be edited, never a value.
-    connect(m_advanced, &QCheckBox::toggled, this, [this](bool on) {
-        m_context.advanced = on;
-        setAdvancedMode(on);
-    });
+    connect(m_frame, &EditorFrame::advancedModeChanged, this,
+            [this](bool advanced) { applyAdvancedMode(advanced); });
 }
 
 void GeneEditorDialog::start()
 {
-    m_header->load(*m_context.gene);
+    m_frame->load();
     loadData();
-    m_advanced->setChecked(m_context.advanced);
-    setAdvancedMode(m_context.advanced);
-}
-
-void GeneEditorDialog::setAdvancedMode(bool advanced)
-{
-    m_header->setEditable(advanced);
-    applyAdvancedMode(advanced);
+    // The kind's controls exist by now: Tab visits them after the header, before the buttons.
+    QList<QWidget*> parts{m_frame->header()};
+    parts << WidgetsInLayoutOrder(*m_dataGroup) << m_dataGroup << m_frame->advancedMode()
+          << m_buttons->button(QDialogButtonBox::Ok) << m_buttons->button(QDialogButtonBox::Cancel);
+    OrderTabs(*this, parts);
+    applyAdvancedMode(m_context.advanced);
 }
 
 void GeneEditorDialog::accept()
 {
-    m_header->store(*m_context.gene, m_context.changed);
+    m_frame->store();
     storeData();
     QDialog::accept();
 }

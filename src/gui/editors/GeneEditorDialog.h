@@ -4,17 +4,17 @@
 
 #include <QDialog>
 
-class QCheckBox;
+class QDialogButtonBox;
 class QGroupBox;
-class QLabel;
 
 // The frame every typed gene editor shares: the title and "original description :" line from
 // the catalogue, the "Gene header" group, a "Gene data" group for the kind's own controls, the
 // "advanced mode" box, and OK and Cancel. Nothing reaches the gene before OK; on OK the header is
-// stored first, then the data.
+// stored first, then the data. Tab runs from top to bottom: header, data, advanced mode, OK,
+// Cancel.
 namespace hw::gui {
 
-class GeneHeaderGroup;
+class EditorFrame;
 
 class GeneEditorDialog : public QDialog {
     Q_OBJECT
@@ -39,13 +39,10 @@ protected:
     virtual void applyAdvancedMode(bool /*advanced*/) {}
 
 private:
-    void setAdvancedMode(bool advanced);
-
     EditorContext& m_context;
-    QLabel* m_description;
-    GeneHeaderGroup* m_header;
+    EditorFrame* m_frame;
     QGroupBox* m_dataGroup;
-    QCheckBox* m_advanced;
+    QDialogButtonBox* m_buttons;
 };
 
 } // namespace hw::gui

@@ -1,6 +1,7 @@
 #include "editors/HexEditorDialog.h"
 
 #include "controls/HexEditControl.h"
+#include "editors/EditorFrame.h"
 #include "editors/EditorTitle.h"
 #include "editors/GeneWriting.h"
 #include "platform/ModalRunner.h"
@@ -8,8 +9,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -25,27 +24,15 @@ constexpr std::size_t kRows = 8;
 // first 256 data bytes in eight rows of 32. Bytes past the first 256 are kept as they are.
 class HexEditorDialog final : public QDialog {
 public:
-    explicit HexEditorDialog(EditorContext& context) : QDialog(context.owner), m_context(context)
+    explicit HexEditorDialog(EditorContext& context)
+        : QDialog(context.owner), m_context(context),
+          m_frame(new EditorFrame(context, EditorFrame::Header::Bytes, this))
     {
         setObjectName(QStringLiteral("hexEditor"));
         const GeneRecord& gene = *context.gene;
         setWindowTitle(EditorTitle(context.version(), gene));
-        m_headerSize = GeneHeaderSize(context.version());
         m_data = gene.data;
-
-        auto* description = new QLabel(EditorDescription(context.version(), gene), this);
-        description->setObjectName(QStringLiteral("description"));
-        auto* descriptionRow = new QHBoxLayout;
-        descriptionRow->addWidget(new QLabel(QStringLiteral("original description :"), this));
-        descriptionRow->addWidget(description, 1);
-
-        auto* headerGroup = new QGroupBox(QStringLiteral("Gene header"), this);
-        m_header = new HexEditControl(headerGroup);
-        m_header->setObjectName(QStringLiteral("headerBytes"));
-        m_header->setBytes(std::span(gene.header).first(m_headerSize));
-        auto* headerLayout = new QHBoxLayout(headerGroup);
-        headerLayout->addWidget(m_header);
-        headerLayout->addStretch();
+        m_frame->load();
 
         auto* dataGroup = new QGroupBox(QStringLiteral("Gene data"), this);
         auto* dataLayout = new QVBoxLayout(dataGroup);
@@ -69,8 +56,8 @@ public:
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
         auto* layout = new QVBoxLayout(this);
-        layout->addLayout(descriptionRow);
-        layout->addWidget(headerGroup);
+        layout->addLayout(m_frame->descriptionRow());
+        layout->addWidget(m_frame->header());
         layout->addWidget(dataGroup);
         layout->addWidget(buttons);
     }
@@ -78,12 +65,7 @@ public:
     void accept() override
     {
         GeneRecord& gene = *m_context.gene;
-        std::array<std::uint8_t, kMaxHeaderSize> header{};
-        if (m_header->getBytes(std::span(header).first(m_headerSize)) &&
-            !std::equal(header.begin(), header.begin() + m_headerSize, gene.header.begin())) {
-            std::copy_n(header.begin(), m_headerSize, gene.header.begin());
-            m_context.changed = true;
-        }
+        m_frame->store();
         // A row that cannot give its bytes back leaves them as they were.
         for (std::size_t row = 0; row < kRows; ++row) {
             if (m_rowBytes[row] != 0)
@@ -95,9 +77,8 @@ public:
 
 private:
     EditorContext& m_context;
-    std::size_t m_headerSize = 10;
+    EditorFrame* m_frame;
     std::vector<std::uint8_t> m_data;
-    HexEditControl* m_header = nullptr;
     std::array<HexEditControl*, kRows> m_rows{};
     std::array<std::size_t, kRows> m_rowBytes{};
 };

@@ -1,10 +1,8 @@
 #include "lobes/CellBodyPage.h"
 
-#include "controls/ByteSlider.h"
 #include "lobes/StateRuleField.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -12,19 +10,13 @@
 namespace hw::gui {
 
 CellBodyPage::CellBodyPage(EditorContext& context, const LobeLayout& layout)
-    : LobePage(QStringLiteral("Cell body"), context, layout),
-      m_threshold(MakeLobeSlider(QStringLiteral("Nominal threshold"), this)),
-      m_leakage(MakeLobeSlider(QStringLiteral("Leakage rate"), this)),
-      m_rest(MakeLobeSlider(QStringLiteral("Rest state"), this)),
-      m_inputGain(MakeLobeSlider(QStringLiteral("Input gain lo-hi"), this)),
-      m_winner(new QCheckBox(QStringLiteral("Winner takes all"), this))
+    : LobePage(QStringLiteral("Cell body"), context, layout)
 {
+    makeFields(LobePageKind::CellBody);
+    m_winner = new QCheckBox(QStringLiteral("Winner takes all"), this);
     m_winner->setObjectName(m_winner->text());
 
-    auto* dynamics = new QGroupBox(QStringLiteral("Cell body dynamics"), this);
-    auto* sliders = new QFormLayout(dynamics);
-    for (ByteSlider* slider : {m_threshold, m_leakage, m_rest, m_inputGain})
-        sliders->addRow(slider->objectName(), slider);
+    QGroupBox* dynamics = makeFieldGroup("Cell body dynamics");
 
     // Flags the game does not use; shown for completeness, never set or read.
     auto* unused = new QGroupBox(QStringLiteral("Unused flags"), this);
@@ -49,10 +41,7 @@ CellBodyPage::CellBodyPage(EditorContext& context, const LobeLayout& layout)
     page->addWidget(ruleGroup);
     page->addStretch();
 
-    loadByte(*m_threshold, layout.nominalThreshold);
-    loadByte(*m_leakage, layout.leakageRate);
-    loadByte(*m_rest, layout.restState);
-    loadByte(*m_inputGain, layout.inputGain);
+    loadFields();
     rule->setRule(version(), ruleAt(layout.neuroneRule));
     m_winner->setChecked(byteAt(layout.winnerTakesAll) != 0);
     m_winner->setEnabled(hasBytes(layout.winnerTakesAll));
@@ -61,10 +50,7 @@ CellBodyPage::CellBodyPage(EditorContext& context, const LobeLayout& layout)
 
 void CellBodyPage::store()
 {
-    storeByte(*m_threshold, layout().nominalThreshold);
-    storeByte(*m_leakage, layout().leakageRate);
-    storeByte(*m_rest, layout().restState);
-    storeByte(*m_inputGain, layout().inputGain);
+    storeFields();
     if (m_winnerChanged)
         storeByte(m_winner->isChecked() ? 1 : 0, layout().winnerTakesAll);
 }

@@ -1,9 +1,7 @@
 #include "lobes/DendriteDynamicsPage.h"
 
-#include "controls/ByteSlider.h"
 #include "lobes/StateRuleField.h"
 
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,26 +9,11 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <utility>
+#include <cstring>
 #include <vector>
 
 namespace hw::gui {
 namespace {
-
-struct SliderField {
-    const char* caption;
-    std::size_t DendriteDynamicsLayout::*offset;
-    bool fastToSlow; // the atrophy and consolidation rates read "fast" ... "slow"
-};
-constexpr SliderField kSliders[] = {
-    {"Relax susceptibility", &DendriteDynamicsLayout::relaxSusceptibility, true},
-    {"Relax STW", &DendriteDynamicsLayout::relaxStw, true},
-    {"LTW Gain rate", &DendriteDynamicsLayout::ltwGainRate, true},
-    {"Gain every", &DendriteDynamicsLayout::gainEvery, false},
-    {"Loose every", &DendriteDynamicsLayout::looseEvery, false},
-};
-constexpr std::size_t kGainEverySlider = 3;
-constexpr std::size_t kLooseEverySlider = 4;
 
 // A rule's button caption and the name in its dialog's title ("D0 <name> state rule").
 struct RuleField {
@@ -58,14 +41,8 @@ DendriteDynamicsPage::DendriteDynamicsPage(EditorContext& context, const LobeLay
                                            std::size_t dendrite)
     : LobePage(PageTitle(dendrite), context, layout), m_block(layout.dendrites[dendrite].dynamics)
 {
-    static_assert(std::size(kSliders) == std::tuple_size_v<decltype(m_sliders)>);
-    for (std::size_t i = 0; i < m_sliders.size(); ++i) {
-        const bool rate = kSliders[i].fastToSlow;
-        m_sliders[i] = MakeLobeSlider(QString::fromLatin1(kSliders[i].caption), this,
-                                      rate ? QStringLiteral("fast") : QString(),
-                                      rate ? QStringLiteral("slow") : QString());
-        loadByte(*m_sliders[i], m_block.*kSliders[i].offset);
-    }
+    makeFields(LobePageKind::DendriteDynamics, dendrite);
+    loadFields();
 
     std::vector<StateRuleField*> rules;
     for (const RuleField& field : kRules) {
@@ -83,21 +60,22 @@ DendriteDynamicsPage::DendriteDynamicsPage(EditorContext& context, const LobeLay
         rules.push_back(rule);
     }
 
-    auto* atrophy = new QGroupBox(QStringLiteral("Atrophy and consolidation"), this);
-    auto* rates = new QFormLayout(atrophy);
-    for (std::size_t i = 0; i < kGainEverySlider; ++i)
-        rates->addRow(m_sliders[i]->objectName(), m_sliders[i]);
+    QGroupBox* atrophy = makeFieldGroup("Atrophy and consolidation");
 
-    // Each amount with, below it, the rule that decides when it applies.
-    auto* strength = new QGroupBox(QStringLiteral("Strength adjustment"), this);
+    // Each amount ("Gain every", then "Loose every") with, below it, the rule that decides when
+    // it applies.
+    const char* const strengthGroup = "Strength adjustment";
+    auto* strength = new QGroupBox(QString::fromLatin1(strengthGroup), this);
     auto* adjustment = new QGridLayout(strength);
-    const std::pair<std::size_t, DendriteRule> amounts[] = {
-        {kGainEverySlider, DendriteRule::GainEvery}, {kLooseEverySlider, DendriteRule::LooseEvery}};
     int row = 0;
-    for (const auto& [slider, rule] : amounts) {
-        adjustment->addWidget(new QLabel(m_sliders[slider]->objectName(), strength), row, 0);
-        adjustment->addWidget(m_sliders[slider], row++, 1);
-        adjustment->addWidget(rules[static_cast<std::size_t>(rule)], row++, 1);
+    auto rule = static_cast<std::size_t>(DendriteRule::GainEvery);
+    for (const LobeFieldSpec& amount : LobeFields()) {
+        if (amount.page != LobePageKind::DendriteDynamics ||
+            std::strcmp(amount.group, strengthGroup) != 0)
+            continue;
+        adjustment->addWidget(makeCaption(amount.controlName(), strength), row, 0);
+        adjustment->addWidget(field<QWidget>(amount.controlName()), row++, 1);
+        adjustment->addWidget(rules[rule++], row++, 1);
     }
 
     // The remaining rules, their buttons of one width so that the texts line up.
@@ -124,8 +102,7 @@ DendriteDynamicsPage::DendriteDynamicsPage(EditorContext& context, const LobeLay
 
 void DendriteDynamicsPage::store()
 {
-    for (std::size_t i = 0; i < m_sliders.size(); ++i)
-        storeByte(*m_sliders[i], m_block.*kSliders[i].offset);
+    storeFields();
 }
 
 } // namespace hw::gui

@@ -2,14 +2,11 @@
 
 #include "lobes/LobePage.h"
 
-#include <array>
-
 // "D0 dynamics" and "D1 dynamics": atrophy and consolidation rates, strength adjustment, and
 // the dendrite type's state rules (four in V1; V2 adds "Forward" and "Backward"). The page
-// writes only its track bars; each rule is written by its State rule dialog.
+// writes only its track bars (fields of LobeFields); each rule is written by its State rule
+// dialog.
 namespace hw::gui {
-
-class ByteSlider;
 
 class DendriteDynamicsPage : public LobePage {
     Q_OBJECT
@@ -22,8 +19,6 @@ public:
 
 private:
     const DendriteDynamicsLayout& m_block;
-    // Relax susceptibility, Relax STW, LTW Gain rate, Gain every, Loose every.
-    std::array<ByteSlider*, 5> m_sliders{};
 };
 
 } // namespace hw::gui

@@ -13,8 +13,7 @@ class QLabel;
 // is until the user steps that field or X or Y.
 namespace hw::gui {
 
-class ByteRadioGroup;
-class GeneHeaderGroup;
+class EditorFrame;
 class HexBuddyEdit;
 
 class GeneralPage : public LobePage {
@@ -28,13 +27,13 @@ public:
 private:
     void showNeuroneCount();
 
-    GeneHeaderGroup* m_header;
+    EditorFrame* m_frame;
+    // Fields of LobeFields that the page connects.
     HexBuddyEdit* m_x;
     HexBuddyEdit* m_y;
     HexBuddyEdit* m_width;
     HexBuddyEdit* m_height;
     QLabel* m_neurones;
-    ByteRadioGroup* m_perception;
 };
 
 } // namespace hw::gui

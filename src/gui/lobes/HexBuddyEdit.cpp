@@ -1,15 +1,12 @@
 #include "lobes/HexBuddyEdit.h"
 
+#include "catalogue/HexLabel.h"
+
 #include <QLineEdit>
 
 #include <algorithm>
 
 namespace hw::gui {
-
-QString HexDigits(int value)
-{
-    return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
-}
 
 HexBuddyEdit::HexBuddyEdit(int minimum, int maximum, QWidget* parent) : QSpinBox(parent)
 {
@@ -58,7 +55,7 @@ void HexBuddyEdit::adopt(int value)
 
 QString HexBuddyEdit::textFromValue(int value) const
 {
-    return HexDigits(m_kept ? *m_kept : value);
+    return QString::fromStdString(HexByte(m_kept ? *m_kept : static_cast<std::uint8_t>(value)));
 }
 
 int HexBuddyEdit::valueFromText(const QString& text) const

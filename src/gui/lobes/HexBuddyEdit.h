@@ -47,7 +47,4 @@ private:
     std::optional<std::uint8_t> m_kept;
 };
 
-// Two upper-case hex digits.
-QString HexDigits(int value);
-
 } // namespace hw::gui

@@ -7,6 +7,11 @@
 #include "lobes/HexBuddyEdit.h"
 
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+
+#include <cstring>
 
 namespace hw::gui {
 
@@ -14,6 +19,135 @@ LobePage::LobePage(const QString& title, EditorContext& context, const LobeLayou
     : m_context(context), m_layout(layout)
 {
     setObjectName(title);
+}
+
+void LobePage::makeFields(LobePageKind page, std::size_t dendrite)
+{
+    for (const LobeFieldSpec& spec : LobeFields()) {
+        if (spec.page != page)
+            continue;
+        const QString name = QString::fromLatin1(spec.controlName());
+        QWidget* widget = nullptr;
+        switch (spec.kind) {
+        case LobeFieldKind::Slider:
+            widget = MakeLobeSlider(
+                name, this, spec.lowLabel ? QString::fromLatin1(spec.lowLabel) : QString(),
+                spec.highLabel ? QString::fromLatin1(spec.highLabel) : QString());
+            break;
+        case LobeFieldKind::NameList: {
+            auto* list = new QComboBox(this);
+            list->setMaxVisibleItems(20);
+            FillNameCombo(*list, version(), spec.table);
+            widget = list;
+            break;
+        }
+        case LobeFieldKind::HexCount:
+            widget = new HexBuddyEdit(spec.minimum, spec.maximum, this);
+            break;
+        case LobeFieldKind::Choice: {
+            QStringList captions;
+            for (const char* choice : spec.choices)
+                captions << QString::fromLatin1(choice);
+            widget = new ByteRadioGroup(QString::fromLatin1(spec.caption), captions, this);
+            break;
+        }
+        }
+        widget->setObjectName(name);
+        m_fields.push_back({&spec, widget, spec.offsetIn(m_layout, dendrite)});
+    }
+}
+
+LobePage::PlacedField* LobePage::placedField(const char* name)
+{
+    for (PlacedField& placed : m_fields) {
+        if (std::strcmp(placed.spec->controlName(), name) == 0)
+            return &placed;
+    }
+    return nullptr;
+}
+
+QWidget* LobePage::fieldWidget(const char* name) const
+{
+    for (const PlacedField& placed : m_fields) {
+        if (std::strcmp(placed.spec->controlName(), name) == 0)
+            return placed.widget;
+    }
+    return nullptr;
+}
+
+QLabel* LobePage::makeCaption(const char* name, QWidget* parent)
+{
+    PlacedField* placed = placedField(name);
+    auto* caption = new QLabel(QString::fromLatin1(placed->spec->caption), parent);
+    caption->setBuddy(placed->widget);
+    caption->setEnabled(placed->widget->isEnabled());
+    placed->caption = caption;
+    return caption;
+}
+
+QGroupBox* LobePage::makeFieldGroup(const char* group, bool fieldsStayAtSizeHint)
+{
+    auto* box = new QGroupBox(QString::fromLatin1(group), this);
+    auto* rows = new QFormLayout(box);
+    if (fieldsStayAtSizeHint)
+        rows->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    for (const PlacedField& placed : m_fields) {
+        if (std::strcmp(placed.spec->group, group) == 0)
+            rows->addRow(makeCaption(placed.spec->controlName(), box), placed.widget);
+    }
+    return box;
+}
+
+void LobePage::loadField(const PlacedField& placed)
+{
+    switch (placed.spec->kind) {
+    case LobeFieldKind::Slider:
+        loadByte(*static_cast<ByteSlider*>(placed.widget), placed.offset);
+        break;
+    case LobeFieldKind::NameList:
+        loadByte(*static_cast<QComboBox*>(placed.widget), placed.offset);
+        break;
+    case LobeFieldKind::HexCount:
+        loadByte(*static_cast<HexBuddyEdit*>(placed.widget), placed.offset);
+        break;
+    case LobeFieldKind::Choice:
+        loadByte(*static_cast<ByteRadioGroup*>(placed.widget), placed.offset);
+        break;
+    }
+}
+
+void LobePage::loadField(const char* name)
+{
+    for (const PlacedField& placed : m_fields) {
+        if (std::strcmp(placed.spec->controlName(), name) == 0)
+            loadField(placed);
+    }
+}
+
+void LobePage::loadFields()
+{
+    for (const PlacedField& placed : m_fields)
+        loadField(placed);
+}
+
+void LobePage::storeFields()
+{
+    for (const PlacedField& placed : m_fields) {
+        switch (placed.spec->kind) {
+        case LobeFieldKind::Slider:
+            storeByte(*static_cast<const ByteSlider*>(placed.widget), placed.offset);
+            break;
+        case LobeFieldKind::NameList:
+            storeByte(*static_cast<const QComboBox*>(placed.widget), placed.offset);
+            break;
+        case LobeFieldKind::HexCount:
+            storeByte(*static_cast<const HexBuddyEdit*>(placed.widget), placed.offset);
+            break;
+        case LobeFieldKind::Choice:
+            storeByte(*static_cast<const ByteRadioGroup*>(placed.widget), placed.offset);
+            break;
+        }
+    }
 }
 
 bool LobePage::hasBytes(std::size_t offset, std::size_t count) const
@@ -33,9 +167,14 @@ std::span<std::uint8_t> LobePage::ruleAt(std::size_t offset) const
     return std::span<std::uint8_t>(gene().data).subspan(offset, m_layout.ruleLength);
 }
 
+// A caption looks as enabled as its control.
 void LobePage::enableFor(QWidget& control, std::size_t offset) const
 {
     control.setEnabled(hasBytes(offset));
+    for (const PlacedField& placed : m_fields) {
+        if (placed.widget == &control && placed.caption != nullptr)
+            placed.caption->setEnabled(control.isEnabled());
+    }
 }
 
 void LobePage::loadByte(ByteSlider& control, std::size_t offset) const

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "editors/EditorContext.h"
+#include "lobes/LobeFields.h"
 #include "lobes/LobeLayout.h"
 
 #include <QWidget>
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 class QComboBox;
+class QGroupBox;
+class QLabel;
 
 // One page of the lobe sheet. A page shows the sheet's copy of the gene when it is built, and
 // writes its controls back into the copy when the sheet leaves it (another tab, or OK while it
@@ -32,6 +36,25 @@ public:
     virtual void store() = 0;
 
 protected:
+    // Builds the controls of the page's fields (LobeFields) for dendrite type `dendrite`; each
+    // control is named after its field and shown when loaded.
+    void makeFields(LobePageKind page, std::size_t dendrite = 0);
+    // The control of a field, by its name.
+    template <class Widget> Widget* field(const char* name) const
+    {
+        return qobject_cast<Widget*>(fieldWidget(name));
+    }
+    // A group box holding the fields of `group`, a row each: caption, then control.
+    QGroupBox* makeFieldGroup(const char* group, bool fieldsStayAtSizeHint = false);
+    // The caption of a field, for pages that place it themselves; it looks as enabled as the
+    // field's control.
+    QLabel* makeCaption(const char* name, QWidget* parent);
+    // Shows the byte of one field, or of every field in their order.
+    void loadField(const char* name);
+    void loadFields();
+    // Writes every field's control into the gene copy.
+    void storeFields();
+
     EditorContext& context() const { return m_context; }
     GeneRecord& gene() const { return *m_context.gene; }
     const LobeLayout& layout() const { return m_layout; }
@@ -56,7 +79,19 @@ protected:
     void storeByte(const ByteRadioGroup& control, std::size_t offset);
 
 private:
+    struct PlacedField {
+        const LobeFieldSpec* spec;
+        QWidget* widget;
+        std::size_t offset;
+        QLabel* caption = nullptr;
+    };
+
     void enableFor(QWidget& control, std::size_t offset) const;
+    QWidget* fieldWidget(const char* name) const;
+    PlacedField* placedField(const char* name);
+    void loadField(const PlacedField& placed);
+
+    std::vector<PlacedField> m_fields;
 
     EditorContext& m_context;
     const LobeLayout& m_layout;

@@ -2,6 +2,8 @@
 
 #include "platform/QtUserDialogs.h"
 
+#include <QFileInfo>
+
 namespace hw::gui {
 namespace {
 
@@ -32,6 +34,24 @@ ScopedUserDialogs::~ScopedUserDialogs()
 void ShowError(QWidget* owner, const QString& text)
 {
     Dialogs().message(owner, QStringLiteral("Error"), text, MessageIcon::Stop);
+}
+
+QString ChooseFileToSaveOrOverwrite(QWidget* owner, FileKind kind)
+{
+    const QString question = kind == FileKind::Genome
+                                 ? QStringLiteral("The genome file exists, overwrite ?")
+                                 : QStringLiteral("The export file exists, overwrite ?");
+    for (;;) {
+        QString fileName = Dialogs().chooseFileToSave(owner, kind);
+        if (fileName.isEmpty() || !QFileInfo::exists(fileName))
+            return fileName;
+        const Answer answer =
+            Dialogs().ask(owner, QStringLiteral("Oops"), question, QuestionButtons::YesNoCancel);
+        if (answer == Answer::Cancel)
+            return QString();
+        if (answer == Answer::Yes)
+            return fileName;
+    }
 }
 
 } // namespace hw::gui

@@ -54,4 +54,9 @@ private:
 // "Error" with the stop icon: how every failure is reported.
 void ShowError(QWidget* owner, const QString& text);
 
+// The file to save to, asking "Oops" with the kind's overwrite question ("The genome file exists,
+// overwrite ?") when the file exists: Yes takes it, No asks for another file, Cancel (or
+// cancelling the file dialog) gives an empty name.
+QString ChooseFileToSaveOrOverwrite(QWidget* owner, FileKind kind);
+
 } // namespace hw::gui

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QPushButton>
+
 #include <set>
 
 using namespace hw;

@@ -2,8 +2,10 @@
 #include "controls/ByteSlider.h"
 #include "editors/EditorTitle.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSlider>
 #include <QtTest>
 
@@ -23,6 +25,36 @@ std::unique_ptr<GeneRecord> Organ()
 std::unique_ptr<GeneRecord> Receptor()
 {
     return MakeGene({1, 0, 3, {1, 2, 3, 0x46, 200, 17, 9, 0x03}, 1, 0x07, 0x40});
+}
+
+// The name of the control that has the focus: its own, or that of the named control it is part
+// of (a slider's track); buttons by their text.
+QString FocusedControl()
+{
+    for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget()) {
+        if (const auto* button = qobject_cast<QPushButton*>(w))
+            return button->text().remove(QLatin1Char('&'));
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            return w->objectName();
+    }
+    return QString();
+}
+
+// Presses Tab from the dialog's first header control until the focus comes back to it.
+QStringList TabOrder(QDialog& dialog)
+{
+    dialog.activateWindow();
+    if (!QTest::qWaitForWindowActive(&dialog))
+        return {QStringLiteral("(window not active)")};
+    Find<QWidget>(dialog, QStringLiteral("activeSince"))->setFocus(Qt::TabFocusReason);
+    QStringList order{FocusedControl()};
+    for (int press = 0; press < 40; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (FocusedControl() == order.first())
+            break;
+        order << FocusedControl();
+    }
+    return order;
 }
 
 } // namespace
@@ -149,6 +181,68 @@ private Q_SLOTS:
                 QVERIFY(!FieldList(dialog, 1)->isEnabled());
             })});
         QVERIFY2(!run.changed, "advanced mode changes no value");
+    }
+
+    // Tab follows the dialog from top to bottom: header, the kind's data, advanced mode, OK,
+    // Cancel.
+    void tabRunsFromTopToBottom()
+    {
+        ScriptedUserDialogs dialogs;
+        Genome genome(kGenomeV2);
+        auto gene = Receptor();
+        QStringList order;
+        const EditRun run = RunEdit(genome, *gene, true,
+                                    {ThenOk([&](QDialog& dialog) { order = TabOrder(dialog); })});
+        QVERIFY(run.problems.isEmpty());
+        const QStringList expected{
+            "activeSince", "sexDependence", "mutationRate", "mutable", "duplicatable",
+            "deletable",   "dormancy",      "field_0",      "field_1", "field_2",
+            "field_3",     "field_4",       "field_5",      "field_6", "field_7_1",
+            "field_7_2",   "advancedMode",  "OK",           "Cancel"};
+        QCOMPARE(order, expected);
+    }
+
+    // Every caption looks as enabled as its control, the header's included, in and out of
+    // advanced mode.
+    void captionsLookAsEnabledAsTheirControls_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::newRow("V1") << 1;
+        QTest::newRow("V2") << 2;
+    }
+
+    void captionsLookAsEnabledAsTheirControls()
+    {
+        QFETCH(int, version);
+        ScriptedUserDialogs dialogs;
+        Genome genome(static_cast<GenomeVersion>(version));
+        auto gene = Receptor();
+        QStringList mismatches;
+        QStringList disabledCaptions;
+        const auto look = [&](QDialog& dialog, const QString& mode) {
+            for (const QLabel* caption : dialog.findChildren<QLabel*>()) {
+                const QWidget* control = caption->buddy();
+                if (control == nullptr)
+                    continue;
+                if (caption->isEnabled() != control->isEnabled())
+                    mismatches << mode + QStringLiteral(": ") + caption->text();
+                if (!caption->isEnabled())
+                    disabledCaptions << mode + QStringLiteral(": ") + caption->text();
+            }
+        };
+        const EditRun run =
+            RunEdit(genome, *gene, false, {ThenOk([&](QDialog& dialog) {
+                        look(dialog, QStringLiteral("plain"));
+                        Find<QCheckBox>(dialog, QStringLiteral("advancedMode"))->click();
+                        look(dialog, QStringLiteral("advanced"));
+                    })});
+        QVERIFY(run.problems.isEmpty());
+        QCOMPARE(mismatches, QStringList());
+        for (const char* caption : {"active since", "Sex dependence", "Mutation rate"})
+            QVERIFY2(disabledCaptions.contains(QStringLiteral("plain: ") + QLatin1String(caption)),
+                     caption);
+        QCOMPARE(disabledCaptions.contains(QStringLiteral("advanced: Mutation rate")),
+                 version == 1);
     }
 
     void cancelWritesNothing()

@@ -284,8 +284,8 @@ private Q_SLOTS:
         const SampleGene sample = Sample(kind, static_cast<GenomeVersion>(version));
         Genome genome(sample.version);
         hw::test::GeneSpec spec = sample.spec;
-        spec.data.resize(static_cast<std::size_t>(static_cast<int>(spec.data.size()) + lengthChange),
-                         0xEE);
+        spec.data.resize(
+            static_cast<std::size_t>(static_cast<int>(spec.data.size()) + lengthChange), 0xEE);
         auto gene = MakeGene(spec);
         const GeneRecord before = *gene;
         const EditRun run = RunEdit(genome, *gene, true, {PressOk()});

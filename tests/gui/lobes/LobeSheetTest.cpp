@@ -816,10 +816,20 @@ private Q_SLOTS:
                 auto* advanced = On<QCheckBox>(sheet, kGeneral, QStringLiteral("advancedMode"));
                 lobeId = On<QLabel>(sheet, kGeneral, QStringLiteral("lobeId"))->text();
                 description = On<QLabel>(sheet, kGeneral, QStringLiteral("description"))->text();
+                // Captions look as enabled as their controls.
+                QLabel* caption = nullptr;
+                for (QLabel* label : sheet.findChildren<QLabel*>()) {
+                    if (label->buddy() == activeSince)
+                        caption = label;
+                }
+                QVERIFY(caption != nullptr);
+                QCOMPARE(caption->text(), QStringLiteral("active since"));
                 QVERIFY(!advanced->isChecked());
                 QVERIFY(!activeSince->isEnabled());
+                QVERIFY(!caption->isEnabled());
                 advanced->click();
                 QVERIFY(activeSince->isEnabled());
+                QVERIFY(caption->isEnabled());
                 QVERIFY(
                     On<ByteSlider>(sheet, kGeneral, QStringLiteral("mutationRate"))->isEnabled());
                 activeSince->setCurrentIndex(5);
@@ -867,6 +877,19 @@ private Q_SLOTS:
                     !On<StateRuleField>(sheet, page, QStringLiteral("D0 Loose every state rule"))
                          ->isEnabled());
                 QVERIFY(!On<ByteSlider>(sheet, page, QStringLiteral("Loose every"))->isEnabled());
+                // Captions look as enabled as their controls, on every page.
+                QStringList mismatched;
+                QStringList off;
+                for (const QLabel* caption : sheet.findChildren<QLabel*>()) {
+                    const QWidget* control = caption->buddy();
+                    if (control != nullptr && caption->isEnabled() != control->isEnabled())
+                        mismatched << caption->text();
+                    if (control != nullptr && !caption->isEnabled() &&
+                        sheet.findChild<QWidget*>(page)->isAncestorOf(caption))
+                        off << caption->text();
+                }
+                QCOMPARE(mismatched, QStringList());
+                QCOMPARE(off, QStringList{"Loose every"});
                 On<ByteSlider>(sheet, page, QStringLiteral("Gain every"))->setValue(0x44);
                 On<ByteSlider>(sheet, page, QStringLiteral("Loose every"))->setValue(0x55);
                 for (const QString& other : kPages)

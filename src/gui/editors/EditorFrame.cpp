@@ -1,0 +1,130 @@
+#include "editors/EditorFrame.h"
+
+#include "controls/HexEditControl.h"
+#include "editors/EditorTitle.h"
+#include "editors/GeneHeaderGroup.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+
+#include <algorithm>
+#include <array>
+
+namespace hw::gui {
+
+EditorFrame::EditorFrame(EditorContext& context, Header header, QWidget* parent)
+    : QObject(parent), m_context(context), m_descriptionRow(new QHBoxLayout)
+{
+    auto* description = new QLabel(EditorDescription(context.version(), *context.gene), parent);
+    description->setObjectName(QStringLiteral("description"));
+    description->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_descriptionRow->addWidget(new QLabel(QStringLiteral("original description :"), parent));
+    m_descriptionRow->addWidget(description, 1);
+
+    if (header == Header::Fields) {
+        m_fields = new GeneHeaderGroup(context.version(), parent);
+        m_header = m_fields;
+        m_advanced = new QCheckBox(QStringLiteral("advanced mode"), parent);
+        m_advanced->setObjectName(QStringLiteral("advancedMode"));
+        connect(m_advanced, &QCheckBox::toggled, this, [this](bool on) {
+            m_context.advanced = on;
+            m_fields->setEditable(on);
+            Q_EMIT advancedModeChanged(on);
+        });
+    } else {
+        m_header = new QGroupBox(QStringLiteral("Gene header"), parent);
+        m_bytes = new HexEditControl(m_header);
+        m_bytes->setObjectName(QStringLiteral("headerBytes"));
+        auto* row = new QHBoxLayout(m_header);
+        row->addWidget(m_bytes);
+        row->addStretch();
+    }
+}
+
+void EditorFrame::load()
+{
+    const GeneRecord& gene = *m_context.gene;
+    if (m_bytes != nullptr) {
+        m_bytes->setBytes(std::span(gene.header).first(GeneHeaderSize(m_context.version())));
+        return;
+    }
+    m_fields->load(gene);
+    const QSignalBlocker blocker(m_advanced);
+    m_advanced->setChecked(m_context.advanced);
+    m_fields->setEditable(m_context.advanced);
+}
+
+void EditorFrame::store()
+{
+    GeneRecord& gene = *m_context.gene;
+    if (m_fields != nullptr) {
+        m_fields->store(gene, m_context.changed);
+        return;
+    }
+    // Header bytes that cannot be read back leave the header as it was.
+    const std::size_t size = GeneHeaderSize(m_context.version());
+    std::array<std::uint8_t, kMaxHeaderSize> header{};
+    if (m_bytes->getBytes(std::span(header).first(size)) &&
+        !std::equal(header.begin(), header.begin() + size, gene.header.begin())) {
+        std::copy_n(header.begin(), size, gene.header.begin());
+        m_context.changed = true;
+    }
+}
+
+void OrderTabs(QWidget& window, const QList<QWidget*>& parts)
+{
+    const auto partOf = [&parts](QWidget* widget) {
+        for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+            const qsizetype index = parts.indexOf(w);
+            if (index >= 0)
+                return index;
+        }
+        return parts.size();
+    };
+    // A control made of others that hands its focus to one of them moves with it.
+    const auto standsForItself = [&window](const QWidget* widget) {
+        for (const QWidget* w = widget->parentWidget(); w != nullptr && w != &window;
+             w = w->parentWidget()) {
+            if (w->focusProxy() == widget && (w->focusPolicy() & Qt::TabFocus))
+                return false;
+        }
+        return true;
+    };
+    QList<QWidget*> controls;
+    for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && window.isAncestorOf(w) && standsForItself(w))
+            controls << w;
+    }
+    std::stable_sort(controls.begin(), controls.end(),
+                     [&](QWidget* a, QWidget* b) { return partOf(a) < partOf(b); });
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
+}
+
+namespace {
+
+void CollectWidgets(const QLayout& layout, QList<QWidget*>& widgets)
+{
+    for (int i = 0; i < layout.count(); ++i) {
+        QLayoutItem* item = layout.itemAt(i);
+        if (QWidget* widget = item->widget())
+            widgets << widget;
+        else if (const QLayout* inner = item->layout())
+            CollectWidgets(*inner, widgets);
+    }
+}
+
+} // namespace
+
+QList<QWidget*> WidgetsInLayoutOrder(const QWidget& container)
+{
+    QList<QWidget*> widgets;
+    if (const QLayout* layout = container.layout())
+        CollectWidgets(*layout, widgets);
+    return widgets;
+}
+
+} // namespace hw::gui

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The house rules that are checked rather than remembered:
+#   - every C++ file is formatted as .clang-format says (clang-format 14);
+#   - message boxes, file dialogs and modal exec() appear only under src/gui/platform/, which
+#     tests replace with a scripted double;
+#   - clang-tidy finds nothing with the checks of .clang-tidy in the program's sources.
+# Needs a configured build folder for clang-tidy's compile_commands.json (default: build).
+#
+#   tools/check-house-rules.sh [build folder]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+jobs="${HW_CHECK_JOBS:-$(nproc)}"
+failed=0
+
+mapfile -t sources < <(git ls-files -- '*.cpp' '*.h')
+
+echo "== clang-format"
+if ! clang-format-14 --dry-run --Werror "${sources[@]}"; then
+    echo "Format with: clang-format-14 -i <file>"
+    failed=1
+fi
+
+echo "== dialogs only in src/gui/platform/"
+# The application's event loop (QApplication::exec) is not a dialog.
+if grep -nE '\bexec\(|\bQMessageBox\b|\bQFileDialog\b' "${sources[@]}" |
+    grep -v '^src/gui/platform/' |
+    grep -vE '\bQ(Core|Gui)?Application::exec\(\)'; then
+    echo "Show dialogs through the platform layer (src/gui/platform/UserDialogs.h, ModalRunner.h)."
+    failed=1
+fi
+
+echo "== clang-tidy"
+if [ ! -f "$build/compile_commands.json" ]; then
+    echo "No $build/compile_commands.json: configure first (cmake --preset default)."
+    exit 1
+fi
+# Only the program's own translation units; generated moc files and tests are left out. A file
+# found clean is remembered (in the build folder) until it, a header of the program, .clang-tidy
+# or its compile command changes, so that a second run checks only what changed.
+passed="$build/clang-tidy-passed"
+mkdir -p "$passed"
+common=$( (cat .clang-tidy; git ls-files -z -- 'src/*.h' | xargs -0 cat) | sha1sum | cut -c1-40)
+keys=()
+todo=()
+while IFS= read -r file; do
+    command=$(grep -F "\"file\": \"$PWD/$file\"" -B3 "$build/compile_commands.json" || true)
+    key=$( (echo "$common"; echo "$command"; cat "$file") | sha1sum | cut -c1-40)
+    if [ ! -f "$passed/$key" ]; then
+        todo+=("$file")
+        keys+=("$key")
+    fi
+done < <(git ls-files -- 'src/*.cpp')
+echo "${#todo[@]} files to check"
+if [ ${#todo[@]} -gt 0 ]; then
+    if printf '%s\n' "${todo[@]}" |
+        xargs -P "$jobs" -n 4 clang-tidy-14 -p "$build" --quiet \
+            2> >(grep -v ' warnings\? generated\.$' >&2); then
+        for key in "${keys[@]}"; do
+            touch "$passed/$key"
+        done
+    else
+        failed=1
+    fi
+fi
+
+if [ "$failed" -ne 0 ]; then
+    echo "House rules: FAILED"
+    exit 1
+fi
+echo "House rules: kept"
