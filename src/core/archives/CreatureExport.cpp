@@ -25,7 +25,7 @@ constexpr std::size_t kMonikerSize = 4;
 
 // The largest export the reader accepts: real exports are about a hundred kilobytes, and a genome
 // in one is bounded as genome files are.
-constexpr std::int64_t kMaxExportFileSize = 256 * 1024 * 1024;
+constexpr std::int64_t kMaxExportFileSize = std::int64_t{256} * 1024 * 1024;
 
 // "FF FF", a schema, the length of the class name and the name.
 bool IsClassTag(std::span<const std::uint8_t> bytes, std::size_t offset, std::string_view name)

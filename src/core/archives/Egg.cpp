@@ -22,7 +22,8 @@ constexpr std::string_view kEggMagic = "eggf";
 constexpr std::size_t kMotherMonikerOffset = 14;
 constexpr std::size_t kFatherMonikerOffset = 18;
 constexpr std::size_t kDescriptionOffset = 22;
-constexpr std::int64_t kMaxEggFileSize = 2 * 128 * 1024 * 1024; // two genome files at most
+constexpr std::int64_t kMaxEggFileSize =
+    std::int64_t{256} * 1024 * 1024; // two genome files at most
 
 bool ValidMoniker(const std::string& moniker)
 {
