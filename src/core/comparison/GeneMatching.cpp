@@ -1,59 +1,96 @@
 #include "comparison/GeneMatching.h"
 
 #include <algorithm>
+#include <array>
 
 namespace hw {
 namespace {
 
-// The identity in one number, for counting occurrences.
+std::uint32_t PackedIdentity(std::uint8_t type, std::uint8_t subtype, std::uint8_t id)
+{
+    return (std::uint32_t{type} << 16) | (std::uint32_t{subtype} << 8) | id;
+}
+
 std::uint32_t PackedIdentity(const GeneRecord& gene)
 {
-    return (std::uint32_t{gene.type()} << 16) | (std::uint32_t{gene.subtype()} << 8) | gene.id();
+    return PackedIdentity(gene.type(), gene.subtype(), gene.id());
 }
 
 } // namespace
 
-std::size_t GeneMatchKeyHash::operator()(const GeneMatchKey& key) const noexcept
-{
-    const std::size_t identity =
-        (std::size_t{key.type} << 16) | (std::size_t{key.subtype} << 8) | key.id;
-    // Mixes the occurrence into the identity (a 64-bit odd multiplier spreads small numbers).
-    return (key.occurrence * 0x9E3779B97F4A7C15ULL) ^ identity;
-}
-
 std::vector<GeneMatchKey> GeneMatchKeys(const Genome& genome)
 {
-    std::unordered_map<std::uint32_t, std::size_t> seen; // occurrences so far, by identity
-    std::vector<GeneMatchKey> keys;
-    keys.reserve(genome.geneCount());
-    for (const auto& gene : genome.genes()) {
-        const std::size_t occurrence = seen[PackedIdentity(*gene)]++;
-        keys.push_back({gene->type(), gene->subtype(), gene->id(), occurrence});
-    }
-    return keys;
+    return GeneMatchIndex(genome).keys();
 }
 
-GeneMatchIndex::GeneMatchIndex(const Genome& genome) : m_keys(GeneMatchKeys(genome))
+GeneMatchIndex::GeneMatchIndex(const Genome& genome)
 {
-    m_positions.reserve(m_keys.size());
-    for (std::size_t index = 0; index < m_keys.size(); ++index)
-        m_positions.emplace(m_keys[index], index);
+    const std::size_t count = genome.geneCount();
+    m_sorted.reserve(count);
+    for (std::size_t index = 0; index < count; ++index)
+        m_sorted.push_back({PackedIdentity(genome.gene(index)), index});
+    // A stable radix sort on the three identity bytes, lowest first: linear in the genes.
+    std::vector<Entry> buffer(count);
+    for (int shift = 0; shift < 24; shift += 8) {
+        std::array<std::size_t, 257> starts{};
+        for (const Entry& entry : m_sorted)
+            ++starts[((entry.identity >> shift) & 0xFF) + 1];
+        for (std::size_t digit = 1; digit < starts.size(); ++digit)
+            starts[digit] += starts[digit - 1];
+        for (const Entry& entry : m_sorted)
+            buffer[starts[(entry.identity >> shift) & 0xFF]++] = entry;
+        m_sorted.swap(buffer);
+    }
+
+    m_keys.resize(count);
+    std::size_t occurrence = 0;
+    for (std::size_t position = 0; position < count; ++position) {
+        const Entry& entry = m_sorted[position];
+        const bool sameRun = position > 0 && m_sorted[position - 1].identity == entry.identity;
+        occurrence = sameRun ? occurrence + 1 : 0;
+        const GeneRecord& gene = genome.gene(entry.index);
+        m_keys[entry.index] = {gene.type(), gene.subtype(), gene.id(), occurrence};
+    }
 }
 
 std::optional<std::size_t> GeneMatchIndex::find(const GeneMatchKey& key) const
 {
-    const auto found = m_positions.find(key);
-    if (found == m_positions.end())
+    const std::uint32_t identity = PackedIdentity(key.type, key.subtype, key.id);
+    const auto first = std::lower_bound(
+        m_sorted.begin(), m_sorted.end(), identity,
+        [](const Entry& entry, std::uint32_t value) { return entry.identity < value; });
+    if (static_cast<std::size_t>(m_sorted.end() - first) <= key.occurrence)
         return std::nullopt;
-    return found->second;
+    const Entry& entry = first[static_cast<std::ptrdiff_t>(key.occurrence)];
+    if (entry.identity != identity)
+        return std::nullopt;
+    return entry.index;
 }
 
-std::vector<std::optional<std::size_t>> MatchGenes(const Genome& from, const GeneMatchIndex& to)
+std::vector<std::optional<std::size_t>> MatchGenes(const GeneMatchIndex& from,
+                                                   const GeneMatchIndex& to)
 {
-    std::vector<std::optional<std::size_t>> matches;
-    matches.reserve(from.geneCount());
-    for (const GeneMatchKey& key : GeneMatchKeys(from))
-        matches.push_back(to.find(key));
+    // Both lists are sorted by identity, file order within one: walking them side by side pairs
+    // the n-th gene of each identity in one with the n-th in the other.
+    std::vector<std::optional<std::size_t>> matches(from.m_sorted.size());
+    auto other = to.m_sorted.begin();
+    std::size_t occurrence = 0;
+    for (std::size_t position = 0; position < from.m_sorted.size(); ++position) {
+        const GeneMatchIndex::Entry& entry = from.m_sorted[position];
+        const bool sameRun = position > 0 && from.m_sorted[position - 1].identity == entry.identity;
+        if (sameRun) {
+            ++occurrence;
+        } else {
+            occurrence = 0;
+            while (other != to.m_sorted.end() && other->identity < entry.identity)
+                ++other;
+        }
+        const auto candidate = static_cast<std::size_t>(to.m_sorted.end() - other) > occurrence
+                                   ? other + static_cast<std::ptrdiff_t>(occurrence)
+                                   : to.m_sorted.end();
+        if (candidate != to.m_sorted.end() && candidate->identity == entry.identity)
+            matches[entry.index] = candidate->index;
+    }
     return matches;
 }
 

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 // How genes of two genomes are paired: a gene matches the gene of the other genome with the same
@@ -24,14 +23,12 @@ struct GeneMatchKey {
     bool operator==(const GeneMatchKey&) const = default;
 };
 
-struct GeneMatchKeyHash {
-    std::size_t operator()(const GeneMatchKey& key) const noexcept;
-};
-
 // The match key of every gene of the genome, in file order.
 std::vector<GeneMatchKey> GeneMatchKeys(const Genome& genome);
 
-// Where each match key stands in one genome.
+// Where each match key stands in one genome. The genes are kept sorted by identity (file order
+// within one identity), so the n-th gene of an identity is n places after the first: a lookup is
+// a binary search over one array, with none of a hash table's scattered memory.
 class GeneMatchIndex {
 public:
     explicit GeneMatchIndex(const Genome& genome);
@@ -41,12 +38,19 @@ public:
     std::optional<std::size_t> find(const GeneMatchKey& key) const;
 
 private:
+    friend std::vector<std::optional<std::size_t>> MatchGenes(const GeneMatchIndex& from,
+                                                              const GeneMatchIndex& to);
+    struct Entry {
+        std::uint32_t identity;
+        std::size_t index;
+    };
     std::vector<GeneMatchKey> m_keys;
-    std::unordered_map<GeneMatchKey, std::size_t, GeneMatchKeyHash> m_positions;
+    std::vector<Entry> m_sorted;
 };
 
-// For each gene of `from`, the index of its match in `to`, or nothing.
-std::vector<std::optional<std::size_t>> MatchGenes(const Genome& from, const GeneMatchIndex& to);
+// For each gene of `from`, the index of its match in `to`, or nothing; one pass over both.
+std::vector<std::optional<std::size_t>> MatchGenes(const GeneMatchIndex& from,
+                                                   const GeneMatchIndex& to);
 
 // Equal genes: equal in every header byte after the marker (the mutation rate only where the
 // version has one) and in every data byte.

@@ -56,11 +56,12 @@ Result<GenomePatch> PatchGenome(const Genome& base, const Genome& changed, const
     // order, or none (first). Genes inserted there go one after the other, in CHANGED's order.
     std::optional<std::size_t> anchor;
 
+    const auto changedInBase = MatchGenes(changedIndex, baseIndex);
+    const auto changedInTarget = MatchGenes(changedIndex, targetIndex);
     for (std::size_t c = 0; c < changed.geneCount(); ++c) {
         const GeneRecord& gene = changed.gene(c);
-        const GeneMatchKey& key = changedIndex.keys()[c];
-        const std::optional<std::size_t> b = baseIndex.find(key);
-        const std::optional<std::size_t> t = targetIndex.find(key);
+        const std::optional<std::size_t> b = changedInBase[c];
+        const std::optional<std::size_t> t = changedInTarget[c];
         if (b) {
             if (!EqualGenes(base.gene(*b), gene, version)) {
                 if (!t) {
@@ -85,11 +86,12 @@ Result<GenomePatch> PatchGenome(const Genome& base, const Genome& changed, const
             anchor = t;
     }
 
-    const auto baseInChanged = MatchGenes(base, changedIndex);
+    const auto baseInChanged = MatchGenes(baseIndex, changedIndex);
+    const auto baseInTarget = MatchGenes(baseIndex, targetIndex);
     for (std::size_t b = 0; b < base.geneCount(); ++b) {
         if (baseInChanged[b])
             continue;
-        const std::optional<std::size_t> t = targetIndex.find(baseIndex.keys()[b]);
+        const std::optional<std::size_t> t = baseInTarget[b];
         if (!t)
             continue;
         if (EqualGenes(target.gene(*t), base.gene(b), version)) {

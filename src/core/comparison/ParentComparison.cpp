@@ -39,10 +39,10 @@ KindAndDataCounts CountKindAndData(const Genome& genome)
     return counts;
 }
 
-void AddMissing(const Genome& parentGenome, Parent parent, const GeneMatchIndex& child,
+void AddMissing(const GeneMatchIndex& parentGenes, Parent parent, const GeneMatchIndex& child,
                 std::vector<MissingGene>& missing)
 {
-    const auto matches = MatchGenes(parentGenome, child);
+    const auto matches = MatchGenes(parentGenes, child);
     for (std::size_t index = 0; index < matches.size(); ++index) {
         if (!matches[index])
             missing.push_back({parent, index});
@@ -91,16 +91,18 @@ Result<ParentComparison> CompareWithParents(const Genome& child, const Genome& m
     const GeneMatchIndex childIndex(child);
     const GeneMatchIndex motherIndex(mother);
     const GeneMatchIndex fatherIndex(father);
-    const KindAndDataCounts copies = CountKindAndData(child);
+    // Built only when a gene without a match needs it: most children have none.
+    std::optional<KindAndDataCounts> copies;
 
     ParentComparison result;
     result.genes.reserve(child.geneCount());
     std::optional<Parent> lastParent;
+    const auto motherMatches = MatchGenes(childIndex, motherIndex);
+    const auto fatherMatches = MatchGenes(childIndex, fatherIndex);
     for (std::size_t index = 0; index < child.geneCount(); ++index) {
         const GeneRecord& gene = child.gene(index);
-        const GeneMatchKey& key = childIndex.keys()[index];
-        const std::optional<std::size_t> inMother = motherIndex.find(key);
-        const std::optional<std::size_t> inFather = fatherIndex.find(key);
+        const std::optional<std::size_t> inMother = motherMatches[index];
+        const std::optional<std::size_t> inFather = fatherMatches[index];
         const bool equalsMother = inMother && EqualGenes(gene, mother.gene(*inMother), version);
         const bool equalsFather = inFather && EqualGenes(gene, father.gene(*inFather), version);
 
@@ -128,14 +130,19 @@ Result<ParentComparison> CompareWithParents(const Genome& child, const Genome& m
             const Genome& nearer = fromMother ? mother : father;
             origin.changes = GeneDifferences(version, nearer.gene(*origin.parentIndex), gene);
         } else {
-            const bool copy = gene.spare() != 0 || copies.at(&gene) > 1;
+            bool copy = gene.spare() != 0;
+            if (!copy) {
+                if (!copies)
+                    copies = CountKindAndData(child);
+                copy = copies->at(&gene) > 1;
+            }
             origin.origin = copy ? GeneOrigin::Duplicate : GeneOrigin::New;
         }
         result.genes.push_back(std::move(origin));
     }
 
-    AddMissing(mother, Parent::Mother, childIndex, result.missing);
-    AddMissing(father, Parent::Father, childIndex, result.missing);
+    AddMissing(motherIndex, Parent::Mother, childIndex, result.missing);
+    AddMissing(fatherIndex, Parent::Father, childIndex, result.missing);
     return result;
 }
 
