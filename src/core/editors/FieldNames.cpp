@@ -47,7 +47,6 @@ std::optional<std::string> FieldName(const EditorLayout& layout, GenomeVersion v
 
     std::vector<std::string> names;   // the fields on the byte
     std::vector<std::string> changed; // of those, the bit fields whose bits differ
-    std::string firstBase;
     for (std::size_t index = 0; index < layout.fields.size(); ++index) {
         const FieldSpec& field = layout.fields[index];
         if (!ExistsIn(field, version) || offset < field.offset ||
