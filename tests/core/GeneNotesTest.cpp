@@ -6,6 +6,7 @@
 #include "notes/Windows1252.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace hw {
 namespace {
@@ -141,6 +142,45 @@ TEST(GeneNotes, MalformedFilesAreRefused)
     const auto notes = ReadGeneNotes(shortCaption);
     ASSERT_FALSE(notes.ok());
     EXPECT_EQ(notes.error(), "The notes file ends inside note 2 of 2.");
+}
+
+// Damaged files: whatever is read writes back to the same bytes, the rest is refused with a
+// message, and nothing is read beyond the bytes given.
+TEST(GeneNotes, DamagedFilesAreReadExactlyOrRefused)
+{
+    std::mt19937 random(20); // fixed: the same files every run
+    const Bytes original = HandMadeFile();
+    int read = 0;
+    int refused = 0;
+    for (int round = 0; round < 2000; ++round) {
+        Bytes bytes = original;
+        const auto at = [&](std::size_t size) { return random() % size; };
+        switch (round % 3) {
+        case 0:
+            bytes.resize(at(bytes.size()));
+            break;
+        case 1:
+            bytes[at(bytes.size())] = static_cast<std::uint8_t>(random());
+            break;
+        default:
+            bytes[at(8)] = static_cast<std::uint8_t>(random()); // header, count, first note
+            break;
+        }
+        const auto notes = ReadGeneNotes(bytes);
+        if (!notes.ok()) {
+            EXPECT_FALSE(notes.error().empty());
+            ++refused;
+            continue;
+        }
+        ++read;
+        const auto written = WriteGeneNotes(notes.value());
+        ASSERT_TRUE(written.ok()) << written.error();
+        EXPECT_EQ(written.value(), bytes) << "round " << round;
+        for (const GeneNote& note : notes.value().entries)
+            NoteCommentText(note); // rich text or not, damaged or not: no crash
+    }
+    EXPECT_GT(read, 0);
+    EXPECT_GT(refused, 0);
 }
 
 TEST(GeneNotes, WritingRefusesWhatDoesNotFit)
