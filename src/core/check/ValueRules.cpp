@@ -17,7 +17,7 @@ namespace {
 // Nothing when a selector lies beyond the data.
 std::optional<const NameTable*> FieldTable(const FieldSpec& field, const GeneRecord& gene)
 {
-    if (field.kind == FieldKind::NameList)
+    if (field.kind == FieldKind::NameList || field.chooser == nullptr)
         return field.table;
     std::array<std::uint8_t, 2> selectors{};
     for (std::size_t i = 0; i < field.selectorCount; ++i) {
