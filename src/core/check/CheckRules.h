@@ -1,0 +1,24 @@
+#pragma once
+
+#include "check/GenomeFinding.h"
+#include "genome/Genome.h"
+
+// The families of rules the genome check runs, each appending its findings in chain order.
+namespace hw::check {
+
+// data-length, life-stage: what the catalogue and the header say about a gene.
+void CheckKinds(const Genome& genome, GenomeFindings& findings);
+// read-back: genes that would not read back as written, and an unreadable empty V1 file.
+void CheckReadBack(const Genome& genome, GenomeFindings& findings);
+// lobe-outside-grid, dendrite-min-above-max, state-rule-token: brain lobe genes.
+void CheckLobes(const Genome& genome, GenomeFindings& findings);
+// chemical-unnamed, value-unknown: coded bytes the version has no name for.
+void CheckValues(const Genome& genome, GenomeFindings& findings);
+// identity-repeated, duplicate: genes told apart by their header.
+void CheckIdentities(const Genome& genome, GenomeFindings& findings);
+// genus-missing, genus-not-first.
+void CheckGenus(const Genome& genome, GenomeFindings& findings);
+// before-first-organ, organ-empty: V2 organs.
+void CheckOrgans(const Genome& genome, GenomeFindings& findings);
+
+} // namespace hw::check

@@ -1,0 +1,23 @@
+#include "check/CheckRules.h"
+#include "check/FindingCodes.h"
+#include "check/FindingMessages.h"
+#include "organs/OrganMap.h"
+
+namespace hw::check {
+
+void CheckOrgans(const Genome& genome, GenomeFindings& findings)
+{
+    const auto map = MapOrgans(genome);
+    if (!map)
+        return; // organs exist in V2 only
+    for (std::size_t index : map->beforeFirstOrgan) {
+        if (ActsInOrgan(genome.gene(index)))
+            findings.push_back({index, finding::kBeforeFirstOrgan, msg::kBeforeFirstOrganFinding});
+    }
+    for (const Organ& organ : map->organs) {
+        if (organ.genes.empty())
+            findings.push_back({organ.index, finding::kOrganEmpty, msg::kOrganEmptyFinding});
+    }
+}
+
+} // namespace hw::check

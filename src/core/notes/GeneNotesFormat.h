@@ -1,0 +1,23 @@
+#pragma once
+
+#include "genome/Result.h"
+#include "notes/GeneNotes.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// The byte layout of ".gno" files, little-endian: u16 header (2), u16 number of notes, then each
+// note as u16 type, u16 sub type, u32 id, u16 length + caption bytes, u16 length + comment bytes
+// (no terminators); zero bytes may follow the last note.
+namespace hw {
+
+// The notes of a file's bytes. Refused with its message: a file too short for its header or for
+// the notes it announces, and one with anything but zero bytes after its last note.
+Result<GeneNotes> ReadGeneNotes(std::span<const std::uint8_t> bytes);
+
+// The bytes of the notes, padding included; reading them gives the notes back. Refused when a
+// count or a text does not fit its 16-bit length.
+Result<std::vector<std::uint8_t>> WriteGeneNotes(const GeneNotes& notes);
+
+} // namespace hw

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// The texts the user reads when gene notes cannot be read, written or edited, word for word.
+namespace hw::msg {
+
+inline constexpr const char* kNotesTooShort =
+    "The notes file is too short: it ends before the number of notes.";
+// `note` counts from 1.
+std::string NotesEndInsideNote(std::size_t note, std::size_t count);
+inline constexpr const char* kNotesDataAfterLastNote =
+    "The notes file holds data after its last note.";
+inline constexpr const char* kNotesTooMany =
+    "Too many notes: a notes file holds at most 65535 notes.";
+// `note` counts from 1.
+std::string NotesTextTooLong(std::size_t note);
+inline constexpr const char* kNotesTextNotWindows1252 =
+    "The text holds characters that a notes file cannot store.";
+
+} // namespace hw::msg

@@ -1,0 +1,8 @@
+#pragma once
+
+// The texts the user reads about organs, word for word.
+namespace hw::msg {
+
+inline constexpr const char* kOrgansV2Only = "Organs exist in V2 genomes only.";
+
+} // namespace hw::msg
