@@ -139,8 +139,7 @@ void GeneOrderAllGenes(benchmark::State& run)
 // has looked at both views: the gene list by type shown with every gene listed, the gene order
 // view made and hidden. Both follow every change of the document.
 struct BothViews {
-    explicit BothViews(std::int64_t genes)
-        : list(state, rows, nullptr), order(state, rows, nullptr)
+    explicit BothViews(std::int64_t genes) : list(state, rows, nullptr), order(state, rows, nullptr)
     {
         state.document = std::make_unique<GenomeDocument>(LargeGenome(genes), QString());
         rows.setDocument(state.document.get());
@@ -239,14 +238,14 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    return RunBenchmarks(argc, argv,
-                         {
-                             Growth("gene list rebuild, all genes", "GeneListAllGenes"),
-                             Growth("gene list rebuild, one kind", "GeneListOneKind"),
-                             Growth("gene type clicks", "GeneListTypeClicks"),
-                             Growth("file order rebuild", "GeneOrderAllGenes"),
-                             Growth("delete and undo, both views", "DeleteAndUndo", 2),
-                             Growth("delete and undo, rebuilding the rows",
-                                    "DeleteAndUndoRebuilding"),
-                         });
+    return RunBenchmarks(
+        argc, argv,
+        {
+            Growth("gene list rebuild, all genes", "GeneListAllGenes"),
+            Growth("gene list rebuild, one kind", "GeneListOneKind"),
+            Growth("gene type clicks", "GeneListTypeClicks"),
+            Growth("file order rebuild", "GeneOrderAllGenes"),
+            Growth("delete and undo, both views", "DeleteAndUndo", 2),
+            Growth("delete and undo, rebuilding the rows", "DeleteAndUndoRebuilding"),
+        });
 }

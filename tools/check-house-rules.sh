@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The house rules that are checked rather than remembered:
 #   - every C++ file is formatted as .clang-format says (clang-format 14);
-#   - message boxes, file dialogs and modal exec() appear only under src/gui/platform/, which
-#     tests replace with a scripted double;
+#   - in the program's code, message boxes, file dialogs and modal exec() appear only under
+#     src/gui/platform/, which tests replace with a scripted double (tests of that layer itself
+#     look at the real boxes);
 #   - clang-tidy finds nothing with the checks of .clang-tidy in the program's sources.
 # Needs a configured build folder for clang-tidy's compile_commands.json (default: build).
 #
@@ -23,7 +24,8 @@ fi
 
 echo "== dialogs only in src/gui/platform/"
 # The application's event loop (QApplication::exec) is not a dialog.
-if grep -nE '\bexec\(|\bQMessageBox\b|\bQFileDialog\b' "${sources[@]}" |
+mapfile -t program < <(git ls-files -- 'src/*.cpp' 'src/*.h' 'bench/*.cpp' 'bench/*.h')
+if grep -nE '\bexec\(|\bQMessageBox\b|\bQFileDialog\b' "${program[@]}" |
     grep -v '^src/gui/platform/' |
     grep -vE '\bQ(Core|Gui)?Application::exec\(\)'; then
     echo "Show dialogs through the platform layer (src/gui/platform/UserDialogs.h, ModalRunner.h)."

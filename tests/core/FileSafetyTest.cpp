@@ -385,8 +385,10 @@ TEST(FileNames, AnyBytesComeBackAsTheyWent)
         "\xed\xa0\x80surrogate",
         "\xc0\xafoverlong",
         "cut\xe2\x82",
-        "\xf4\x90\x80\x80" "beyond",
-        "\xf0\x9f\x92\xa9" "emoji",
+        "\xf4\x90\x80\x80"
+        "beyond",
+        "\xf0\x9f\x92\xa9"
+        "emoji",
         "\x80\x80\x80",
     };
     for (const QByteArray& bytes : names) {

@@ -13,7 +13,6 @@
 
 #include <cstdio>
 #include <cstring>
-
 #include <new>
 
 namespace hw::gui {

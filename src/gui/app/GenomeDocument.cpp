@@ -209,9 +209,8 @@ protected:
             }
         }
         std::vector<std::unique_ptr<GeneRecord>> moved;
-        replaceGenome(document, [this, &moved](Genome& genome) {
-            moved = UndoMerge(genome, m_outcome);
-        });
+        replaceGenome(document,
+                      [this, &moved](Genome& genome) { moved = UndoMerge(genome, m_outcome); });
         for (auto& gene : moved)
             m_source->append(std::move(gene));
         return focus;
@@ -273,7 +272,8 @@ void GenomeDocument::moveInChain(std::size_t from, std::size_t to)
     Q_EMIT geneMoved(from, to);
 }
 
-template <class Change> void GenomeDocument::changeGene(std::size_t index, bool bytes, Change&& change)
+template <class Change>
+void GenomeDocument::changeGene(std::size_t index, bool bytes, Change&& change)
 {
     GeneRecord& gene = m_genome->gene(index);
     const bool wasSelected = gene.selected;
@@ -313,8 +313,7 @@ bool GenomeDocument::deleteGeneAt(std::size_t index)
     return true;
 }
 
-const GeneRecord& GenomeDocument::addGene(std::unique_ptr<GeneRecord> gene,
-                                          const QString& stepName)
+const GeneRecord& GenomeDocument::addGene(std::unique_ptr<GeneRecord> gene, const QString& stepName)
 {
     auto* step = new AddStep(*this, std::move(gene), stepName);
     const GeneRecord* added = step->gene();

@@ -129,8 +129,7 @@ bool GeneListModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const
 bool GeneListModel::filterAcceptsColumn(int sourceColumn, const QModelIndex&) const
 {
     return sourceColumn == GeneRowsModel::StatusColumn ||
-           sourceColumn == GeneRowsModel::HeaderColumn ||
-           sourceColumn == GeneRowsModel::DataColumn;
+           sourceColumn == GeneRowsModel::HeaderColumn || sourceColumn == GeneRowsModel::DataColumn;
 }
 
 bool GeneListModel::lessThan(const QModelIndex& left, const QModelIndex& right) const

@@ -11,8 +11,8 @@ namespace hw::gui {
 namespace {
 
 constexpr std::array<const char*, GeneRowsModel::ColumnCount> kTitles = {
-    "status",        "gene nr",     "gene type", "gene sub type", "gene sub type number",
-    "gene header",   "gene data"};
+    "status",      "gene nr",  "gene type", "gene sub type", "gene sub type number",
+    "gene header", "gene data"};
 
 int Row(std::size_t index)
 {
@@ -38,13 +38,11 @@ void GeneRowsModel::follow(const GenomeDocument& document)
     const auto on = [this, &document](auto signal, auto slot) {
         m_connections.append(connect(&document, signal, this, slot));
     };
-    on(&GenomeDocument::genesAboutToBeInserted, [this](std::size_t first, std::size_t last) {
-        beginInsertRows({}, Row(first), Row(last));
-    });
+    on(&GenomeDocument::genesAboutToBeInserted,
+       [this](std::size_t first, std::size_t last) { beginInsertRows({}, Row(first), Row(last)); });
     on(&GenomeDocument::genesInserted, [this] { endInsertRows(); });
-    on(&GenomeDocument::genesAboutToBeRemoved, [this](std::size_t first, std::size_t last) {
-        beginRemoveRows({}, Row(first), Row(last));
-    });
+    on(&GenomeDocument::genesAboutToBeRemoved,
+       [this](std::size_t first, std::size_t last) { beginRemoveRows({}, Row(first), Row(last)); });
     on(&GenomeDocument::genesRemoved, [this] { endRemoveRows(); });
     on(&GenomeDocument::geneAboutToBeMoved, [this](std::size_t from, std::size_t to) {
         // Qt counts the destination before the move: a row going down lands before the row

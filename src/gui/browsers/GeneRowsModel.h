@@ -27,13 +27,13 @@ public:
     static constexpr int TextLengthRole = Qt::UserRole + 1;
 
     enum Column {
-        StatusColumn,  // "status": a blank; the status picture is painted
-        NumberColumn,  // "gene nr": the place in the chain, counted from 1
-        TypeColumn,    // "gene type", "gene sub type", "gene sub type number": the labels
+        StatusColumn, // "status": a blank; the status picture is painted
+        NumberColumn, // "gene nr": the place in the chain, counted from 1
+        TypeColumn,   // "gene type", "gene sub type", "gene sub type number": the labels
         SubtypeColumn,
         IdColumn,
-        HeaderColumn,  // "gene header": the marker and the header bytes in hex
-        DataColumn,    // "gene data": the data bytes in hex
+        HeaderColumn, // "gene header": the marker and the header bytes in hex
+        DataColumn,   // "gene data": the data bytes in hex
         ColumnCount
     };
 

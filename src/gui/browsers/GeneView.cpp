@@ -104,9 +104,8 @@ void GeneView::fitColumns()
             widest = rows > 0 ? same.toInt() : 0;
         } else {
             for (int row = 0; row < rows; ++row)
-                widest = std::max(widest, m_model.index(row, column)
-                                              .data(GeneRowsModel::TextLengthRole)
-                                              .toInt());
+                widest = std::max(
+                    widest, m_model.index(row, column).data(GeneRowsModel::TextLengthRole).toInt());
         }
         header()->resizeSection(column, widthFor(column, widest));
     }
@@ -119,9 +118,8 @@ void GeneView::widenColumns(int firstRow, int lastRow)
             continue;
         int widest = 0;
         for (int row = firstRow; row <= lastRow; ++row)
-            widest = std::max(widest, m_model.index(row, column)
-                                          .data(GeneRowsModel::TextLengthRole)
-                                          .toInt());
+            widest = std::max(
+                widest, m_model.index(row, column).data(GeneRowsModel::TextLengthRole).toInt());
         const int width = widthFor(column, widest);
         if (width > header()->sectionSize(column))
             header()->resizeSection(column, width);

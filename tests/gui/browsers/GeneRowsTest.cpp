@@ -28,11 +28,10 @@ struct ShownList {
           view(kind == ByType ? static_cast<QAbstractItemModel&>(list) : rows, std::move(cells),
                nullptr)
     {
-        for (QAbstractItemModel* model : {static_cast<QAbstractItemModel*>(&rows),
-                                          static_cast<QAbstractItemModel*>(&list)})
-            new QAbstractItemModelTester(model,
-                                         QAbstractItemModelTester::FailureReportingMode::QtTest,
-                                         &view);
+        for (QAbstractItemModel* model :
+             {static_cast<QAbstractItemModel*>(&rows), static_cast<QAbstractItemModel*>(&list)})
+            new QAbstractItemModelTester(
+                model, QAbstractItemModelTester::FailureReportingMode::QtTest, &view);
         rows.setDocument(&document);
         view.fitColumns();
         view.resize(900, 140);

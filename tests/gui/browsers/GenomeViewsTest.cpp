@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <utility>
 #include <tuple>
+#include <utility>
 
 using namespace hw;
 using namespace hw::gui;
@@ -27,7 +27,7 @@ namespace {
 std::vector<GeneSpec> MixedGenes()
 {
     return {
-        {1, 0, 2, Bytes(8, 0x22)},          // receptor
+        {1, 0, 2, Bytes(8, 0x22)},           // receptor
         {1, 0, 1, {1, 2, 3, 4, 5, 6, 7, 2}}, // receptor, listed before the one above
         {1, 4, 0, {0x3F, 0x80}},             // initial concentration
         {0, 0, 0, Bytes(4, 0x10)},           // brain lobe

@@ -112,8 +112,7 @@ private Q_SLOTS:
         // A length other than the kind's is questioned before the editor opens.
         QTest::addColumn<bool>("lengthQuestion");
         QTest::newRow("V1, 9 bytes") << 1 << 9 << 1 << "67 65 6E 65 01 02 05 00 00 03 " << false;
-        QTest::newRow("V2, no data") << 2 << 0 << 0 << "67 65 6E 65 01 02 05 00 00 03 80 "
-                                     << true;
+        QTest::newRow("V2, no data") << 2 << 0 << 0 << "67 65 6E 65 01 02 05 00 00 03 80 " << true;
         QTest::newRow("V2, 256 bytes")
             << 2 << 256 << 8 << "67 65 6E 65 01 02 05 00 00 03 80 " << true;
         QTest::newRow("V2, 300 bytes")

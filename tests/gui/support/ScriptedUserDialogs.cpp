@@ -13,9 +13,9 @@ ScriptedUserDialogs::~ScriptedUserDialogs()
     if (!m_answers.isEmpty())
         unused << QStringLiteral("%1 answer(s) queued but never asked for").arg(m_answers.size());
     if (!m_files.isEmpty())
-        unused << QStringLiteral("file(s) queued but never chosen: \"%1\"")
-                      .arg(QStringList(m_files.begin(), m_files.end())
-                               .join(QStringLiteral("\", \"")));
+        unused
+            << QStringLiteral("file(s) queued but never chosen: \"%1\"")
+                   .arg(QStringList(m_files.begin(), m_files.end()).join(QStringLiteral("\", \"")));
     if (!unused.isEmpty())
         problem(unused.join(QStringLiteral("; ")));
 }

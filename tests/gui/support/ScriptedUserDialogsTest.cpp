@@ -27,9 +27,9 @@ private Q_SLOTS:
         QFETCH(int, answer);
         ScriptedUserDialogs dialogs;
         QEXPECT_FAIL("", "no answer is queued for the question", Continue);
-        const Answer given = Dialogs().ask(nullptr, QStringLiteral("Caption"),
-                                         QStringLiteral("Really?"),
-                                         static_cast<QuestionButtons>(buttons));
+        const Answer given =
+            Dialogs().ask(nullptr, QStringLiteral("Caption"), QStringLiteral("Really?"),
+                          static_cast<QuestionButtons>(buttons));
         // The program still goes on, as after the safest answer.
         QCOMPARE(given, static_cast<Answer>(answer));
         QCOMPARE(dialogs.problems(),
@@ -51,7 +51,7 @@ private Q_SLOTS:
             ScriptedUserDialogs dialogs;
             dialogs.answer(Answer::Yes).chooseFile(QStringLiteral("a.gen"));
             QCOMPARE(Dialogs().ask(nullptr, QStringLiteral("Caption"), QStringLiteral("Really?"),
-                                 QuestionButtons::YesNo),
+                                   QuestionButtons::YesNo),
                      Answer::Yes);
             dialogs.answer(Answer::No);
             QEXPECT_FAIL("", "an answer and a file are still queued", Continue);
@@ -65,7 +65,7 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         dialogs.answer(Answer::Cancel).chooseFile(QString());
         QCOMPARE(Dialogs().ask(nullptr, QStringLiteral("Caption"), QStringLiteral("Really?"),
-                             QuestionButtons::YesNoCancel),
+                               QuestionButtons::YesNoCancel),
                  Answer::Cancel);
         QVERIFY(Dialogs().chooseFileToSave(nullptr, FileKind::GeneExport).isEmpty());
         QVERIFY(dialogs.allUsed());
