@@ -41,10 +41,12 @@ int FinishOutput(int code, Io& io)
 
 std::span<const Command* const> AllCommands()
 {
-    static const std::array<const Command*, 13> commands = {
-        &ListCommand(), &InfoCommand(),   &CheckCommand(),  &DiffCommand(),   &NamesCommand(),
-        &CopyCommand(), &ExportCommand(), &ImportCommand(), &SearchCommand(), &InjectCommand(),
-        &DumpCommand(), &BuildCommand(),  &SampleCommand(),
+    static const std::array<const Command*, 17> commands = {
+        &ListCommand(),   &InfoCommand(),      &CheckCommand(),   &DiffCommand(),
+        &OrgansCommand(), &ChemicalsCommand(), &ParentsCommand(), &PatchCommand(),
+        &NamesCommand(),  &CopyCommand(),      &ExportCommand(),  &ImportCommand(),
+        &SearchCommand(), &InjectCommand(),    &DumpCommand(),    &BuildCommand(),
+        &SampleCommand(),
     };
     return commands;
 }
@@ -75,7 +77,8 @@ std::string OverviewText()
             "input, and -o - writes standard output, so that commands can be joined by pipes:\n"
             "  helixwright-cli dump a.gen | jq ... | helixwright-cli build - -o - > b.gen\n"
             "When the genome goes to standard output, what a command would print besides goes to\n"
-            "standard error. list, info, check and diff print one JSON document with --json.\n"
+            "standard error. list, info, check, diff, organs, chemicals, parents and patch print\n"
+            "one JSON document with --json.\n"
             "\n"
             "Genes are numbered from 1 in file order. Gene types, sub types, sub type numbers and\n"
             "all other bytes are written as two upper-case hex digits, as the editor shows them.\n"
@@ -88,7 +91,8 @@ std::string OverviewText()
             "Exit status:\n"
             "  0  done, nothing to report\n"
             "  1  findings: check found problems, diff found differences, search did not find\n"
-            "     every gene, or a written file would not read back as written\n"
+            "     every gene, patch left conflicts, or a written file would not read back as\n"
+            "     written\n"
             "  2  error: wrong arguments, a file that cannot be read or written, a refused merge\n"
             "\n"
             "Options:\n"

@@ -20,6 +20,10 @@ const Command& InjectCommand();
 const Command& DumpCommand();
 const Command& BuildCommand();
 const Command& SampleCommand();
+const Command& OrgansCommand();
+const Command& ChemicalsCommand();
+const Command& ParentsCommand();
+const Command& PatchCommand();
 
 // All of them, in the order the help lists them.
 std::span<const Command* const> AllCommands();

@@ -53,6 +53,11 @@ TEST_F(Grammar, StandardInputIsAnInputOfEveryCommand)
         {QStringLiteral("export"), QStringLiteral("@"), o, dash, gene, QStringLiteral("2/6/1")},
         {QStringLiteral("import"), other, QStringLiteral("@"), o, dash},
         {QStringLiteral("inject"), QStringLiteral("@"), QStringLiteral("gaia"), o, dash},
+        {QStringLiteral("organs"), QStringLiteral("@")},
+        {QStringLiteral("chemicals"), QStringLiteral("--json"), QStringLiteral("@")},
+        {QStringLiteral("parents"), QStringLiteral("@"), other, other},
+        {QStringLiteral("parents"), other, other, QStringLiteral("@")},
+        {QStringLiteral("patch"), other, other, QStringLiteral("@"), o, dash},
     };
     for (QStringList arguments : commands) {
         SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
