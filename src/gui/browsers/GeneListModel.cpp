@@ -61,7 +61,8 @@ void GeneListModel::followKeys()
     connect(&m_genes, &QAbstractItemModel::modelReset, this, all);
     connect(&m_genes, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) {
-                m_keys.insert(m_keys.begin() + first, static_cast<std::size_t>(last - first + 1),
+                m_keys.insert(m_keys.begin() + first,
+                              static_cast<std::size_t>(last) - static_cast<std::size_t>(first) + 1,
                               0);
                 readKeys(first, last);
             });
