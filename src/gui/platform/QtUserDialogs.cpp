@@ -39,7 +39,7 @@ QString RunFileDialog(QWidget* owner, FileKind kind, QFileDialog::AcceptMode mod
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
-        const QString chosen = dialog.selectedFiles().constFirst();
+        QString chosen = dialog.selectedFiles().constFirst();
         // The path must exist: a file to save goes into a folder that is already there.
         const QFileInfo folder(QFileInfo(chosen).absolutePath());
         if (folder.isDir())
