@@ -22,8 +22,7 @@ const Command* FindCommand(const QString& name)
 
 int UnknownCommand(const QString& name, Io& io)
 {
-    io.err << "helixwright-cli: unknown command " << Text(name) << "\n"
-           << "Run 'helixwright-cli --help' for the list of commands.\n";
+    io.err << UnknownCommandText(name);
     return kExitError;
 }
 
@@ -33,7 +32,7 @@ int FinishOutput(int code, Io& io)
 {
     io.out.flush();
     if (!io.out) {
-        io.err << "helixwright-cli: " << msg::kCouldNotWriteOutput << '\n';
+        io.err << kToolPrefix << msg::kCouldNotWriteOutput << '\n';
         return kExitError;
     }
     return code;
@@ -137,7 +136,7 @@ int RunCli(const QStringList& arguments, Io& io)
         code = command->run(arguments.mid(1), io);
     } catch (const std::bad_alloc&) {
         io.out.flush();
-        io.err << "helixwright-cli: " << msg::kOutOfMemory << '\n';
+        io.err << kToolPrefix << msg::kOutOfMemory << '\n';
         return kExitError;
     }
     return FinishOutput(code, io);

@@ -5,11 +5,53 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
-// Small conversions between the core's texts, Qt's strings and what the tool prints.
+// What the tool says when it cannot do what it was asked, and small conversions between the
+// core's texts, Qt's strings and what the tool prints. The texts of the core's findings and
+// failures stay with the core (its *Messages.h files); each command's help stays with the
+// command.
 namespace hw::cli {
+
+// Before a message of the tool as a whole.
+inline constexpr const char* kToolPrefix = "helixwright-cli: ";
+
+// Usage errors: the message, then UsageErrorText's lines.
+inline constexpr const char* kMissingArguments = "Missing arguments.";
+inline constexpr const char* kUnexpectedArgument = "Unexpected argument: %1.";
+inline constexpr const char* kOptionsAre = " The options of %1 are: %2.";
+inline constexpr const char* kOutputGivenTwice =
+    "Give the file to write once: -o %1 or %2, not both.";
+inline constexpr const char* kOutputMissing = "Give the file to write with -o FILE.";
+inline constexpr const char* kStandardInputTwice = "Standard input (-) can be read only once.";
+inline constexpr const char* kBothVersions = "Give --v1 or --v2, not both.";
+inline constexpr const char* kNoVersion = "Give --v1 or --v2.";
+inline constexpr const char* kNoGeneOption = "Give at least one --gene T/S/N.";
+inline constexpr const char* kGeneOptionNotIdentity =
+    "--gene %1 is not T/S/N in hex (e.g. 1/2/1C).";
+inline constexpr const char* kNoNamedGene = "No named gene %1; the named genes are %2.";
+
+// "no gene 01/02/1C": a gene asked for by identity that the genome does not hold.
+inline constexpr const char* kNoGene = "no gene ";
+
+// "helixwright-cli: unknown command NAME" and where to find the commands.
+std::string UnknownCommandText(const QString& name);
+
+// The lines after a usage error's message: how the command is used, and where its help is.
+std::string UsageErrorText(std::string_view command, std::string_view arguments,
+                           const QString& message);
+
+// "helixwright-cli names: no name table NAME" and how to list them.
+std::string NoNameTableText(const QString& name);
+
+// "FILE: WHY" and, when there is one, " (DETAIL)".
+std::string FailureText(const QString& fileName, std::string_view message,
+                        std::string_view detail = {});
+
+// "gene N (GENE) will not read back: WHY", N counting from 1.
+std::string WillNotReadBackText(std::size_t number, std::string_view gene, std::string_view why);
 
 // A Qt string as UTF-8 for the output streams.
 std::string Text(const QString& text);

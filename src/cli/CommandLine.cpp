@@ -60,7 +60,7 @@ std::optional<int> CommandLine::parse(const QStringList& arguments, qsizetype mi
     // The parser expects the program's name first.
     if (!m_parser.parse(QStringList{QString::fromLatin1(m_info.name)} + arguments)) {
         return usageError(m_parser.errorText() +
-                              QStringLiteral(" The options of %1 are: %2.")
+                              QString::fromLatin1(kOptionsAre)
                                   .arg(QString::fromLatin1(m_info.name), optionList()),
                           io);
     }
@@ -70,9 +70,9 @@ std::optional<int> CommandLine::parse(const QStringList& arguments, qsizetype mi
     }
     const qsizetype count = m_parser.positionalArguments().size();
     if (count < minPositional)
-        return usageError(QStringLiteral("Missing arguments."), io);
+        return usageError(QString::fromLatin1(kMissingArguments), io);
     if (count > maxPositional)
-        return usageError(QStringLiteral("Unexpected argument: %1.")
+        return usageError(QString::fromLatin1(kUnexpectedArgument)
                               .arg(m_parser.positionalArguments().at(maxPositional)),
                           io);
     return std::nullopt;
@@ -111,9 +111,7 @@ QString CommandLine::optionList() const
 
 int CommandLine::usageError(const QString& message, Io& io) const
 {
-    io.err << "helixwright-cli " << m_info.name << ": " << Text(message) << "\n"
-           << "Usage: helixwright-cli " << m_info.name << ' ' << m_info.arguments << "\n"
-           << "Run 'helixwright-cli " << m_info.name << " --help' for more.\n";
+    io.err << UsageErrorText(m_info.name, m_info.arguments, message);
     return kExitError;
 }
 
@@ -131,7 +129,7 @@ std::optional<QString> OutputArgument(const CommandLine& line, Io& io,
     const bool positional = alias && line.positional().size() > *alias;
     if (option && positional) {
         line.usageError(
-            QStringLiteral("Give the file to write once: -o %1 or %2, not both.")
+            QString::fromLatin1(kOutputGivenTwice)
                 .arg(line.value(QStringLiteral("output")), line.positional().at(*alias)),
             io);
         return std::nullopt;
@@ -139,7 +137,7 @@ std::optional<QString> OutputArgument(const CommandLine& line, Io& io,
     if (positional)
         return line.positional().at(*alias);
     if (!option) {
-        line.usageError(QStringLiteral("Give the file to write with -o FILE."), io);
+        line.usageError(QString::fromLatin1(kOutputMissing), io);
         return std::nullopt;
     }
     return line.value(QStringLiteral("output"));
@@ -149,7 +147,7 @@ bool ReadsStandardInputTwice(const CommandLine& line, const QStringList& inputs,
 {
     if (inputs.count(QStringLiteral("-")) < 2)
         return false;
-    line.usageError(QStringLiteral("Standard input (-) can be read only once."), io);
+    line.usageError(QString::fromLatin1(kStandardInputTwice), io);
     return true;
 }
 

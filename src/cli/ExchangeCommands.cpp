@@ -43,14 +43,13 @@ int RunExport(const QStringList& arguments, Io& io)
         return kExitError;
     const QStringList wanted = line.values(geneOption.names().first());
     if (wanted.isEmpty())
-        return line.usageError(QStringLiteral("Give at least one --gene T/S/N."), io);
+        return line.usageError(QString::fromLatin1(kNoGeneOption), io);
 
     std::vector<Identity> identities;
     for (const QString& text : wanted) {
         const auto identity = ParseIdentity(text);
         if (!identity) {
-            return line.usageError(
-                QStringLiteral("--gene %1 is not T/S/N in hex (e.g. 1/2/1C).").arg(text), io);
+            return line.usageError(QString::fromLatin1(kGeneOptionNotIdentity).arg(text), io);
         }
         identities.push_back(*identity);
     }
@@ -70,7 +69,7 @@ int RunExport(const QStringList& arguments, Io& io)
         }
         if (!any) {
             return ReportFailure(InputName(in),
-                                 "no gene " + HexByte(identity.type) + '/' +
+                                 kNoGene + HexByte(identity.type) + '/' +
                                      HexByte(identity.subtype) + '/' + HexByte(identity.id),
                                  io);
         }

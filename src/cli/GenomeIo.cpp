@@ -9,16 +9,13 @@ namespace hw::cli {
 
 int ReportFailure(const QString& fileName, const std::string& message, Io& io)
 {
-    io.err << Text(fileName) << ": " << message << '\n';
+    io.err << FailureText(fileName, message) << '\n';
     return kExitError;
 }
 
 int ReportFailure(const QString& fileName, const Failure& failure, Io& io)
 {
-    io.err << Text(fileName) << ": " << failure.message;
-    if (!failure.detail.empty())
-        io.err << " (" << failure.detail << ')';
-    io.err << '\n';
+    io.err << FailureText(fileName, failure.message, failure.detail) << '\n';
     return kExitError;
 }
 
@@ -67,12 +64,15 @@ int WriteGenomeFile(const QString& fileName, const Genome& genome, Io& io, GeneS
     const auto problems = FindReadBackProblems(genome, which);
     for (const auto& problem : problems) {
         const GeneRecord& gene = genome.gene(problem.index);
-        io.err << Text(OutputName(fileName)) << ": gene " << problem.index + 1 << " ("
-               << DescribeGeneLine(genome.version(), gene.type(), gene.subtype(), gene.id())
-               << ") will not read back: " << DescribeReadBackProblem(problem) << '\n';
+        const std::string described =
+            DescribeGeneLine(genome.version(), gene.type(), gene.subtype(), gene.id());
+        io.err << FailureText(OutputName(fileName),
+                              WillNotReadBackText(problem.index + 1, described,
+                                                  DescribeReadBackProblem(problem)))
+               << '\n';
     }
     if (WouldWriteUnreadableEmptyV1(genome, which)) {
-        io.err << Text(OutputName(fileName)) << ": " << UnreadableEmptyV1Text() << '\n';
+        io.err << FailureText(OutputName(fileName), UnreadableEmptyV1Text()) << '\n';
         return kExitFindings;
     }
     return problems.empty() ? kExitOk : kExitFindings;

@@ -16,9 +16,8 @@ std::optional<NamedGene> NamedGeneArgument(const CommandLine& line, const QStrin
         QStringList names;
         for (const StoredGene& stored : StoredGenes())
             names << FromText(stored.name);
-        line.usageError(QStringLiteral("No named gene %1; the named genes are %2.")
-                            .arg(name, names.join(QStringLiteral(", "))),
-                        io);
+        line.usageError(
+            QString::fromLatin1(kNoNamedGene).arg(name, names.join(QStringLiteral(", "))), io);
     }
     return which;
 }

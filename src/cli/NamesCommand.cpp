@@ -34,8 +34,7 @@ int RunNames(const QStringList& arguments, Io& io)
     const QString name = line.positional().at(0);
     const NameTable* table = FindTableIgnoringCase(name);
     if (table == nullptr) {
-        io.err << "helixwright-cli names: no name table " << Text(name)
-               << "; 'helixwright-cli names' lists them.\n";
+        io.err << NoNameTableText(name);
         return kExitError;
     }
     for (const std::string& label : NameList(table, *version))

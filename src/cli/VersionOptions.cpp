@@ -1,5 +1,7 @@
 #include "VersionOptions.h"
 
+#include "CliText.h"
+
 namespace hw::cli {
 
 QList<QCommandLineOption> VersionOptions(const QString& v1Text, const QString& v2Text)
@@ -14,7 +16,7 @@ std::optional<GenomeVersion> ChosenVersion(const CommandLine& line, Io& io,
     const bool v1 = line.isSet(QStringLiteral("v1"));
     const bool v2 = line.isSet(QStringLiteral("v2"));
     if (v1 && v2) {
-        line.usageError(QStringLiteral("Give --v1 or --v2, not both."), io);
+        line.usageError(QString::fromLatin1(kBothVersions), io);
         return std::nullopt;
     }
     if (v1)
@@ -22,7 +24,7 @@ std::optional<GenomeVersion> ChosenVersion(const CommandLine& line, Io& io,
     if (v2)
         return kGenomeV2;
     if (!fallback)
-        line.usageError(QStringLiteral("Give --v1 or --v2."), io);
+        line.usageError(QString::fromLatin1(kNoVersion), io);
     return fallback;
 }
 

@@ -6,20 +6,13 @@
 #include "browsers/GeneRowsModel.h"
 #include "files/FileMessages.h"
 #include "genome/GenomeFile.h"
+#include "platform/UiTexts.h"
 #include "platform/UserDialogs.h"
 
 #include <QFileInfo>
 #include <QLabel>
 
 namespace hw::gui {
-namespace {
-
-const QString kSaveChangesQuestion = QStringLiteral("Do you want to save your changes ?");
-const QString kClosingCaption = QStringLiteral("Closing current file");
-const QString kLoseChangesQuestion = QStringLiteral("You will loose your changes! Continue ?");
-const QString kReloadingCaption = QStringLiteral("Reloading file");
-
-} // namespace
 
 void MainWindow::newGenome(GenomeVersion version)
 {
@@ -88,9 +81,11 @@ void MainWindow::showFileFailure(const QString& fileName, const Status& failure)
 {
     ShowError(this, QString::fromStdString(failure.error()));
     // The box keeps the program's own words; the status bar says which file and why.
-    QString status = fileName + QStringLiteral(": ") + QString::fromStdString(failure.error());
+    QString status = QString::fromLatin1(kFileFailureStatus)
+                         .arg(fileName, QString::fromStdString(failure.error()));
     if (!failure.detail().empty())
-        status += QStringLiteral(" (%1)").arg(QString::fromStdString(failure.detail()));
+        status +=
+            QString::fromLatin1(kFileFailureDetail).arg(QString::fromStdString(failure.detail()));
     m_statusLabel->setText(status);
 }
 
@@ -102,7 +97,8 @@ void MainWindow::fileChangedOnDisk()
         m_statusLabel->setText(QString::fromLatin1(msg::kChangedOnDiskNote));
         return;
     }
-    if (Dialogs().ask(this, kReloadingCaption, QString::fromLatin1(msg::kChangedOnDiskReload),
+    if (Dialogs().ask(this, QString::fromLatin1(kReloadingCaption),
+                      QString::fromLatin1(msg::kChangedOnDiskReload),
                       QuestionButtons::YesNo) == Answer::Yes)
         reloadDocument();
 }
@@ -112,8 +108,9 @@ bool MainWindow::closeDocument()
     if (!m_state.documentOpen())
         return true;
     if (m_state.documentModified()) {
-        const Answer answer = Dialogs().ask(this, kClosingCaption, kSaveChangesQuestion,
-                                            QuestionButtons::YesNoCancel);
+        const Answer answer =
+            Dialogs().ask(this, QString::fromLatin1(kClosingCaption),
+                          QString::fromLatin1(kSaveChangesQuestion), QuestionButtons::YesNoCancel);
         if (answer == Answer::Cancel)
             return true;
         // A save that did not complete keeps the document open, so nothing unsaved is lost.
@@ -131,7 +128,8 @@ void MainWindow::reloadDocument()
 {
     if (!m_state.documentOpen())
         return;
-    if (m_state.documentModified() && Dialogs().ask(this, kReloadingCaption, kLoseChangesQuestion,
+    if (m_state.documentModified() && Dialogs().ask(this, QString::fromLatin1(kReloadingCaption),
+                                                    QString::fromLatin1(kLoseChangesQuestion),
                                                     QuestionButtons::YesNo) != Answer::Yes)
         return;
     // The file is read first; the document is replaced only by a genome that loaded, so a file

@@ -27,19 +27,19 @@ bool ConfirmWritingUnreadableGenes(QWidget* owner, const Genome& genome, GeneSel
         sentence[0] = sentence[0].toUpper();
         lines << sentence;
     } else {
-        lines << QStringLiteral("These genes will not read back as they are written:");
+        lines << QString::fromLatin1(kReadBackIntro);
         for (std::size_t i = 0; i < problems.size() && i < kListedAtMost; ++i) {
             const GeneRecord& gene = genome.gene(problems[i].index);
-            lines << QStringLiteral("gene %1, %2: %3")
+            lines << QString::fromLatin1(kReadBackGeneLine)
                          .arg(problems[i].index + 1)
                          .arg(QString::fromStdString(DescribeGeneLine(genome.version(), gene.type(),
                                                                       gene.subtype(), gene.id())))
                          .arg(QString::fromStdString(DescribeReadBackProblem(problems[i])));
         }
         if (problems.size() > kListedAtMost)
-            lines << QStringLiteral("... and %1 more.").arg(problems.size() - kListedAtMost);
+            lines << QString::fromLatin1(kReadBackMore).arg(problems.size() - kListedAtMost);
     }
-    lines << QString() << QStringLiteral("Write the file anyway?");
+    lines << QString() << QString::fromLatin1(kReadBackQuestion);
     return Dialogs().ask(owner, QString::fromLatin1(kReadBackCaption),
                          lines.join(QLatin1Char('\n')), QuestionButtons::YesNo,
                          MessageIcon::Warning, Answer::No) == Answer::Yes;

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "genome/GenomeFormat.h"
+#include "platform/UiTexts.h"
 
 class QWidget;
 
 namespace hw::gui {
-
-inline constexpr const char* kReadBackCaption = "Genes will not read back";
 
 // Before the genes chosen by `which` are written: when some of them would read back differently
 // (a marker inside their data, a changed marker) or the file could not be read at all (a V1

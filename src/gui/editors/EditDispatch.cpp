@@ -18,8 +18,9 @@ bool GeneFitsOrUserAgrees(QWidget* owner, GenomeVersion version, const GeneFit& 
 {
     if (!fit.presentInVersion && !AskToContinue(owner, NotInVersionQuestion(version)))
         return false;
-    if (!fit.lengthFits() && !AskToContinue(owner, QString::fromStdString(LengthMismatchText(fit)) +
-                                                       QStringLiteral("\nContinue anyway ?")))
+    if (!fit.lengthFits() &&
+        !AskToContinue(owner, QString::fromStdString(LengthMismatchText(fit)) +
+                                  QString::fromLatin1(kLengthMismatchContinue)))
         return false;
     return true;
 }
@@ -49,7 +50,8 @@ int OpenHexEditor(EditorContext& context, EditorKind)
 
 QString NotInVersionQuestion(GenomeVersion version)
 {
-    return QString::fromStdString(NotInVersionText(version)) + QStringLiteral("\nContinue anyway?");
+    return QString::fromStdString(NotInVersionText(version)) +
+           QString::fromLatin1(kNotInVersionContinue);
 }
 
 bool EditGene(QWidget* owner, bool advanced, const Genome& genome, GeneRecord& gene,
@@ -80,7 +82,7 @@ bool HexEditGene(QWidget* owner, bool advanced, const Genome& genome, GeneRecord
         if (!GeneFitsOrUserAgrees(owner, version, fit))
             return false;
     } else if (!AskToContinue(owner, QString::fromStdString(DescriptionNotFoundText()) +
-                                         QStringLiteral(" Continue anyway ?"))) {
+                                         QString::fromLatin1(kNoDescriptionContinue))) {
         return false;
     }
     return RunEditor(&OpenHexEditor, EditorKind::None, owner, advanced, genome, gene, confirmed);

@@ -2,6 +2,7 @@
 
 #include "catalogue/GeneCatalogue.h"
 #include "editors/EditorContext.h"
+#include "platform/UiTexts.h"
 
 #include <QString>
 
@@ -10,11 +11,6 @@
 // catalogue for the genome's version, asks about genes that do not fit, and runs the kind's own
 // editor or the hex editor. Editors write into the gene only when the user presses OK.
 namespace hw::gui {
-
-inline constexpr const char* kCannotHandleGene =
-    "This version of \"Helixwright\" can not handle the\nselected gene! Please wait for the next "
-    "version.";
-inline constexpr const char* kDispatchCaption = "Ooops";
 
 // Runs a kind's editor on the context: 1 when it ended with OK, 2 with Cancel, -1 when it could
 // not run.

@@ -92,7 +92,7 @@ bool SelectFreeGeneId(QWidget* owner, const Genome& genome, std::uint8_t type, s
     auto* ids = new QComboBox;
     FreeIdDialog dialog(owner, genome, type, subtype, ids);
     if (!FillFreeIdCombo(*ids, genome, type, subtype)) {
-        Dialogs().message(owner, QStringLiteral("Oops"), QString::fromLatin1(kNoFreeIds),
+        Dialogs().message(owner, QString::fromLatin1(kOopsCaption), QString::fromLatin1(kNoFreeIds),
                           MessageIcon::Stop);
         return false;
     }

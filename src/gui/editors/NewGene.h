@@ -1,6 +1,7 @@
 #pragma once
 
 #include "genome/Genome.h"
+#include "platform/UiTexts.h"
 
 #include <memory>
 
@@ -11,14 +12,6 @@ class QWidget;
 // of that kind in the genome uses, and gets a record filled with zeros, marked injected, not yet
 // part of the genome.
 namespace hw::gui {
-
-inline constexpr const char* kCannotHandleType =
-    "This version of \"Helixwright\" can not handle\ngenes of selected type! Please wait for the "
-    "next version.";
-inline constexpr const char* kCannotCreateType =
-    "This version of \"Helixwright\" can not create\ngenes of selected type! Please wait for the "
-    "next version.";
-inline constexpr const char* kNoFreeIds = "Could not find free sub type numbers";
 
 // A new gene, or nullptr when the kind is unknown or has no editor, the user declined, or no
 // sub type number was chosen (each refusal shows at most one message).

@@ -1,5 +1,7 @@
 #include "platform/QtUserDialogs.h"
 
+#include "platform/UiTexts.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -42,10 +44,10 @@ QString RunFileDialog(QWidget* owner, FileKind kind, QFileDialog::AcceptMode mod
         const QFileInfo folder(QFileInfo(chosen).absolutePath());
         if (folder.isDir())
             return chosen;
-        QMessageBox box(QMessageBox::Warning, settings.title,
-                        QStringLiteral("%1\nPath does not exist.\nCheck the path and try again.")
-                            .arg(QDir::toNativeSeparators(folder.filePath())),
-                        QMessageBox::Ok, owner);
+        QMessageBox box(
+            QMessageBox::Warning, settings.title,
+            QString::fromLatin1(kPathDoesNotExist).arg(QDir::toNativeSeparators(folder.filePath())),
+            QMessageBox::Ok, owner);
         box.exec();
     }
 }
@@ -55,11 +57,11 @@ QString RunFileDialog(QWidget* owner, FileKind kind, QFileDialog::AcceptMode mod
 FileDialogSettings SettingsFor(FileKind kind)
 {
     if (kind == FileKind::GeneExport) {
-        return {QStringLiteral("Select Vivacules genome export file"),
-                QStringLiteral("Vivacules genome export file (*.gex)"), QStringLiteral("gex")};
+        return {QString::fromLatin1(kExportFileDialogTitle), QString::fromLatin1(kExportFileFilter),
+                QStringLiteral("gex")};
     }
-    return {QStringLiteral("Select Vivacules genome file"),
-            QStringLiteral("Vivacules genome file (*.gen)"), QStringLiteral("gen")};
+    return {QString::fromLatin1(kGenomeFileDialogTitle), QString::fromLatin1(kGenomeFileFilter),
+            QStringLiteral("gen")};
 }
 
 void QtUserDialogs::message(QWidget* owner, const QString& caption, const QString& text,

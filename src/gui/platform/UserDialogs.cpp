@@ -1,6 +1,7 @@
 #include "platform/UserDialogs.h"
 
 #include "platform/QtUserDialogs.h"
+#include "platform/UiTexts.h"
 
 #include <QFileInfo>
 
@@ -33,20 +34,20 @@ ScopedUserDialogs::~ScopedUserDialogs()
 
 void ShowError(QWidget* owner, const QString& text)
 {
-    Dialogs().message(owner, QStringLiteral("Error"), text, MessageIcon::Stop);
+    Dialogs().message(owner, QString::fromLatin1(kErrorCaption), text, MessageIcon::Stop);
 }
 
 QString ChooseFileToSaveOrOverwrite(QWidget* owner, FileKind kind)
 {
     const QString question = kind == FileKind::Genome
-                                 ? QStringLiteral("The genome file exists, overwrite ?")
-                                 : QStringLiteral("The export file exists, overwrite ?");
+                                 ? QString::fromLatin1(kGenomeFileExistsQuestion)
+                                 : QString::fromLatin1(kExportFileExistsQuestion);
     for (;;) {
         QString fileName = Dialogs().chooseFileToSave(owner, kind);
         if (fileName.isEmpty() || !QFileInfo::exists(fileName))
             return fileName;
-        const Answer answer =
-            Dialogs().ask(owner, QStringLiteral("Oops"), question, QuestionButtons::YesNoCancel);
+        const Answer answer = Dialogs().ask(owner, QString::fromLatin1(kOopsCaption), question,
+                                            QuestionButtons::YesNoCancel);
         if (answer == Answer::Cancel)
             return QString();
         if (answer == Answer::Yes)

@@ -1,3 +1,4 @@
+#include "MenuActions.h"
 #include "ScriptedUserDialogs.h"
 #include "TestGenomes.h"
 #include "app/Commands.h"
@@ -22,6 +23,7 @@
 using namespace hw;
 using namespace hw::gui;
 using hw::gui::test::ScriptedUserDialogs;
+using hw::gui::test::TriggerMenu;
 
 // The editor and the file its document came from: another program changing or cutting the file,
 // files that are not regular, and what the user is told when a save fails.
@@ -65,7 +67,7 @@ private:
 
     void makeModified(MainWindow& window, ScriptedUserDialogs& dialogs)
     {
-        window.runCommand(command::InjectFirst + static_cast<int>(NamedGene::Saturn));
+        TriggerMenu(window, command::InjectFirst + static_cast<int>(NamedGene::Saturn));
         QVERIFY(window.state().documentModified());
         dialogs.clear();
     }
@@ -81,7 +83,7 @@ private Q_SLOTS:
         writeBytes(QStringLiteral("two.gen"), "gen");
         dialogs.clear();
 
-        window.runCommand(command::Reload);
+        TriggerMenu(window, command::Reload);
         QCOMPARE(dialogs.transcript(), QStringList{"Error: illegal file format."});
         QVERIFY(window.state().documentOpen());
         QCOMPARE(window.state().document->genome().geneCount(), 2u);
@@ -217,21 +219,25 @@ private Q_SLOTS:
         ::unlink(bytes.constData());
     }
 
-    // The box keeps the writer's words; the status bar names the file and why.
+    // The box keeps the writer's words; the status bar names the file and why. Closing an unnamed
+    // genome with Yes to saving runs Save as; the failed save keeps the document open.
     void aFailedSaveNamesTheFileAndWhyOnTheStatusBar()
     {
         ScriptedUserDialogs dialogs;
         MainWindow window;
-        window.runCommand(command::NewV2);
+        TriggerMenu(window, command::NewV2);
         makeModified(window, dialogs);
         const QString folder = path(QStringLiteral("folder.gen"));
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.gen")));
-        dialogs.chooseFile(folder).answer(Answer::Yes);
-        window.runCommand(command::Save);
+        dialogs.answer(Answer::Yes).chooseFile(folder).answer(Answer::Yes);
+        TriggerMenu(window, command::Close);
         QCOMPARE(dialogs.transcript().last(), QStringLiteral("Error: Could not open the file."));
         QCOMPARE(window.statusBarText(),
                  folder + QStringLiteral(": Could not open the file. (a folder)"));
+        QVERIFY(window.state().documentOpen());
         QVERIFY(window.state().documentModified());
+        QVERIFY(dialogs.allUsed());
+        QVERIFY(dialogs.problems().isEmpty());
     }
 
     // Enter at "Write the file anyway?" answers No: a genome that will not read back is written
@@ -240,7 +246,7 @@ private Q_SLOTS:
     {
         ScriptedUserDialogs dialogs;
         MainWindow window;
-        window.runCommand(command::NewV1);
+        TriggerMenu(window, command::NewV1);
         dialogs.chooseFile(path(QStringLiteral("empty.gen"))).answer(Answer::No);
         QVERIFY(!window.saveDocument());
         QCOMPARE(dialogs.shown().last().caption, QString::fromLatin1(kReadBackCaption));

@@ -525,11 +525,11 @@ private Q_SLOTS:
         QCOMPARE(window.windowTitle(), QStringLiteral("%1 [%2 *]").arg(kTitle, file));
         QVERIFY(!QFileInfo::exists(renamed));
 
-        // A new V1 genome without genes cannot be read back; its first Save runs Save as.
+        // A new V1 genome without genes cannot be read back: Save as warns before writing it.
         dialogs.clear();
         dialogs.answer(Answer::No).chooseFile(renamed).answer(Answer::No);
-        window.runCommand(command::NewV1);
-        window.runCommand(command::Save);
+        TriggerMenu(window, command::NewV1);
+        TriggerMenu(window, command::SaveAs);
         QCOMPARE(dialogs.shown().size(), 3);
         QCOMPARE(dialogs.shown()[2].caption, QString::fromLatin1(kReadBackCaption));
         QCOMPARE(window.state().document->fileName(), QString());
@@ -560,7 +560,7 @@ private Q_SLOTS:
         QVERIFY(picture.pixelColor(2, 2) != darkGrey);
         QVERIFY(picture.pixelColor(picture.rect().bottomRight() - QPoint(2, 2)) != darkGrey);
 
-        window.runCommand(command::Close);
+        TriggerMenu(window, command::Close);
         picture = client->grab().toImage();
         QCOMPARE(picture.pixelColor(picture.rect().center()), darkGrey);
     }
@@ -651,7 +651,7 @@ private Q_SLOTS:
                 dialog.accept();
         });
         MainWindow window;
-        window.runCommand(command::About);
+        TriggerMenu(window, command::About);
         QCOMPARE(focused, QStringLiteral("OK"));
         QVERIFY(closedBySpace);
         QVERIFY(iconAboveOk);
