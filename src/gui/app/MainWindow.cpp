@@ -79,7 +79,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     refresh();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The document goes before the browsers: reset() lets go of it first, so the views it tells
+    // on its way out see no document rather than one half destroyed.
+    m_state.document.reset();
+}
 
 GeneBrowser* MainWindow::browserFor(ViewChoice view)
 {
