@@ -60,7 +60,7 @@ void MainWindow::adoptDocument(std::unique_ptr<GenomeDocument> document)
 bool MainWindow::loadIntoDocument(const QString& name)
 {
     // A copy: on Reload the name is the old document's, which goes before the new one comes.
-    const QString fileName = name;
+    const QString fileName = name; // NOLINT(performance-unnecessary-copy-initialization)
     // The identity before the read: a change while the file is read counts as a change.
     const FileIdentity identity = IdentifyFile(fileName);
     auto loaded = LoadGenomeFile(fileName);
