@@ -59,6 +59,7 @@ void GeneListModel::followKeys()
     };
     all();
     connect(&m_genes, &QAbstractItemModel::modelReset, this, all);
+    connect(&m_genes, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_widestData = 0; });
     connect(&m_genes, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) {
                 m_keys.insert(m_keys.begin() + first,
@@ -95,6 +96,7 @@ void GeneListModel::readKeys(int first, int last)
 
 void GeneListModel::filterChanged()
 {
+    m_widestData = 0;
     invalidateFilter();
 }
 
@@ -124,7 +126,18 @@ std::size_t GeneListModel::chainIndex(int row) const
 bool GeneListModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const
 {
     const GeneRecord* gene = m_genes.gene(sourceRow);
-    return gene != nullptr && PassesGeneFilter(*gene, m_genes.version(), m_filter);
+    if (gene == nullptr || !PassesGeneFilter(*gene, m_genes.version(), m_filter))
+        return false;
+    m_widestData = std::max(m_widestData, std::min(gene->dataLength(), kShownDataBytes));
+    return true;
+}
+
+QVariant GeneListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && section == DataColumn &&
+        role == GeneRowsModel::TextLengthRole)
+        return 3 * static_cast<int>(m_widestData);
+    return QSortFilterProxyModel::headerData(section, orientation, role);
 }
 
 bool GeneListModel::filterAcceptsColumn(int sourceColumn, const QModelIndex&) const

@@ -50,6 +50,10 @@ public:
     // The chain index of the row's gene.
     std::size_t chainIndex(int row) const;
 
+    // In the header's TextLengthRole of "gene data", the longest data text of the listed genes.
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
     bool filterAcceptsColumn(int sourceColumn, const QModelIndex& sourceParent) const override;
@@ -65,6 +69,11 @@ private:
     // The sort key of every row of the genome, so that sorting compares small numbers side by
     // side instead of reading two gene records for each comparison.
     std::vector<std::uint32_t> m_keys;
+    // The most data bytes shown of a gene that passed the filter since the list was last chosen
+    // anew, noted while filtering (which reads each gene once, in file order) so that fitting
+    // the columns need not visit every listed row in sorted order. Genes that leave the list do
+    // not make it smaller until the list is chosen anew.
+    mutable std::size_t m_widestData = 0;
 };
 
 } // namespace hw::gui

@@ -67,6 +67,14 @@ void GeneRowsModel::follow(const GenomeDocument& document)
     }));
 }
 
+QModelIndex GeneRowsModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (parent.isValid() || m_document == nullptr || row < 0 || column < 0 ||
+        column >= ColumnCount || static_cast<std::size_t>(row) >= m_document->genome().geneCount())
+        return {};
+    return createIndex(row, column);
+}
+
 int GeneRowsModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid() || m_document == nullptr)

@@ -22,8 +22,8 @@ class GeneRowsModel : public QAbstractTableModel {
 public:
     // The row's gene, as `const hw::GeneRecord*`.
     static constexpr int GeneRole = Qt::UserRole;
-    // Characters of the cell's text, found without wording it; in the header, of every cell of a
-    // column whose cells are all as long.
+    // Characters of the cell's text, found without wording it; in the header, of the longest
+    // cell of a column when the model knows it without looking at the rows.
     static constexpr int TextLengthRole = Qt::UserRole + 1;
 
     enum Column {
@@ -43,6 +43,9 @@ public:
     void setDocument(GenomeDocument* document);
     const GenomeDocument* document() const { return m_document; }
 
+    // Without the base class's checks through rowCount and columnCount: sorting and filtering
+    // ask for an index of every row many times over.
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

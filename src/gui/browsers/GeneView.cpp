@@ -126,6 +126,19 @@ void GeneView::widenColumns(int firstRow, int lastRow)
     }
 }
 
+void GeneView::hideEvent(QHideEvent* event)
+{
+    verticalHeader()->setModel(nullptr);
+    QTableView::hideEvent(event);
+}
+
+void GeneView::showEvent(QShowEvent* event)
+{
+    if (verticalHeader()->model() != model())
+        verticalHeader()->setModel(model());
+    QTableView::showEvent(event);
+}
+
 void GeneView::keyPressEvent(QKeyEvent* event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&

@@ -42,6 +42,11 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A hidden list keeps its rows (its model follows the genome) but its row header lets go of
+    // them: Qt's header walks every row on each row that comes, which a list nobody sees need
+    // not pay for. Shown again, the header takes up the rows as they then are.
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The width of a column holding `characters` fixed-pitch characters.

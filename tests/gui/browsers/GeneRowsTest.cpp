@@ -165,6 +165,34 @@ private Q_SLOTS:
         QCOMPARE(GeneHeaderText(*gene, kGenomeV1), QStringLiteral("g.ne 01 02 05 00 00 03"));
     }
 
+    // The gene list's data column fits the longest data of the genes listed now: it narrows when
+    // a filter leaves the long gene out and widens when a longer gene is listed again.
+    void listDataColumnFitsTheListedGenes()
+    {
+        std::vector<std::unique_ptr<GeneRecord>> genes;
+        genes.push_back(MakeGene({1, 0, 1, Bytes(8, 0x44)}));
+        genes.push_back(MakeGene({2, 1, 1, Bytes(40, 0x45)}));
+        ShownList list(ShownList::ByType, std::move(genes), kGenomeV2,
+                       {GeneRowDelegate::Cell::StatusPicture, GeneRowDelegate::Cell::TextA,
+                        GeneRowDelegate::Cell::TextB});
+        const QFontMetrics metrics(list.view.font());
+        const int longest = metrics.horizontalAdvance(QString(3 * 40, QLatin1Char('0')));
+        const int shortest = metrics.horizontalAdvance(QString(3 * 8, QLatin1Char('0')));
+        QVERIFY(list.view.columnWidth(2) >= longest);
+
+        list.filter.type = TypeChoice::Type1;
+        list.list.filterChanged();
+        list.view.fitColumns();
+        QCOMPARE(list.list.rowCount(), 1);
+        QVERIFY(list.view.columnWidth(2) >= shortest);
+        QVERIFY(list.view.columnWidth(2) < longest);
+
+        list.filter.type = TypeChoice::All;
+        list.list.filterChanged();
+        list.view.fitColumns();
+        QVERIFY(list.view.columnWidth(2) >= longest);
+    }
+
     // Gene list rows: the type's colour A on the header, the sub type's colour B on the data.
     void listRowColours()
     {

@@ -265,6 +265,33 @@ private Q_SLOTS:
         CheckBothViews(browser);
         QVERIFY(!browser.document().isModified());
     }
+
+    // A hidden list's row header lets go of the rows; the list shown again lays out every row
+    // that came and went meanwhile, down to the last.
+    void aListShownAgainLaysOutEveryRow()
+    {
+        ScriptedUserDialogs dialogs;
+        BrowserWindow browser;
+        browser.open(kGenomeV2, MixedGenes());
+        TriggerMenu(browser.window(), command::ListByFileOrder);
+        TriggerMenu(browser.window(), command::ListByGeneType);
+        ListEverything(browser);
+        for (const NamedGene gene : {NamedGene::Zeus, NamedGene::Gaia})
+            TriggerMenu(browser.window(), command::InjectFirst + static_cast<int>(gene));
+        ClickRow(*browser.listView(), 0);
+        Click(browser.list(), "deleteGene");
+
+        TriggerMenu(browser.window(), command::ListByFileOrder);
+        GeneView& order = *browser.orderView();
+        const int rows = order.model()->rowCount();
+        QCOMPARE(rows, static_cast<int>(browser.genome().geneCount()));
+        QCOMPARE(order.verticalHeader()->count(), rows);
+        order.scrollToBottom();
+        const QRect last = order.visualRect(order.model()->index(rows - 1, 1));
+        QVERIFY(last.isValid());
+        QCOMPARE(order.rowAt(last.center().y()), rows - 1);
+        CheckBothViews(browser);
+    }
 };
 
 QTEST_MAIN(GenomeViewsTest)
