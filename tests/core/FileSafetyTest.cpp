@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "TestGenomes.h"
 #include "files/FileIdentity.h"
 #include "files/FileMessages.h"
@@ -79,36 +80,14 @@ std::string Load(const fs::path& source, SourceKinds kinds = SourceKinds::Regula
 std::string InChild(const std::function<std::string()>& work, bool asNobody = false,
                     std::vector<gid_t> groups = {})
 {
-    int ends[2];
-    if (pipe(ends) != 0)
-        return "no pipe";
-    const pid_t child = fork();
-    if (child < 0)
-        return "no child";
-    if (child == 0) {
-        close(ends[0]);
+    return hw::test::RunInChild(work, [asNobody, groups]() mutable -> std::string {
         alarm(20);
-        std::string result;
         if (asNobody && (setgroups(groups.size(), groups.data()) != 0 ||
                          setresgid(kNobody, kNobody, kNobody) != 0 ||
                          setresuid(kNobody, kNobody, kNobody) != 0))
-            result = "cannot become nobody";
-        else
-            result = work();
-        const ssize_t written = write(ends[1], result.data(), result.size());
-        _exit(written == static_cast<ssize_t>(result.size()) ? 0 : 1);
-    }
-    close(ends[1]);
-    std::string result;
-    char buffer[256];
-    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
-        result.append(buffer, static_cast<std::size_t>(n));
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFSIGNALED(status))
-        return "the child ended with signal " + std::to_string(WTERMSIG(status));
-    return result;
+            return "cannot become nobody";
+        return {};
+    });
 }
 
 class FileSafety : public ::testing::Test {

@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "TestGenomes.h"
 #include "genome/GenomeFile.h"
 #include "genome/GenomeMessages.h"
@@ -33,34 +34,9 @@ bool RunsAsRoot()
     return geteuid() == 0;
 }
 
-// Runs `work` in a child process and hands back what it returned, so that a test can lower
-// limits (file size) or measure memory without the rest of the suite feeling it.
-std::string InChild(const std::function<std::string()>& work)
-{
-    int ends[2];
-    if (pipe(ends) != 0)
-        return "no pipe";
-    const pid_t child = fork();
-    if (child < 0)
-        return "no child";
-    if (child == 0) {
-        close(ends[0]);
-        const std::string result = work();
-        const ssize_t written = write(ends[1], result.data(), result.size());
-        _exit(written == static_cast<ssize_t>(result.size()) ? 0 : 1);
-    }
-    close(ends[1]);
-    std::string result;
-    char buffer[256];
-    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
-        result.append(buffer, static_cast<std::size_t>(n));
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFSIGNALED(status))
-        return "the child ended with signal " + std::to_string(WTERMSIG(status));
-    return result;
-}
+// Runs `work` in a child process, so that a test can lower limits (file size) or measure
+// memory without the rest of the suite feeling it.
+using hw::test::RunInChild;
 
 std::string SaveMessage(const fs::path& target, const Genome& genome)
 {
@@ -73,7 +49,7 @@ std::string SaveMessage(const fs::path& target, const Genome& genome)
 // full disk (the signal that would end the process is ignored, so write reports the error).
 std::string SaveMessageWithFileSizeLimit(const fs::path& target, const Genome& genome, rlim_t limit)
 {
-    return InChild([&] {
+    return RunInChild([&] {
         const rlimit fileSize{limit, limit};
         if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0 || std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
             return std::string("no file size limit");
@@ -332,7 +308,7 @@ TEST_P(LargeFile, IsRefusedOrLoadedWithBoundedMemory)
     if (error)
         GTEST_SKIP() << "this file system cannot hold a " << c.size << "-byte file: " << error;
 
-    const std::string report = InChild([&] {
+    const std::string report = RunInChild([&] {
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         const long before = usage.ru_maxrss;
