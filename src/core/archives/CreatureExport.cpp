@@ -161,13 +161,7 @@ Status SaveCreatureExport(const QString& fileName, std::span<const std::uint8_t>
     auto replaced = ReplaceExportGenome(original, genome);
     if (!replaced)
         return replaced.failure();
-    const std::vector<std::uint8_t>& out = replaced.value();
-    return WriteFileSafely(fileName, [&](QIODevice& device) {
-        const auto size = static_cast<qint64>(out.size());
-        if (device.write(reinterpret_cast<const char*>(out.data()), size) != size)
-            return Status(Failure{msg::kCouldNotWriteFile});
-        return Status::success();
-    });
+    return WriteBytesSafely(fileName, replaced.value());
 }
 
 } // namespace hw

@@ -189,13 +189,7 @@ Status SaveEgg(const QString& fileName, const Egg& egg)
     auto bytes = EggBytes(egg);
     if (!bytes)
         return bytes.failure();
-    const std::vector<std::uint8_t>& out = bytes.value();
-    return WriteFileSafely(fileName, [&](QIODevice& device) {
-        const auto size = static_cast<qint64>(out.size());
-        if (device.write(reinterpret_cast<const char*>(out.data()), size) != size)
-            return Status(Failure{msg::kCouldNotWriteFile});
-        return Status::success();
-    });
+    return WriteBytesSafely(fileName, bytes.value());
 }
 
 } // namespace hw

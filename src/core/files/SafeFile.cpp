@@ -355,4 +355,14 @@ void IgnoreFileSizeSignal()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+Status WriteBytesSafely(const QString& fileName, std::span<const std::uint8_t> bytes)
+{
+    return WriteFileSafely(fileName, [bytes](QIODevice& device) {
+        const auto size = static_cast<qint64>(bytes.size());
+        if (device.write(reinterpret_cast<const char*>(bytes.data()), size) != size)
+            return Status(Failure{msg::kCouldNotWriteFile});
+        return Status::success();
+    });
+}
+
 } // namespace hw

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 class QIODevice;
@@ -49,6 +50,8 @@ Result<std::vector<std::uint8_t>> ReadWholeFile(const QString& fileName,
 // old one's place); each with a detail naming why. Nothing is left behind on failure, and the old
 // file keeps its bytes.
 Status WriteFileSafely(const QString& fileName, const std::function<Status(QIODevice&)>& write);
+// The same for bytes already in memory, written in one go.
+Status WriteBytesSafely(const QString& fileName, std::span<const std::uint8_t> bytes);
 
 // A file size limit (ulimit -f) ends a process that writes past it with SIGXFSZ unless the signal
 // is ignored; ignored, the write fails and is reported like a full disk. Both programs call this
