@@ -168,7 +168,7 @@ const Command& FamilyCommand()
          "  mutated, new, duplicate, missing, crossovers\n"
          "                  for a creature whose mother and father are both in the folder, the\n"
          "                  counts of its genes' origins as 'helixwright-cli help parents'\n"
-         "                  explains (the genus gene, which names the parents, differs from\n"
+         "                  explains (the genus gene names the parents, so it differs from\n"
          "                  theirs and counts as mutated); \"-\" otherwise\n"
          "A moniker that several files carry is reported, and the first of them in path order\n"
          "is the one taken as a parent. Files that do not load (\"FILE: message\"), creatures\n"
