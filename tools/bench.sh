@@ -21,7 +21,8 @@ elif [ $# -gt 0 ]; then
 fi
 
 cmake --preset default > /dev/null
-cmake --build --preset default --target helixwright-bench genome-memory gui-bench startup-bench
+cmake --build --preset default --target helixwright-bench genome-memory gui-bench startup-bench \
+    family-bench
 
 bin=build/bench
 out=build/bench-results
@@ -47,6 +48,7 @@ run() {
 run core "$bin/helixwright-bench" "${repetitions[@]}" \
     --benchmark_out="$out/core.json" --benchmark_out_format=json
 run memory "$bin/genome-memory"
+run family "$bin/family-bench"
 run gene-lists "$bin/gui-bench" "${repetitions[@]}" \
     --benchmark_out="$out/gene-lists.json" --benchmark_out_format=json
 run startup "$bin/startup-bench"
@@ -58,7 +60,7 @@ echo "== summary (each ratio to a baseline of the same run)"
 echo
 echo "| figure | measured | baseline | ratio | target | met |"
 echo "|---|---|---|---|---|---|"
-for name in core memory gene-lists startup startup-x11; do
+for name in core memory family gene-lists startup startup-x11; do
     if [ -f "$out/$name.txt" ]; then cat "$out/$name.txt"; fi
 done | grep '^| ' | grep -v '^| figure ' | tee "$out/summary.txt"
 missed=$(grep -c '| no |$' "$out/summary.txt" || true)

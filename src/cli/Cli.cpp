@@ -40,12 +40,12 @@ int FinishOutput(int code, Io& io)
 
 std::span<const Command* const> AllCommands()
 {
-    static const std::array<const Command*, 17> commands = {
+    static const std::array<const Command*, 18> commands = {
         &ListCommand(),   &InfoCommand(),      &CheckCommand(),   &DiffCommand(),
         &OrgansCommand(), &ChemicalsCommand(), &ParentsCommand(), &PatchCommand(),
-        &NamesCommand(),  &CopyCommand(),      &ExportCommand(),  &ImportCommand(),
-        &SearchCommand(), &InjectCommand(),    &DumpCommand(),    &BuildCommand(),
-        &SampleCommand(),
+        &FamilyCommand(), &NamesCommand(),     &CopyCommand(),    &ExportCommand(),
+        &ImportCommand(), &SearchCommand(),    &InjectCommand(),  &DumpCommand(),
+        &BuildCommand(),  &SampleCommand(),
     };
     return commands;
 }
@@ -76,8 +76,8 @@ std::string OverviewText()
             "input, and -o - writes standard output, so that commands can be joined by pipes:\n"
             "  helixwright-cli dump a.gen | jq ... | helixwright-cli build - -o - > b.gen\n"
             "When the genome goes to standard output, what a command would print besides goes to\n"
-            "standard error. list, info, check, diff, organs, chemicals, parents and patch print\n"
-            "one JSON document with --json.\n"
+            "standard error. list, info, check, diff, organs, chemicals, parents, patch and\n"
+            "family print one JSON document with --json.\n"
             "\n"
             "Genes are numbered from 1 in file order. Gene types, sub types, sub type numbers and\n"
             "all other bytes are written as two upper-case hex digits, as the editor shows them.\n"
@@ -90,8 +90,8 @@ std::string OverviewText()
             "Exit status:\n"
             "  0  done, nothing to report\n"
             "  1  findings: check found problems, diff found differences, search did not find\n"
-            "     every gene, patch left conflicts, or a written file would not read back as\n"
-            "     written\n"
+            "     every gene, patch left conflicts, family found files it could not read or\n"
+            "     monikers repeated, or a written file would not read back as written\n"
             "  2  error: wrong arguments, a file that cannot be read or written, a refused merge\n"
             "\n"
             "Options:\n"

@@ -24,6 +24,7 @@ const Command& OrgansCommand();
 const Command& ChemicalsCommand();
 const Command& ParentsCommand();
 const Command& PatchCommand();
+const Command& FamilyCommand();
 
 // All of them, in the order the help lists them.
 std::span<const Command* const> AllCommands();

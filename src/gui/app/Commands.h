@@ -23,6 +23,7 @@ enum : int {
     ListByFileOrder = 40036,
     Undo = 40040,
     Redo = 40041,
+    OpenFolder = 40050, // a folder of genomes as a family
 };
 
 } // namespace hw::gui::command

@@ -32,6 +32,7 @@ void AddFileNewItems(MenuSet& set, QMenu* file)
     AddItem(set, newMenu, QStringLiteral("new V&1 genome"), command::NewV1);
     AddItem(set, newMenu, QStringLiteral("new V&2 genome"), command::NewV2);
     AddItem(set, file, QStringLiteral("&Open"), command::Open);
+    AddItem(set, file, QStringLiteral("Open &folder\u2026"), command::OpenFolder);
 }
 
 void AddOptionsAndHelp(MenuSet& set, QWidget* owner)

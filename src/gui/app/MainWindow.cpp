@@ -143,6 +143,8 @@ void MainWindow::runCommandOf(int commandId)
         return newGenome(kGenomeV2);
     case Open:
         return openDocument();
+    case OpenFolder:
+        return openFolder();
     case Exit:
         close();
         return;

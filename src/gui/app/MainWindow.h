@@ -52,6 +52,8 @@ public:
     void reloadDocument();
     bool saveDocument();
     bool saveDocumentAs();
+    // Asks for a folder and shows it as a family in a "Family" window of its own.
+    void openFolder();
 
     void refresh();
 

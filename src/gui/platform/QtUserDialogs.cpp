@@ -36,6 +36,10 @@ QString RunFileDialog(QWidget* owner, FileKind kind, QFileDialog::AcceptMode mod
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
+    if (kind == FileKind::GenomeFolder) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    }
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
@@ -56,6 +60,8 @@ QString RunFileDialog(QWidget* owner, FileKind kind, QFileDialog::AcceptMode mod
 
 FileDialogSettings SettingsFor(FileKind kind)
 {
+    if (kind == FileKind::GenomeFolder)
+        return {QString::fromLatin1(kGenomeFolderDialogTitle), QString(), QString()};
     if (kind == FileKind::GeneExport) {
         return {QString::fromLatin1(kExportFileDialogTitle), QString::fromLatin1(kExportFileFilter),
                 QStringLiteral("gex")};

@@ -18,6 +18,7 @@ inline constexpr const char* kGenomeFileDialogTitle = "Select Vivacules genome f
 inline constexpr const char* kGenomeFileFilter = "Vivacules genome file (*.gen)";
 inline constexpr const char* kExportFileDialogTitle = "Select Vivacules genome export file";
 inline constexpr const char* kExportFileFilter = "Vivacules genome export file (*.gex)";
+inline constexpr const char* kGenomeFolderDialogTitle = "Select a folder of Vivacules genome files";
 
 // Closing, reloading and saving the open genome.
 inline constexpr const char* kClosingCaption = "Closing current file";
@@ -52,5 +53,21 @@ inline constexpr const char* kCannotCreateType =
     "This version of \"Helixwright\" can not create\ngenes of selected type! Please wait for the "
     "next version.";
 inline constexpr const char* kNoFreeIds = "Could not find free sub type numbers";
+
+// The Family window: a folder of genomes as a family.
+inline constexpr const char* kFamilyWindowTitle = "Family";
+inline constexpr const char* kFamilyColumns[] = {
+    "Moniker", "Species", "Mother",    "Father",  "Generation", "Genes",
+    "Mutated", "New",     "Duplicate", "Missing", "Crossovers",
+};
+inline constexpr const char* kFamilyParentNotInFolder = "not in the folder";
+inline constexpr const char* kFamilySubfolders = "Include subfolders";
+inline constexpr const char* kFamilyPedigree = "Pedigree";
+inline constexpr const char* kFamilyCancel = "Cancel";
+inline constexpr const char* kFamilyCompareWithParents = "Compare with parents";
+inline constexpr const char* kFamilyReading = "Reading %1 ...";
+// "%1 genomes" and, when there are any, ", %2 unreadable".
+inline constexpr const char* kFamilyGenomes = "%1 genomes";
+inline constexpr const char* kFamilyUnreadable = ", %1 unreadable";
 
 } // namespace hw::gui

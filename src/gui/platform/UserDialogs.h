@@ -15,8 +15,9 @@ enum class Answer { Yes, No, Cancel, Ok };
 
 enum class QuestionButtons { YesNo, YesNoCancel };
 
-// The two kinds of files the user picks: genomes (".gen") and gene export files (".gex").
-enum class FileKind { Genome, GeneExport };
+// What the user picks: genomes (".gen"), gene export files (".gex"), or a folder of genomes (to
+// open only).
+enum class FileKind { Genome, GeneExport, GenomeFolder };
 
 class UserDialogs {
 public:

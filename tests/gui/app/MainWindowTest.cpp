@@ -117,7 +117,7 @@ private Q_SLOTS:
         QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(MenuTitles(window), (QStringList{"&File", "&Options", "&Help"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&File"))),
-                 (QStringList{"+&New", "&Open", "-", "E&xit"}));
+                 (QStringList{"+&New", "&Open", "Open &folder\u2026", "-", "E&xit"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Options"))),
                  (QStringList{"&Advanced mode always", "&Hex edit always"}));
         QCOMPARE(window.shownBrowser(), nullptr);
@@ -150,8 +150,8 @@ private Q_SLOTS:
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Edit"))),
                  (QStringList{"&Undo", "&Redo"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&File"))),
-                 (QStringList{"+&New", "&Open", "&Close", "&Reload", "-", "&Save", "Save &as", "-",
-                              "E&xit"}));
+                 (QStringList{"+&New", "&Open", "Open &folder\u2026", "&Close", "&Reload", "-",
+                              "&Save", "Save &as", "-", "E&xit"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&View"))),
                  (QStringList{"List by gene type", "List by file order"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Search"))),

@@ -1,6 +1,7 @@
 // Makes the screenshots of the main window under docs/screenshots/: a real genome with a few genes
-// selected, found, injected and modified, shown in the gene list by type and in file order, and
-// the About box. Run by tools/screenshots.sh, or by hand:
+// selected, found, injected and modified, shown in the gene list by type and in file order; the
+// About box; and the Family window over a small family bred from the same genome. Run by
+// tools/screenshots.sh, or by hand:
 //   window-screenshots [genome file] [output folder]
 // The genome defaults to v2-01.gen of the real genomes folder.
 
@@ -13,11 +14,18 @@
 #include "browsers/GeneBrowser.h"
 #include "browsers/GeneRowsModel.h"
 #include "browsers/GeneView.h"
+#include "catalogue/GeneEditorKind.h"
+#include "family/FamilyWindow.h"
+#include "family/GenusMonikers.h"
+#include "genome/GenomeFile.h"
 #include "genome/StoredGenes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 using namespace hw;
@@ -57,6 +65,94 @@ void MarkRows(GenomeDocument& document, const GeneView& view)
         if (row % 4 == 1 || row % 7 == 3)
             document.setSelected(*gene, true);
     }
+}
+
+// A small family bred from one genome: four founders (the genome with bytes of their own), their
+// children crossed at a few points with a byte mutated, grandchildren, and a creature whose father
+// is not in the folder. Shown in the Family window, with one grandchild selected.
+// Writes the eight bytes of the parents' monikers into the first genus gene.
+void NameParents(Genome& genome, const char* names)
+{
+    for (std::size_t index = 0; index < genome.geneCount(); ++index) {
+        GeneRecord& gene = genome.gene(index);
+        if (GeneEditorKind(gene) != EditorKind::Genus)
+            continue;
+        for (std::size_t at = 0; at < 8 && kGenusMotherByte + at < gene.data.size(); ++at)
+            gene.data[kGenusMotherByte + at] = static_cast<std::uint8_t>(names[at]);
+        return;
+    }
+}
+
+std::unique_ptr<Genome> Bred(const Genome& mother, const Genome& father, const char* names,
+                             std::size_t seed)
+{
+    auto child = CreateGenome(mother.version());
+    const std::size_t genes = std::min(mother.geneCount(), father.geneCount());
+    for (std::size_t index = 0; index < genes; ++index) {
+        // Three crossovers: mother, father, mother, father.
+        const std::size_t eighth = index * 8 / genes;
+        const bool fromFather = (eighth >= 1 + seed % 3 && eighth < 4) || eighth >= 6 + seed % 2;
+        AppendGene(*child,
+                   std::make_unique<GeneRecord>((fromFather ? father : mother).gene(index)));
+    }
+    GeneRecord& mutated = child->gene(genes / 2 + seed);
+    if (!mutated.data.empty())
+        mutated.data[0] ^= 1;
+    NameParents(*child, names);
+    return child;
+}
+
+bool SaveFamily(const QString& genomeFile, const QString& folder)
+{
+    auto loaded = LoadGenomeFile(genomeFile);
+    if (!loaded)
+        return false;
+    const Genome& base = *loaded.value();
+    QTemporaryDir temporary;
+    const QDir dir(temporary.filePath(QStringLiteral("genetics")));
+    if (!dir.mkpath(QStringLiteral(".")))
+        return false;
+    auto save = [&](const char* moniker, const Genome& genome) {
+        const Status saved =
+            SaveGenomeFile(dir.filePath(QString::fromLatin1(moniker) + QStringLiteral(".gen")),
+                           genome, GeneSelection::All);
+        return saved.ok();
+    };
+    std::vector<std::unique_ptr<Genome>> founders;
+    for (std::size_t seed = 0; seed < 4; ++seed) {
+        auto founder = CreateGenome(base.version());
+        for (std::size_t index = 0; index < base.geneCount(); ++index) {
+            auto gene = std::make_unique<GeneRecord>(base.gene(index));
+            if (index % 9 == seed + 1 && !gene->data.empty())
+                gene->data.back() ^= static_cast<std::uint8_t>(seed + 1);
+            AppendGene(*founder, std::move(gene));
+        }
+        NameParents(*founder, "\0\0\0\0\0\0\0\0");
+        founders.push_back(std::move(founder));
+    }
+    const auto emma = Bred(*founders[0], *founders[1], "ANNABERT", 1);
+    const auto fred = Bred(*founders[2], *founders[3], "CARLDORA", 2);
+    const auto gina = Bred(*emma, *fred, "EMMAFRED", 3);
+    const auto hugo = Bred(*emma, *fred, "EMMAFRED", 4);
+    const auto ivan = Bred(*founders[3], *founders[0], "DORAZZZZ", 5);
+    const bool saved = save("ANNA", *founders[0]) && save("BERT", *founders[1]) &&
+                       save("CARL", *founders[2]) && save("DORA", *founders[3]) &&
+                       save("EMMA", *emma) && save("FRED", *fred) && save("GINA", *gina) &&
+                       save("HUGO", *hugo) && save("IVAN", *ivan);
+    if (!saved)
+        return false;
+
+    FamilyWindow window;
+    window.resize(1180, 380);
+    window.show();
+    QSignalSpy finished(&window, &FamilyWindow::readingFinished);
+    window.readFolder(dir.path());
+    if (!finished.wait(20000))
+        return false;
+    auto* table = window.findChild<QTableView*>(QStringLiteral("familyTable"));
+    table->sortByColumn(4, Qt::DescendingOrder); // by generation
+    table->selectRow(0);
+    return Save(window, folder, "family.png");
 }
 
 } // namespace
@@ -104,5 +200,7 @@ int main(int argc, char* argv[])
     AboutDialog about(&window);
     about.show();
     saved = Save(about, folder, "about.png") && saved;
+
+    saved = SaveFamily(genomeFile, folder) && saved;
     return saved ? 0 : 1;
 }

@@ -143,6 +143,26 @@ private Q_SLOTS:
             qPrintable(warning));
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
     }
+
+    // A folder of genomes is chosen in a dialog that shows folders and gives back the folder.
+    void folderDialogChoosesAFolder()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("genetics"));
+        QVERIFY(QDir().mkdir(folder));
+        QFileDialog::FileMode mode = QFileDialog::AnyFile;
+        ModalScript script({[&mode, type = TypeFileName(folder)](QWidget& window) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(&window))
+                mode = dialog->fileMode();
+            return type(window);
+        }});
+        QtUserDialogs dialogs;
+        QCOMPARE(dialogs.chooseFileToOpen(nullptr, FileKind::GenomeFolder), folder);
+        QVERIFY(script.done());
+        QCOMPARE(mode, QFileDialog::Directory);
+        QCOMPARE(script.titles(),
+                 QStringList{QStringLiteral("Select a folder of Vivacules genome files")});
+    }
 };
 
 QTEST_MAIN(QtUserDialogsTest)

@@ -1,0 +1,38 @@
+#include "family/GenusMonikers.h"
+
+#include "catalogue/GeneEditorKind.h"
+
+#include <QByteArray>
+
+namespace hw {
+
+std::optional<QString> GenusMoniker(const GeneRecord& genus, std::size_t offset)
+{
+    QByteArray text;
+    for (std::size_t at = offset; at < offset + kGenusMonikerLength && at < genus.data.size();
+         ++at) {
+        if (genus.data[at] == 0)
+            break;
+        text.append(static_cast<char>(genus.data[at]));
+    }
+    if (text.isEmpty())
+        return std::nullopt;
+    return QString::fromLatin1(text);
+}
+
+GenusMonikers ReadGenusMonikers(const Genome& genome)
+{
+    for (const auto& gene : genome.genes()) {
+        if (GeneEditorKind(*gene) != EditorKind::Genus)
+            continue;
+        GenusMonikers monikers;
+        if (gene->data.size() > kGenusSpeciesByte)
+            monikers.species = gene->data[kGenusSpeciesByte];
+        monikers.mother = GenusMoniker(*gene, kGenusMotherByte);
+        monikers.father = GenusMoniker(*gene, kGenusFatherByte);
+        return monikers;
+    }
+    return {};
+}
+
+} // namespace hw

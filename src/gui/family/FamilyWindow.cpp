@@ -1,0 +1,266 @@
+#include "family/FamilyWindow.h"
+
+#include "family/FamilyMessages.h"
+#include "family/FamilyModel.h"
+#include "platform/UiTexts.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMetaMethod>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QTableView>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace hw::gui {
+
+FamilyWindow::FamilyWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("familyWindow"));
+    setWindowTitle(QString::fromLatin1(kFamilyWindowTitle));
+    resize(1180, 480);
+
+    m_model = new FamilyModel(this);
+    m_sorted = new QSortFilterProxyModel(this);
+    m_sorted->setSourceModel(m_model);
+    m_sorted->setSortRole(FamilyModel::kSortRole);
+    m_sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
+
+    m_folderLabel = new QLabel(this);
+    m_folderLabel->setObjectName(QStringLiteral("folderName"));
+    m_subfolders = new QCheckBox(QString::fromLatin1(kFamilySubfolders), this);
+    m_subfolders->setObjectName(QStringLiteral("includeSubfolders"));
+    connect(m_subfolders, &QCheckBox::toggled, this, [this] {
+        if (!m_folder.isEmpty())
+            startReading();
+    });
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_folderLabel, 1);
+    top->addWidget(m_subfolders);
+
+    // The room the pedigree picture takes, beside the table.
+    m_pedigree = new QFrame(this);
+    m_pedigree->setObjectName(QStringLiteral("pedigreePanel"));
+    m_pedigree->setFrameShape(QFrame::StyledPanel);
+    m_pedigree->setMinimumWidth(240);
+    auto* pedigreeLayout = new QVBoxLayout(m_pedigree);
+    auto* pedigreeTitle = new QLabel(QString::fromLatin1(kFamilyPedigree), m_pedigree);
+    pedigreeTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    pedigreeLayout->addWidget(pedigreeTitle);
+    pedigreeLayout->addStretch(1);
+
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("familyTable"));
+    m_table->setModel(m_sorted);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(FamilyModel::Moniker, Qt::AscendingOrder);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(m_table, &QTableView::doubleClicked, this, &FamilyWindow::openRow);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &FamilyWindow::updateButtons);
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(m_pedigree);
+    splitter->addWidget(m_table);
+    splitter->setStretchFactor(1, 1);
+
+    m_problems = new QListWidget(this);
+    m_problems->setObjectName(QStringLiteral("familyProblems"));
+    m_problems->setMaximumHeight(80);
+    m_problems->hide();
+
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("familyStatus"));
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("readingProgress"));
+    m_progress->hide();
+    m_cancelButton = new QPushButton(QString::fromLatin1(kFamilyCancel), this);
+    m_cancelButton->setObjectName(QStringLiteral("cancelReading"));
+    m_cancelButton->hide();
+    connect(m_cancelButton, &QPushButton::clicked, this, &FamilyWindow::cancelReading);
+    m_compare = new QPushButton(QString::fromLatin1(kFamilyCompareWithParents), this);
+    m_compare->setObjectName(QStringLiteral("compareWithParents"));
+    connect(m_compare, &QPushButton::clicked, this, &FamilyWindow::compareCurrent);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_status);
+    bottom->addWidget(m_progress, 1);
+    bottom->addWidget(m_cancelButton);
+    bottom->addStretch();
+    bottom->addWidget(m_compare);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(m_problems);
+    layout->addLayout(bottom);
+    updateButtons();
+}
+
+FamilyWindow::~FamilyWindow()
+{
+    waitForReading();
+}
+
+void FamilyWindow::readFolder(const QString& folder)
+{
+    m_folder = folder;
+    m_folderLabel->setText(QDir::toNativeSeparators(folder));
+    startReading();
+}
+
+void FamilyWindow::startReading()
+{
+    waitForReading();
+    const int read = ++m_read;
+    m_reading = true;
+    m_cancel = std::make_shared<FamilyCancel>(false);
+    m_model->setFamily({});
+    showProblems({});
+    m_status->setText(QString::fromLatin1(kFamilyReading).arg(QDir::toNativeSeparators(m_folder)));
+    m_progress->setRange(0, 0);
+    m_progress->show();
+    m_cancelButton->show();
+    updateButtons();
+
+    // The worker reports through queued calls; the window outlives it, since it waits for the
+    // worker before it goes.
+    const FamilyOptions options{.recursive = m_subfolders->isChecked()};
+    QThread* thread = QThread::create([this, read, options, folder = m_folder, cancel = m_cancel] {
+        auto family = std::make_shared<Result<Family>>(ReadFamily(
+            folder, options,
+            [this, read](std::size_t done, std::size_t total) {
+                QMetaObject::invokeMethod(
+                    this, [this, read, done, total] { showProgress(read, done, total); },
+                    Qt::QueuedConnection);
+            },
+            cancel.get()));
+        QMetaObject::invokeMethod(
+            this, [this, read, family] { finishReading(read, std::move(*family)); },
+            Qt::QueuedConnection);
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    m_thread = thread;
+    thread->start();
+}
+
+void FamilyWindow::waitForReading()
+{
+    if (m_cancel)
+        m_cancel->store(true);
+    if (m_thread)
+        m_thread->wait();
+}
+
+void FamilyWindow::cancelReading()
+{
+    if (m_cancel)
+        m_cancel->store(true);
+}
+
+void FamilyWindow::showProgress(int read, std::size_t done, std::size_t total)
+{
+    if (read != m_read)
+        return;
+    m_progress->setRange(0, static_cast<int>(total));
+    m_progress->setValue(static_cast<int>(done));
+}
+
+void FamilyWindow::finishReading(int read, Result<Family> family)
+{
+    if (read != m_read)
+        return;
+    m_reading = false;
+    m_progress->hide();
+    m_cancelButton->hide();
+    if (family) {
+        QString status = QString::fromLatin1(kFamilyGenomes).arg(family->members.size());
+        if (!family->unreadable.empty())
+            status += QString::fromLatin1(kFamilyUnreadable).arg(family->unreadable.size());
+        m_status->setText(status);
+        showProblems(family.value());
+        m_model->setFamily(std::move(family).value());
+    } else {
+        m_status->setText(QString::fromStdString(family.error()));
+    }
+    updateButtons();
+    Q_EMIT readingFinished();
+}
+
+void FamilyWindow::showProblems(const Family& family)
+{
+    m_problems->clear();
+    for (const UnreadableGenome& file : family.unreadable) {
+        m_problems->addItem(
+            QStringLiteral("%1: %2").arg(file.file, QString::fromStdString(file.failure.message)));
+    }
+    for (const FamilyMember& member : family.members) {
+        if (!member.comparisonFailure.empty()) {
+            m_problems->addItem(QStringLiteral("%1: %2").arg(
+                member.file, QString::fromStdString(member.comparisonFailure)));
+        }
+    }
+    for (const RepeatedMoniker& repeated : family.repeated) {
+        QStringList files;
+        for (std::size_t member : repeated.members)
+            files.append(family.members[member].file);
+        m_problems->addItem(QString::fromLatin1(msg::kRepeatedMoniker)
+                                .arg(repeated.moniker, files.join(QStringLiteral(", "))));
+    }
+    m_problems->setVisible(m_problems->count() > 0);
+}
+
+const FamilyMember* FamilyWindow::memberAt(int row) const
+{
+    const QModelIndex index = m_sorted->mapToSource(m_sorted->index(row, 0));
+    return index.isValid() ? &m_model->member(index.row()) : nullptr;
+}
+
+const FamilyMember* FamilyWindow::currentMember() const
+{
+    const QModelIndex current = m_table->selectionModel()->currentIndex();
+    return current.isValid() ? memberAt(current.row()) : nullptr;
+}
+
+QString FamilyWindow::pathOf(const FamilyMember& member) const
+{
+    return QDir(m_folder).filePath(member.file);
+}
+
+void FamilyWindow::updateButtons()
+{
+    const FamilyMember* member = m_reading ? nullptr : currentMember();
+    const bool listened =
+        isSignalConnected(QMetaMethod::fromSignal(&FamilyWindow::compareWithParentsRequested));
+    m_compare->setEnabled(listened && member != nullptr && member->motherMember &&
+                          member->fatherMember);
+}
+
+void FamilyWindow::openRow(const QModelIndex& index)
+{
+    if (const FamilyMember* member = memberAt(index.row()))
+        Q_EMIT openGenomeRequested(pathOf(*member));
+}
+
+void FamilyWindow::compareCurrent()
+{
+    const FamilyMember* child = currentMember();
+    if (child == nullptr || !child->motherMember || !child->fatherMember)
+        return;
+    const auto& members = m_model->family().members;
+    Q_EMIT compareWithParentsRequested(pathOf(*child), pathOf(members[*child->motherMember]),
+                                       pathOf(members[*child->fatherMember]));
+}
+
+} // namespace hw::gui

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "family/Family.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+class QThread;
+
+// The "Family" window: a folder of genomes read as a family. Beside the room for the pedigree, a
+// table of the creatures sorts by any column; the folder is read on all processor cores away
+// from the window's thread, under a progress bar whose "Cancel" stops the read. A double click
+// asks for the creature's genome to be opened; "Compare with parents" asks for a creature to be
+// compared with its parents when both are in the folder (the button is enabled only while
+// someone listens).
+namespace hw::gui {
+
+class FamilyModel;
+
+class FamilyWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FamilyWindow(QWidget* parent = nullptr);
+    // Cancels a read still going and waits for it.
+    ~FamilyWindow() override;
+    FamilyWindow(const FamilyWindow&) = delete;
+    FamilyWindow& operator=(const FamilyWindow&) = delete;
+
+    // Starts reading the folder; a read still going is cancelled first.
+    void readFolder(const QString& folder);
+    QString folder() const { return m_folder; }
+    bool isReading() const { return m_reading; }
+    // Stops the read; the window then shows the read as cancelled.
+    void cancelReading();
+
+    const FamilyModel& model() const { return *m_model; }
+    // The member shown in a row of the table as it is sorted now, or nullptr.
+    const FamilyMember* memberAt(int row) const;
+
+Q_SIGNALS:
+    // The read ended (done, failed or cancelled); the table shows its outcome.
+    void readingFinished();
+    void openGenomeRequested(const QString& fileName);
+    void compareWithParentsRequested(const QString& child, const QString& mother,
+                                     const QString& father);
+
+private:
+    void startReading();
+    void waitForReading();
+    void showProgress(int read, std::size_t done, std::size_t total);
+    void finishReading(int read, Result<Family> family);
+    void showProblems(const Family& family);
+    void updateButtons();
+    const FamilyMember* currentMember() const;
+    QString pathOf(const FamilyMember& member) const;
+    void openRow(const QModelIndex& index);
+    void compareCurrent();
+
+    QString m_folder;
+    bool m_reading = false;
+    int m_read = 0; // counts the reads started, so that reports of an earlier one are ignored
+    std::shared_ptr<FamilyCancel> m_cancel;
+    QPointer<QThread> m_thread;
+
+    FamilyModel* m_model = nullptr;
+    QSortFilterProxyModel* m_sorted = nullptr;
+    QLabel* m_folderLabel = nullptr;
+    QCheckBox* m_subfolders = nullptr;
+    QFrame* m_pedigree = nullptr;
+    QTableView* m_table = nullptr;
+    QListWidget* m_problems = nullptr;
+    QLabel* m_status = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    QPushButton* m_compare = nullptr;
+};
+
+} // namespace hw::gui

@@ -1,0 +1,170 @@
+#include "CliTestSupport.h"
+#include "genome/GenomeFormat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+// family: a folder of genomes as a pedigree, its JSON, its text and its exit statuses.
+namespace hw::cli::test {
+namespace {
+
+using hw::test::GeneSpec;
+using hw::test::GenomeBytes;
+
+// A genus gene naming the parents ("" for none).
+GeneSpec Genus(const char* mother, const char* father)
+{
+    Bytes data(9, 0);
+    for (std::size_t at = 0; at < 4 && mother[at] != 0; ++at)
+        data[1 + at] = static_cast<std::uint8_t>(mother[at]);
+    for (std::size_t at = 0; at < 4 && father[at] != 0; ++at)
+        data[5 + at] = static_cast<std::uint8_t>(father[at]);
+    return {.type = 2, .subtype = 1, .id = 0, .data = data};
+}
+
+GeneSpec Conc(std::uint8_t id, std::uint8_t value)
+{
+    return {.type = 1, .subtype = 4, .id = id, .data = {value, id}};
+}
+
+QJsonObject Parsed(const std::string& text)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << text;
+    return document.object();
+}
+
+QStringList SortedKeys(const QJsonObject& object)
+{
+    QStringList keys = object.keys();
+    keys.sort();
+    return keys;
+}
+
+class FamilyCommand : public CliTest {
+protected:
+    // MAMA and PAPA; KIDS their child (gene 1 from the mother, gene 2 from the father, gene 3
+    // mutated); LONE's father is not in the folder; BROK.gen is no genome; deep/PAPA.gen repeats
+    // a moniker one folder down.
+    void SetUp() override
+    {
+        QDir(m_dir.path()).mkdir(QStringLiteral("deep"));
+        file("MAMA.gen",
+             GenomeBytes(kGenomeV2, {Genus("", ""), Conc(1, 1), Conc(2, 1), Conc(3, 1)}));
+        file("PAPA.gen",
+             GenomeBytes(kGenomeV2, {Genus("", ""), Conc(1, 2), Conc(2, 2), Conc(3, 2)}));
+        file("KIDS.gen",
+             GenomeBytes(kGenomeV2, {Genus("MAMA", "PAPA"), Conc(1, 1), Conc(2, 2), Conc(3, 9)}));
+        file("LONE.gen", GenomeBytes(kGenomeV2, {Genus("MAMA", "XXXX"), Conc(1, 1)}));
+        file("BROK.gen", Bytes{'o', 'o', 'p', 's'});
+        file("deep/PAPA.gen", GenomeBytes(kGenomeV2, {Genus("", "")}));
+    }
+};
+
+TEST_F(FamilyCommand, JsonListsCreaturesUnreadableFilesAndRepeatedMonikers)
+{
+    const auto run = RunTool({QStringLiteral("family"), QStringLiteral("--json"),
+                              QStringLiteral("--recursive"), m_dir.path()});
+    EXPECT_EQ(run.code, 1) << run.err; // the unreadable file and the repeated moniker
+    const QJsonObject document = Parsed(run.out);
+    EXPECT_EQ(SortedKeys(document),
+              (QStringList{QStringLiteral("creatures"), QStringLiteral("repeated"),
+                           QStringLiteral("unreadable")}));
+    const QJsonArray creatures = document.value(QStringLiteral("creatures")).toArray();
+    ASSERT_EQ(creatures.size(), 5);
+    const QStringList keys = {
+        QStringLiteral("crossovers"), QStringLiteral("duplicate"),  QStringLiteral("father"),
+        QStringLiteral("file"),       QStringLiteral("generation"), QStringLiteral("missing"),
+        QStringLiteral("moniker"),    QStringLiteral("mother"),     QStringLiteral("mutated"),
+        QStringLiteral("new"),
+    };
+    // In path order: KIDS, LONE, MAMA, PAPA, deep/PAPA.
+    const QJsonObject kids = creatures.at(0).toObject();
+    EXPECT_EQ(SortedKeys(kids), keys);
+    EXPECT_EQ(kids.value(QStringLiteral("moniker")).toString(), QStringLiteral("KIDS"));
+    EXPECT_EQ(kids.value(QStringLiteral("file")).toString(), QStringLiteral("KIDS.gen"));
+    EXPECT_EQ(kids.value(QStringLiteral("mother")).toString(), QStringLiteral("MAMA"));
+    EXPECT_EQ(kids.value(QStringLiteral("father")).toString(), QStringLiteral("PAPA"));
+    EXPECT_EQ(kids.value(QStringLiteral("generation")).toInt(), 1);
+    // The genus gene and gene 3 are mutated; one switch from mother to father.
+    EXPECT_EQ(kids.value(QStringLiteral("mutated")).toInt(-1), 2);
+    EXPECT_EQ(kids.value(QStringLiteral("new")).toInt(-1), 0);
+    EXPECT_EQ(kids.value(QStringLiteral("duplicate")).toInt(-1), 0);
+    EXPECT_EQ(kids.value(QStringLiteral("missing")).toInt(-1), 0);
+    EXPECT_EQ(kids.value(QStringLiteral("crossovers")).toInt(-1), 1);
+
+    const QJsonObject lone = creatures.at(1).toObject();
+    EXPECT_EQ(SortedKeys(lone), keys);
+    EXPECT_EQ(lone.value(QStringLiteral("father")).toString(), QStringLiteral("XXXX"));
+    EXPECT_EQ(lone.value(QStringLiteral("generation")).toInt(), 1);
+    for (const char* count : {"mutated", "new", "duplicate", "missing", "crossovers"})
+        EXPECT_TRUE(lone.value(QLatin1String(count)).isNull()) << count;
+
+    const QJsonObject mama = creatures.at(2).toObject();
+    EXPECT_TRUE(mama.value(QStringLiteral("mother")).isNull());
+    EXPECT_TRUE(mama.value(QStringLiteral("father")).isNull());
+    EXPECT_EQ(mama.value(QStringLiteral("generation")).toInt(-1), 0);
+    EXPECT_EQ(creatures.at(4).toObject().value(QStringLiteral("file")).toString(),
+              QStringLiteral("deep/PAPA.gen"));
+
+    const QJsonArray unreadable = document.value(QStringLiteral("unreadable")).toArray();
+    ASSERT_EQ(unreadable.size(), 1);
+    EXPECT_EQ(unreadable.at(0).toObject(),
+              (QJsonObject{{QStringLiteral("file"), QStringLiteral("BROK.gen")},
+                           {QStringLiteral("message"), QStringLiteral("illegal file format.")}}));
+    const QJsonArray repeated = document.value(QStringLiteral("repeated")).toArray();
+    ASSERT_EQ(repeated.size(), 1);
+    EXPECT_EQ(
+        repeated.at(0).toObject(),
+        (QJsonObject{{QStringLiteral("moniker"), QStringLiteral("PAPA")},
+                     {QStringLiteral("files"),
+                      QJsonArray{QStringLiteral("PAPA.gen"), QStringLiteral("deep/PAPA.gen")}}}));
+    EXPECT_EQ(run.err, "BROK.gen: illegal file format.\n"
+                       "The moniker PAPA is carried by more than one file: PAPA.gen, "
+                       "deep/PAPA.gen. The first is taken as the parent.\n");
+
+    // Every key is documented.
+    QFile docs(QStringLiteral(HW_DOCS_DIR "/cli-json.md"));
+    ASSERT_TRUE(docs.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(docs.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("## family")));
+    for (const QString& key : keys + SortedKeys(document) +
+                                  QStringList{QStringLiteral("message"), QStringLiteral("files")})
+        EXPECT_TRUE(text.contains(QLatin1Char('`') + key + QLatin1Char('`'))) << key.toStdString();
+}
+
+TEST_F(FamilyCommand, TextHasARowPerGenome)
+{
+    QFile::remove(m_dir.filePath(QStringLiteral("BROK.gen")));
+    const auto run = RunTool({QStringLiteral("family"), m_dir.path()});
+    EXPECT_EQ(run.code, 0) << run.err; // without --recursive deep/PAPA.gen is not read
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "KIDS\tKIDS.gen\tMAMA\tPAPA\t1\t2\t0\t0\t0\t1\n"
+                       "LONE\tLONE.gen\tMAMA\tXXXX\t1\t-\t-\t-\t-\t-\n"
+                       "MAMA\tMAMA.gen\t-\t-\t0\t-\t-\t-\t-\t-\n"
+                       "PAPA\tPAPA.gen\t-\t-\t0\t-\t-\t-\t-\t-\n");
+}
+
+TEST_F(FamilyCommand, AFolderThatCannotBeReadIsAnError)
+{
+    for (const QString& folder :
+         {m_dir.filePath(QStringLiteral("nowhere")), m_dir.filePath(QStringLiteral("MAMA.gen"))}) {
+        for (const QStringList& form : {QStringList{}, QStringList{QStringLiteral("--json")}}) {
+            const auto run =
+                RunTool(QStringList{QStringLiteral("family")} + form + QStringList{folder});
+            EXPECT_EQ(run.code, 2);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err,
+                      folder.toStdString() + ": The folder does not exist or cannot be read.\n");
+        }
+    }
+    const auto none = RunTool({QStringLiteral("family")});
+    EXPECT_EQ(none.code, 2);
+}
+
+} // namespace
+} // namespace hw::cli::test

@@ -1,0 +1,385 @@
+#include "family/Family.h"
+
+#include "family/FamilyMessages.h"
+#include "family/GenusMonikers.h"
+#include "genome/GenomeFile.h"
+#include "genome/GenomeMessages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A breeder's folder read as a family. The genomes are bred in the test the way the game breeds
+// them (whole genes crossed from the two parents, then mutated, copied, lost or made anew) and
+// written with the core's own writer.
+namespace hw {
+namespace {
+
+constexpr std::uint8_t kGenusType = 2;
+constexpr std::uint8_t kGenusSubtype = 1;
+constexpr std::uint8_t kConcentration[] = {1, 4};
+constexpr std::uint8_t kGeneCount = 8; // concentration genes 0..7 after the genus gene
+
+std::unique_ptr<GeneRecord> Genus(std::uint8_t species, const char* mother, const char* father)
+{
+    auto genus = GeneRecord::make(kGenusType, kGenusSubtype, 0, 9);
+    genus->data[0] = species;
+    for (std::size_t at = 0; at < 4 && mother[at] != 0; ++at)
+        genus->data[1 + at] = static_cast<std::uint8_t>(mother[at]);
+    for (std::size_t at = 0; at < 4 && father[at] != 0; ++at)
+        genus->data[5 + at] = static_cast<std::uint8_t>(father[at]);
+    return genus;
+}
+
+std::unique_ptr<GeneRecord> Concentration(std::uint8_t id, std::uint8_t seed)
+{
+    auto gene = GeneRecord::make(kConcentration[0], kConcentration[1], id, 2);
+    gene->data = {seed, id};
+    return gene;
+}
+
+// A creature of no known parents: its genus gene, then concentration genes 0..7 of its own.
+std::unique_ptr<Genome> Founder(std::uint8_t seed, std::uint8_t species = 0)
+{
+    auto genome = CreateGenome(kGenomeV2);
+    AppendGene(*genome, Genus(species, "", ""));
+    for (std::uint8_t id = 0; id < kGeneCount; ++id)
+        AppendGene(*genome, Concentration(id, seed));
+    return genome;
+}
+
+// A child: its genus gene naming the parents, then for each letter of `pattern` the gene of that
+// identity from the mother ('M'), the father ('F'), or none ('-', a gene lost).
+std::unique_ptr<Genome> Cross(const Genome& mother, const char* motherName, const Genome& father,
+                              const char* fatherName, const char* pattern)
+{
+    auto child = CreateGenome(kGenomeV2);
+    AppendGene(*child, Genus(0, motherName, fatherName));
+    for (std::uint8_t id = 0; pattern[id] != 0; ++id) {
+        if (pattern[id] == '-')
+            continue;
+        const Genome& parent = pattern[id] == 'M' ? mother : father;
+        const auto like = Concentration(id, 0);
+        const auto found = parent.findIdentity(*like);
+        EXPECT_TRUE(found.has_value()) << "no gene " << int(id) << " in the parent";
+        AppendGene(*child, std::make_unique<GeneRecord>(parent.gene(*found)));
+    }
+    return child;
+}
+
+// The gene of that sub type number, to mutate.
+GeneRecord& GeneWithId(Genome& genome, std::uint8_t id)
+{
+    return genome.gene(*genome.findIdentity(*Concentration(id, 0)));
+}
+
+class FamilyFolder : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    void save(const QString& name, const Genome& genome)
+    {
+        QDir().mkpath(QFileInfo(path(name)).absolutePath());
+        const Status saved = SaveGenomeFile(path(name), genome, GeneSelection::All);
+        ASSERT_TRUE(saved.ok()) << saved.error();
+    }
+    void write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    // Three generations:
+    //   founders ANNA, BERT, CARL, DORA;
+    //   EMMA (ANNA x BERT, one crossover, gene 6 mutated), FRED (CARL x DORA, three crossovers,
+    //   gene 6 lost, a copy of gene 0 and a new gene), JANE (DORA x IVAN, IVAN a founder in a
+    //   subfolder);
+    //   GINA (EMMA x FRED), HUGO (EMMA x ZZZZ, a father not in the folder);
+    // besides: BAD1.gen that is no genome, IVAN.gen once more in a second subfolder, a text file
+    // and a folder named like a genome.
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        const auto anna = Founder(0xA0);
+        const auto bert = Founder(0xB0);
+        const auto carl = Founder(0xC0, 1);
+        const auto dora = Founder(0xD0, 1);
+        const auto ivan = Founder(0x10);
+        auto otherIvan = Founder(0x20);
+        AppendGene(*otherIvan, Concentration(9, 0x20));
+
+        auto emma = Cross(*anna, "ANNA", *bert, "BERT", "MMMMFFFF");
+        GeneWithId(*emma, 6).data[1] ^= 0x80;
+
+        auto fred = Cross(*carl, "CARL", *dora, "DORA", "MMFFMM-F");
+        auto copy = std::make_unique<GeneRecord>(GeneWithId(*fred, 0));
+        copy->header[kIdByte] = 20;
+        copy->header[kSpareByte] = 1; // the mark a duplicated gene carries
+        AppendGene(*fred, std::move(copy));
+        AppendGene(*fred, Concentration(30, 0x55));
+
+        const auto gina = Cross(*emma, "EMMA", *fred, "FRED", "FFFFMMMM");
+        const auto hugo = Cross(*emma, "EMMA", *anna, "ZZZZ", "MMMMMMMM");
+        const auto jane = Cross(*dora, "DORA", *ivan, "IVAN", "MMMMMMMM");
+
+        save(QStringLiteral("ANNA.gen"), *anna);
+        save(QStringLiteral("BERT.gen"), *bert);
+        save(QStringLiteral("CARL.gen"), *carl);
+        save(QStringLiteral("DORA.gen"), *dora);
+        save(QStringLiteral("EMMA.gen"), *emma);
+        save(QStringLiteral("FRED.gen"), *fred);
+        save(QStringLiteral("GINA.gen"), *gina);
+        save(QStringLiteral("HUGO.gen"), *hugo);
+        save(QStringLiteral("JANE.gen"), *jane);
+        save(QStringLiteral("sub1/IVAN.gen"), *ivan);
+        save(QStringLiteral("sub2/IVAN.gen"), *otherIvan);
+        write(QStringLiteral("BAD1.gen"), QByteArrayLiteral("no genome at all"));
+        write(QStringLiteral("notes.txt"), QByteArrayLiteral("ANNA is the eldest"));
+        QDir(m_dir.path()).mkdir(QStringLiteral("DIRS.gen"));
+    }
+
+    QTemporaryDir m_dir;
+};
+
+struct Row {
+    const char* file;
+    const char* moniker;
+    std::optional<std::string> mother;
+    std::optional<std::string> father;
+    std::optional<std::string> motherFile; // the parent found in the folder
+    std::optional<std::string> fatherFile;
+    int generation;
+    std::optional<FamilyCounts> counts; // mutated, new, duplicate, missing, crossovers
+    std::size_t genes;
+};
+
+std::optional<std::string> Str(const std::optional<QString>& text)
+{
+    return text ? std::optional<std::string>(text->toStdString()) : std::nullopt;
+}
+
+void ExpectRows(const Family& family, const std::vector<Row>& rows)
+{
+    ASSERT_EQ(family.members.size(), rows.size());
+    auto fileOf = [&](std::optional<std::size_t> member) -> std::optional<std::string> {
+        if (!member)
+            return std::nullopt;
+        return family.members.at(*member).file.toStdString();
+    };
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const FamilyMember& got = family.members[index];
+        const Row& want = rows[index];
+        SCOPED_TRACE(want.file);
+        EXPECT_EQ(got.file.toStdString(), want.file);
+        EXPECT_EQ(got.moniker.toStdString(), want.moniker);
+        EXPECT_EQ(Str(got.mother), want.mother);
+        EXPECT_EQ(Str(got.father), want.father);
+        EXPECT_EQ(fileOf(got.motherMember), want.motherFile);
+        EXPECT_EQ(fileOf(got.fatherMember), want.fatherFile);
+        EXPECT_EQ(got.generation, want.generation);
+        EXPECT_EQ(got.counts, want.counts);
+        EXPECT_EQ(got.geneCount, want.genes);
+        EXPECT_EQ(got.comparisonFailure, "");
+    }
+}
+
+// The genus gene of every child differs from its parents' (it names them), so it counts as
+// mutated once in each child.
+TEST_F(FamilyFolder, ReadsThreeGenerationsWithTheirParentsAndOrigins)
+{
+    const auto family = ReadFamily(m_dir.path(), {.recursive = true});
+    ASSERT_TRUE(family.ok()) << family.error();
+    const std::nullopt_t none = std::nullopt;
+    ExpectRows(family.value(),
+               {
+                   {"ANNA.gen", "ANNA", none, none, none, none, 0, none, 9},
+                   {"BERT.gen", "BERT", none, none, none, none, 0, none, 9},
+                   {"CARL.gen", "CARL", none, none, none, none, 0, none, 9},
+                   {"DORA.gen", "DORA", none, none, none, none, 0, none, 9},
+                   {"EMMA.gen", "EMMA", "ANNA", "BERT", "ANNA.gen", "BERT.gen", 1,
+                    FamilyCounts{2, 0, 0, 0, 1}, 9},
+                   {"FRED.gen", "FRED", "CARL", "DORA", "CARL.gen", "DORA.gen", 1,
+                    FamilyCounts{1, 1, 1, 2, 3}, 10},
+                   {"GINA.gen", "GINA", "EMMA", "FRED", "EMMA.gen", "FRED.gen", 2,
+                    FamilyCounts{1, 0, 0, 2, 1}, 9},
+                   {"HUGO.gen", "HUGO", "EMMA", "ZZZZ", "EMMA.gen", none, 2, none, 9},
+                   {"JANE.gen", "JANE", "DORA", "IVAN", "DORA.gen", "sub1/IVAN.gen", 1,
+                    FamilyCounts{1, 0, 0, 0, 0}, 9},
+                   {"sub1/IVAN.gen", "IVAN", none, none, none, none, 0, none, 9},
+                   {"sub2/IVAN.gen", "IVAN", none, none, none, none, 0, none, 10},
+               });
+    EXPECT_EQ(family->members[2].species, std::optional<std::uint8_t>(1)); // CARL
+
+    ASSERT_EQ(family->unreadable.size(), 1u);
+    EXPECT_EQ(family->unreadable[0].file, QStringLiteral("BAD1.gen"));
+    EXPECT_EQ(family->unreadable[0].failure.message, msg::kIllegalFileFormat);
+
+    ASSERT_EQ(family->repeated.size(), 1u);
+    EXPECT_EQ(family->repeated[0].moniker, QStringLiteral("IVAN"));
+    EXPECT_EQ(family->repeated[0].members, (std::vector<std::size_t>{9, 10}));
+}
+
+TEST_F(FamilyFolder, WithoutSubfoldersTheirParentsAreOutside)
+{
+    const auto family = ReadFamily(m_dir.path());
+    ASSERT_TRUE(family.ok()) << family.error();
+    ASSERT_EQ(family->members.size(), 9u);
+    const FamilyMember& jane = family->members[8];
+    EXPECT_EQ(jane.moniker, QStringLiteral("JANE"));
+    EXPECT_EQ(Str(jane.father), std::optional<std::string>("IVAN"));
+    EXPECT_FALSE(jane.fatherMember.has_value());
+    EXPECT_EQ(jane.generation, 1);
+    EXPECT_FALSE(jane.counts.has_value());
+    EXPECT_TRUE(family->repeated.empty());
+    EXPECT_EQ(family->unreadable.size(), 1u);
+}
+
+TEST_F(FamilyFolder, OneThreadAndManyGiveTheSameFamily)
+{
+    const auto one = ReadFamily(m_dir.path(), {.recursive = true, .threads = 1});
+    const auto many = ReadFamily(m_dir.path(), {.recursive = true, .threads = 8});
+    ASSERT_TRUE(one.ok() && many.ok());
+    ASSERT_EQ(one->members.size(), many->members.size());
+    for (std::size_t index = 0; index < one->members.size(); ++index) {
+        EXPECT_EQ(one->members[index].file, many->members[index].file);
+        EXPECT_EQ(one->members[index].generation, many->members[index].generation);
+        EXPECT_EQ(one->members[index].counts, many->members[index].counts);
+    }
+}
+
+// Two steps a file (loading, comparing), counted up one at a time to the total, which is known
+// from the first report.
+TEST_F(FamilyFolder, ReportsProgressUpToTheTotal)
+{
+    std::vector<std::size_t> done;
+    std::vector<std::size_t> totals;
+    const auto family =
+        ReadFamily(m_dir.path(), {.recursive = true}, [&](std::size_t step, std::size_t total) {
+            done.push_back(step);
+            totals.push_back(total);
+        });
+    ASSERT_TRUE(family.ok());
+    constexpr std::size_t kFiles = 12; // eleven genomes and BAD1.gen
+    ASSERT_EQ(done.size(), 2 * kFiles);
+    for (std::size_t index = 0; index < done.size(); ++index) {
+        EXPECT_EQ(done[index], index + 1);
+        EXPECT_EQ(totals[index], 2 * kFiles);
+    }
+}
+
+TEST_F(FamilyFolder, CancelledReadEndsWithItsMessage)
+{
+    FamilyCancel cancel{false};
+    std::size_t reports = 0;
+    const auto family = ReadFamily(
+        m_dir.path(), {.recursive = true, .threads = 2},
+        [&](std::size_t, std::size_t) {
+            ++reports;
+            cancel = true;
+        },
+        &cancel);
+    ASSERT_FALSE(family.ok());
+    EXPECT_EQ(family.error(), msg::kFamilyCancelled);
+    // Each file's loading is accounted for (most of them skipped); the comparisons never start.
+    EXPECT_EQ(reports, 12u);
+}
+
+TEST(Family, AFolderThatIsNotThereIsAFailure)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("file.gen"));
+    ASSERT_TRUE(QFile(file).open(QIODevice::WriteOnly));
+    for (const QString& name : {dir.filePath(QStringLiteral("missing")), file}) {
+        const auto family = ReadFamily(name);
+        ASSERT_FALSE(family.ok()) << name.toStdString();
+        EXPECT_EQ(family.error(), msg::kFamilyNotAFolder);
+    }
+}
+
+TEST(Family, EmptyFolderIsAnEmptyFamily)
+{
+    QTemporaryDir dir;
+    const auto family = ReadFamily(dir.path());
+    ASSERT_TRUE(family.ok());
+    EXPECT_TRUE(family->members.empty());
+    EXPECT_TRUE(family->unreadable.empty());
+}
+
+TEST(GenusMonikers, ReadsTheFirstGenusGene)
+{
+    struct Case {
+        std::vector<std::uint8_t> data;
+        std::optional<std::string> mother;
+        std::optional<std::string> father;
+    };
+    const Case cases[] = {
+        {{0, 'A', 'B', 'C', 'D', 'W', 'X', 'Y', 'Z'}, "ABCD", "WXYZ"},
+        {{0, 0, 0, 0, 0, 'W', 'X', 'Y', 'Z'}, std::nullopt, "WXYZ"},      // one parent
+        {{0, 'A', 0, 'C', 'D', 0, 0, 0, 0}, "A", std::nullopt},           // the text ends at a zero
+        {{0, 'A', 'B'}, "AB", std::nullopt},                              // a short gene
+        {{0, 0xC9, 'V', 'A', 0, 0, 0, 0, 0}, "\xC3\x89VA", std::nullopt}, // Latin-1
+    };
+    for (const Case& c : cases) {
+        auto genome = CreateGenome(kGenomeV2);
+        AppendGene(*genome, Concentration(0, 1));
+        auto genus = GeneRecord::make(kGenusType, kGenusSubtype, 0, c.data.size());
+        genus->data = c.data;
+        AppendGene(*genome, std::move(genus));
+        AppendGene(*genome, Genus(1, "LATE", "LATE")); // a second genus gene does not count
+        const GenusMonikers monikers = ReadGenusMonikers(*genome);
+        EXPECT_EQ(Str(monikers.mother), c.mother);
+        EXPECT_EQ(Str(monikers.father), c.father);
+        EXPECT_EQ(monikers.species, std::optional<std::uint8_t>(0));
+    }
+    const auto withoutGenus = Founder(1);
+    withoutGenus->take(0);
+    const GenusMonikers none = ReadGenusMonikers(*withoutGenus);
+    EXPECT_FALSE(none.mother || none.father || none.species);
+}
+
+// Generations from parent links: a line deeper than any call stack, and loops that only edited
+// genus genes make.
+TEST(Family, AssignsGenerationsThroughLongLinesAndLoops)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::optional<std::size_t>, std::optional<std::size_t>>> parents;
+        std::vector<int> generations;
+    };
+    const std::nullopt_t none = std::nullopt;
+    std::vector<Case> cases = {
+        {"higher parent counts", {{none, none}, {0, none}, {1, 0}, {2, 0}}, {0, 1, 2, 3}},
+        {"parents after children", {{1, 2}, {2, none}, {none, none}}, {2, 1, 0}},
+        {"own mother", {{0, none}, {0, 0}}, {0, 1}},
+        {"two in a loop", {{1, none}, {0, none}, {0, 1}}, {1, 0, 2}},
+    };
+    Case line{"a line of 100000", {}, {}};
+    constexpr std::size_t kLine = 100000;
+    for (std::size_t index = 0; index < kLine; ++index) {
+        line.parents.push_back(
+            {index + 1 < kLine ? std::optional<std::size_t>(index + 1) : none, none});
+        line.generations.push_back(static_cast<int>(kLine - 1 - index));
+    }
+    cases.push_back(std::move(line));
+    for (const Case& c : cases) {
+        std::vector<FamilyMember> members(c.parents.size());
+        for (std::size_t index = 0; index < members.size(); ++index) {
+            members[index].motherMember = c.parents[index].first;
+            members[index].fatherMember = c.parents[index].second;
+        }
+        AssignGenerations(members);
+        std::vector<int> generations;
+        for (const FamilyMember& member : members)
+            generations.push_back(member.generation);
+        EXPECT_EQ(generations, c.generations) << c.name;
+    }
+}
+
+} // namespace
+} // namespace hw

@@ -1,0 +1,315 @@
+#include "family/FamilyWindow.h"
+
+#include "MenuActions.h"
+#include "ScriptedUserDialogs.h"
+#include "TestGenomes.h"
+#include "app/Commands.h"
+#include "app/MainWindow.h"
+#include "family/FamilyModel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace hw;
+using namespace hw::gui;
+using hw::gui::test::ScriptedUserDialogs;
+using hw::test::Bytes;
+using hw::test::GeneSpec;
+using hw::test::GenomeBytes;
+
+namespace {
+
+GeneSpec Genus(const char* mother, const char* father)
+{
+    Bytes data(9, 0);
+    for (std::size_t at = 0; at < 4 && mother[at] != 0; ++at)
+        data[1 + at] = static_cast<std::uint8_t>(mother[at]);
+    for (std::size_t at = 0; at < 4 && father[at] != 0; ++at)
+        data[5 + at] = static_cast<std::uint8_t>(father[at]);
+    return {.type = 2, .subtype = 1, .id = 0, .data = data};
+}
+
+GeneSpec Conc(std::uint8_t id, std::uint8_t value)
+{
+    return {.type = 1, .subtype = 4, .id = id, .data = {value, id}};
+}
+
+void Write(const QString& fileName, const Bytes& bytes)
+{
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+}
+
+// MAMA and PAPA; KIDS their child (one gene from each, one mutated); LONE, whose father is not in
+// the folder; BROK.gen, no genome.
+void MakeFamily(const QDir& folder)
+{
+    Write(folder.filePath(QStringLiteral("MAMA.gen")),
+          GenomeBytes(kGenomeV2, {Genus("", ""), Conc(1, 1), Conc(2, 1), Conc(3, 1)}));
+    Write(folder.filePath(QStringLiteral("PAPA.gen")),
+          GenomeBytes(kGenomeV2, {Genus("", ""), Conc(1, 2), Conc(2, 2), Conc(3, 2)}));
+    Write(folder.filePath(QStringLiteral("KIDS.gen")),
+          GenomeBytes(kGenomeV2, {Genus("MAMA", "PAPA"), Conc(1, 1), Conc(2, 2), Conc(3, 9)}));
+    Write(folder.filePath(QStringLiteral("LONE.gen")),
+          GenomeBytes(kGenomeV2, {Genus("MAMA", "XXXX"), Conc(1, 1)}));
+    Write(folder.filePath(QStringLiteral("BROK.gen")), Bytes{'o', 'o', 'p', 's'});
+}
+
+QTableView* Table(QWidget& window)
+{
+    return window.findChild<QTableView*>(QStringLiteral("familyTable"));
+}
+
+// The text of a column, row by row as the table shows them now.
+QStringList Column(QWidget& window, int column)
+{
+    QTableView* table = Table(window);
+    QStringList texts;
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        texts << table->model()->index(row, column).data().toString();
+    return texts;
+}
+
+void ClickHeader(QWidget& window, int column)
+{
+    QHeaderView* header = Table(window)->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+}
+
+// The row that shows a moniker, as the table is sorted now.
+int RowOf(QWidget& window, const QString& moniker)
+{
+    return static_cast<int>(Column(window, FamilyModel::Moniker).indexOf(moniker));
+}
+
+// A double click as the view sees it from the user: a press and release, then the double click.
+void DoubleClick(QAbstractItemView& view, const QModelIndex& index)
+{
+    const QPoint at = view.visualRect(index).center();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, at);
+}
+
+void SelectRow(QWidget& window, int row)
+{
+    QTableView* table = Table(window);
+    const QRect cell = table->visualRect(table->model()->index(row, 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+bool ReadAndWait(FamilyWindow& window, const QString& folder)
+{
+    QSignalSpy finished(&window, &FamilyWindow::readingFinished);
+    window.readFolder(folder);
+    return finished.wait(20000);
+}
+
+} // namespace
+
+class FamilyWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void showsTheFolderAsASortableTable()
+    {
+        QTemporaryDir dir;
+        MakeFamily(QDir(dir.path()));
+        FamilyWindow window;
+        window.show();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Family"));
+        QVERIFY(ReadAndWait(window, dir.path()));
+        QVERIFY(!window.isReading());
+        QVERIFY(window.findChild<QProgressBar*>(QStringLiteral("readingProgress"))->isHidden());
+        QVERIFY(window.findChild<QPushButton*>(QStringLiteral("cancelReading"))->isHidden());
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("familyStatus"))->text(),
+                 QStringLiteral("4 genomes, 1 unreadable"));
+        auto* problems = window.findChild<QListWidget*>(QStringLiteral("familyProblems"));
+        QVERIFY(problems->isVisible());
+        QCOMPARE(problems->count(), 1);
+        QCOMPARE(problems->item(0)->text(), QStringLiteral("BROK.gen: illegal file format."));
+        QVERIFY(window.findChild<QWidget*>(QStringLiteral("pedigreePanel"))->isVisible());
+
+        QTableView* table = Table(window);
+        QStringList headers;
+        for (int column = 0; column < table->model()->columnCount(); ++column)
+            headers << table->model()->headerData(column, Qt::Horizontal).toString();
+        QCOMPARE(headers,
+                 (QStringList{"Moniker", "Species", "Mother", "Father", "Generation", "Genes",
+                              "Mutated", "New", "Duplicate", "Missing", "Crossovers"}));
+        QCOMPARE(Column(window, FamilyModel::Moniker),
+                 (QStringList{"KIDS", "LONE", "MAMA", "PAPA"}));
+        const int kids = RowOf(window, QStringLiteral("KIDS"));
+        QStringList kidsRow;
+        for (int column = 0; column < FamilyModel::ColumnCount; ++column)
+            kidsRow << table->model()->index(kids, column).data().toString();
+        QCOMPARE(kidsRow, (QStringList{"KIDS", "00 morl", "MAMA", "PAPA", "1", "4", "2", "0", "0",
+                                       "0", "1"}));
+        // LONE's father is not in the folder: grey, and no origins.
+        const int lone = RowOf(window, QStringLiteral("LONE"));
+        const QModelIndex father = table->model()->index(lone, FamilyModel::Father);
+        QCOMPARE(father.data().toString(), QStringLiteral("XXXX"));
+        QVERIFY(father.data(Qt::ForegroundRole).isValid());
+        QVERIFY(
+            !table->model()->index(lone, FamilyModel::Mother).data(Qt::ForegroundRole).isValid());
+        QCOMPARE(table->model()->index(lone, FamilyModel::Mutated).data().toString(), QString());
+
+        // Every column sorts, numbers as numbers: genes 4, 2, 4, 4 for KIDS, LONE, MAMA, PAPA.
+        ClickHeader(window, FamilyModel::Genes);
+        QCOMPARE(Column(window, FamilyModel::Moniker).first(), QStringLiteral("LONE"));
+        ClickHeader(window, FamilyModel::Genes);
+        QCOMPARE(Column(window, FamilyModel::Moniker).last(), QStringLiteral("LONE"));
+        ClickHeader(window, FamilyModel::Generation);
+        const QStringList byGeneration = Column(window, FamilyModel::Generation);
+        QCOMPARE(byGeneration, (QStringList{"0", "0", "1", "1"}));
+        ClickHeader(window, FamilyModel::Generation);
+        QCOMPARE(Column(window, FamilyModel::Generation), (QStringList{"1", "1", "0", "0"}));
+        // Creatures without origins sort before any count.
+        ClickHeader(window, FamilyModel::Crossovers);
+        QCOMPARE(Column(window, FamilyModel::Moniker).last(), QStringLiteral("KIDS"));
+        ClickHeader(window, FamilyModel::Father);
+        QCOMPARE(Column(window, FamilyModel::Father), (QStringList{"", "", "PAPA", "XXXX"}));
+        ClickHeader(window, FamilyModel::Moniker);
+        QCOMPARE(Column(window, FamilyModel::Moniker),
+                 (QStringList{"KIDS", "LONE", "MAMA", "PAPA"}));
+    }
+
+    void doubleClickAsksForTheGenome()
+    {
+        QTemporaryDir dir;
+        MakeFamily(QDir(dir.path()));
+        FamilyWindow window;
+        window.show();
+        QVERIFY(ReadAndWait(window, dir.path()));
+        ClickHeader(window, FamilyModel::Generation); // the rows are sorted away from file order
+        QSignalSpy open(&window, &FamilyWindow::openGenomeRequested);
+        QTableView* table = Table(window);
+        const int row = RowOf(window, QStringLiteral("LONE"));
+        DoubleClick(*table, table->model()->index(row, FamilyModel::Genes));
+        QCOMPARE(open.count(), qsizetype{1});
+        QCOMPARE(open.at(0).at(0).toString(),
+                 QDir(dir.path()).filePath(QStringLiteral("LONE.gen")));
+    }
+
+    // "Compare with parents" is for a creature whose parents are both in the folder, and only
+    // while something listens for the request.
+    void compareWithParentsNamesTheThreeGenomes()
+    {
+        QTemporaryDir dir;
+        MakeFamily(QDir(dir.path()));
+        FamilyWindow window;
+        window.show();
+        QVERIFY(ReadAndWait(window, dir.path()));
+        auto* compare = window.findChild<QPushButton*>(QStringLiteral("compareWithParents"));
+        SelectRow(window, RowOf(window, QStringLiteral("KIDS")));
+        QVERIFY(!compare->isEnabled()); // nobody listens
+
+        QSignalSpy requests(&window, &FamilyWindow::compareWithParentsRequested);
+        for (const char* moniker : {"LONE", "MAMA"}) {
+            SelectRow(window, RowOf(window, QLatin1String(moniker)));
+            QVERIFY2(!compare->isEnabled(), moniker);
+        }
+        SelectRow(window, RowOf(window, QStringLiteral("KIDS")));
+        QVERIFY(compare->isEnabled());
+        QTest::mouseClick(compare, Qt::LeftButton);
+        QCOMPARE(requests.count(), qsizetype{1});
+        const QDir folder(dir.path());
+        QCOMPARE(requests.at(0).at(0).toString(), folder.filePath(QStringLiteral("KIDS.gen")));
+        QCOMPARE(requests.at(0).at(1).toString(), folder.filePath(QStringLiteral("MAMA.gen")));
+        QCOMPARE(requests.at(0).at(2).toString(), folder.filePath(QStringLiteral("PAPA.gen")));
+    }
+
+    // A read is cancelled from its progress bar's button, and the window says so.
+    void cancelStopsTheRead()
+    {
+        QTemporaryDir dir;
+        const Bytes genome = GenomeBytes(kGenomeV2, {Genus("MAMA", "PAPA"), Conc(1, 1)});
+        for (int index = 0; index < 400; ++index)
+            Write(dir.filePath(QStringLiteral("%1.gen").arg(index, 4, 10, QLatin1Char('0'))),
+                  genome);
+        FamilyWindow window;
+        window.show();
+        QSignalSpy finished(&window, &FamilyWindow::readingFinished);
+        window.readFolder(dir.path());
+        QVERIFY(window.isReading());
+        auto* cancel = window.findChild<QPushButton*>(QStringLiteral("cancelReading"));
+        QVERIFY(cancel->isVisible());
+        QVERIFY(window.findChild<QProgressBar*>(QStringLiteral("readingProgress"))->isVisible());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QVERIFY(finished.wait(20000));
+        QVERIFY(!window.isReading());
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("familyStatus"))->text(),
+                 QStringLiteral("Reading the folder was cancelled."));
+        QCOMPARE(Table(window)->model()->rowCount(), 0);
+        QVERIFY(cancel->isHidden());
+
+        // Read again, to its end: every file is there.
+        QVERIFY(ReadAndWait(window, dir.path()));
+        QCOMPARE(Table(window)->model()->rowCount(), 400);
+    }
+
+    // A window closed while its folder is read waits for the read to stop.
+    void closingWhileReadingIsSafe()
+    {
+        QTemporaryDir dir;
+        const Bytes genome = GenomeBytes(kGenomeV2, {Genus("", ""), Conc(1, 1)});
+        for (int index = 0; index < 200; ++index)
+            Write(dir.filePath(QStringLiteral("%1.gen").arg(index, 4, 10, QLatin1Char('0'))),
+                  genome);
+        auto window = std::make_unique<FamilyWindow>();
+        window->readFolder(dir.path());
+        window.reset();
+        QCoreApplication::processEvents();
+    }
+
+    // "Open folder…" in the File menu, with or without a genome open, shows the folder in a
+    // Family window; a double click there opens the genome in the editor.
+    void openFolderFromTheMenu()
+    {
+        QTemporaryDir dir;
+        MakeFamily(QDir(dir.path()));
+        ScriptedUserDialogs dialogs;
+        MainWindow main;
+        main.show();
+        QCOMPARE(main.menuAction(command::OpenFolder)->text(),
+                 QStringLiteral("Open &folder\u2026"));
+        dialogs.chooseFile(dir.path());
+        hw::gui::test::TriggerMenu(main, command::OpenFolder);
+        QCOMPARE(dialogs.shown().size(), qsizetype{1});
+        QCOMPARE(dialogs.shown().at(0).fileKind, FileKind::GenomeFolder);
+        auto* family = main.findChild<FamilyWindow*>(QStringLiteral("familyWindow"));
+        QVERIFY(family != nullptr);
+        QVERIFY(family->isVisible());
+        QVERIFY(family->isWindow());
+        QCOMPARE(family->folder(), dir.path());
+        QTRY_VERIFY_WITH_TIMEOUT(!family->isReading(), 20000);
+
+        QTableView* table = Table(*family);
+        DoubleClick(*table, table->model()->index(RowOf(*family, QStringLiteral("KIDS")), 0));
+        QVERIFY(main.state().documentOpen());
+        QCOMPARE(main.state().document->fileName(),
+                 QDir(dir.path()).filePath(QStringLiteral("KIDS.gen")));
+        QCOMPARE(main.state().document->genome().geneCount(), std::size_t{4});
+
+        // With a genome open the item is there too; cancelling the folder dialog does nothing.
+        dialogs.chooseFile(QString());
+        hw::gui::test::TriggerMenu(main, command::OpenFolder);
+        QCOMPARE(main.findChildren<FamilyWindow*>().size(), qsizetype{1});
+        QVERIFY(dialogs.allUsed());
+    }
+};
+
+QTEST_MAIN(FamilyWindowTest)
+#include "FamilyWindowTest.moc"
