@@ -23,6 +23,8 @@ enum : int {
     ListByFileOrder = 40036,
     Undo = 40040,
     Redo = 40041,
+    CompareWith = 40060,
+    CompareWithParents = 40061,
 };
 
 } // namespace hw::gui::command

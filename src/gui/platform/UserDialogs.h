@@ -15,8 +15,9 @@ enum class Answer { Yes, No, Cancel, Ok };
 
 enum class QuestionButtons { YesNo, YesNoCancel };
 
-// The two kinds of files the user picks: genomes (".gen") and gene export files (".gex").
-enum class FileKind { Genome, GeneExport };
+// The kinds of files the user picks: genomes (".gen") and gene export files (".gex"); the
+// genomes of a creature's mother and father are genomes whose dialog says which parent.
+enum class FileKind { Genome, GeneExport, MotherGenome, FatherGenome };
 
 class UserDialogs {
 public:
