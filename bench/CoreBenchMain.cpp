@@ -33,6 +33,9 @@ std::vector<BenchmarkFigure> CoreFigures()
     figures.push_back({"saving, " + SizeText(static_cast<std::int64_t>(BenchGenomeSize() >> 10)),
                        "SaveGenomeFile", "BM_SaveGenomeFile", "write + fsync", "BM_WriteAndSync",
                        Compare::Speed, Target::AtLeast, 0.5});
+    figures.push_back({QuickRun() ? "parents, 2,000 genes each" : "parents, 100,000 genes each",
+                       "parents", "BM_ParentsCommand", "loading the three", "BM_LoadThreeGenomes",
+                       Compare::Time, Target::AtMost, 3});
     return figures;
 }
 

@@ -86,15 +86,12 @@ void PrintParents(const Trio& trio, const ParentComparison& comparison, std::ost
     const GenomeVersion version = trio.child.version();
     for (const ChildGeneOrigin& gene : comparison.genes) {
         out << gene.index + 1 << '\t' << GeneSummary(version, trio.child.gene(gene.index)) << '\t'
-            << GeneOriginName(gene.origin);
-        if (gene.origin == GeneOrigin::Mutated && gene.parent)
-            out << " from " << ParentName(*gene.parent) << ' ' << *gene.parentIndex + 1;
-        out << '\n';
+            << DescribeOrigin(gene) << '\n';
         for (const ByteChange& change : gene.changes)
-            out << "  " << DescribeChangeInHex(change) << '\n';
+            out << "  " << DescribeByteChange(change) << '\n';
     }
     for (const MissingGene& missing : comparison.missing) {
-        out << "missing from " << ParentName(missing.parent) << ' ' << missing.index + 1 << '\t'
+        out << DescribeMissing(missing) << '\t'
             << GeneSummary(version, trio.parent(missing.parent).gene(missing.index)) << '\n';
     }
     for (GeneOrigin origin : kOrigins)

@@ -51,8 +51,18 @@ template <class Entry> const GeneRecord& GeneOf(const Inputs& inputs, const Entr
     return inputs.target.gene(*entry.target);
 }
 
-template <class Entry> void WriteIndices(JsonWriter& json, const Entry& entry)
+// What every listed change and conflict carries: its gene's identity, as the gene lists write it,
+// and the gene's places in the genomes that have it.
+template <class Entry>
+void WriteGeneAndPlaces(JsonWriter& json, const Inputs& inputs, const Entry& entry)
 {
+    const GeneRecord& gene = GeneOf(inputs, entry);
+    json.key("type");
+    json.value(HexByte(gene.type()));
+    json.key("subtype");
+    json.value(HexByte(gene.subtype()));
+    json.key("id");
+    json.value(HexByte(gene.id()));
     WriteOptionalIndex(json, "base", entry.base);
     WriteOptionalIndex(json, "changed", entry.changed);
     WriteOptionalIndex(json, "target", entry.target);
@@ -68,14 +78,7 @@ void WritePatchJson(const Inputs& inputs, const GenomePatch& patch, std::ostream
         json.beginObject();
         json.key("action");
         json.value(ActionName(step.action));
-        const GeneRecord& gene = GeneOf(inputs, step);
-        json.key("type");
-        json.value(HexByte(gene.type()));
-        json.key("subtype");
-        json.value(HexByte(gene.subtype()));
-        json.key("id");
-        json.value(HexByte(gene.id()));
-        WriteIndices(json, step);
+        WriteGeneAndPlaces(json, inputs, step);
         WriteOptionalIndex(json, "result", step.result);
         json.endObject();
     }
@@ -88,14 +91,7 @@ void WritePatchJson(const Inputs& inputs, const GenomePatch& patch, std::ostream
         json.value(ConflictName(conflict.kind));
         json.key("message");
         json.value(PatchConflictText(conflict.kind));
-        const GeneRecord& gene = GeneOf(inputs, conflict);
-        json.key("type");
-        json.value(HexByte(gene.type()));
-        json.key("subtype");
-        json.value(HexByte(gene.subtype()));
-        json.key("id");
-        json.value(HexByte(gene.id()));
-        WriteIndices(json, conflict);
+        WriteGeneAndPlaces(json, inputs, conflict);
         json.endObject();
     }
     json.endArray();
@@ -103,34 +99,35 @@ void WritePatchJson(const Inputs& inputs, const GenomePatch& patch, std::ostream
     json.finish();
 }
 
-// " BASE 3 CHANGED 4 TARGET 5" for the genomes that have the gene, numbered from 1.
-template <class Entry> std::string Places(const Entry& entry)
+// One line of the listing: "replaced BASE 3 CHANGED 4 TARGET 5 OUT 5", the places numbered from
+// 1 in the genomes that have the gene, then a tab, the gene's header and description, and for a
+// conflict a tab and why.
+template <class Entry>
+void PrintLine(std::ostream& out, const Inputs& inputs, const char* what, const Entry& entry,
+               std::optional<std::size_t> result, const char* why)
 {
-    std::string text;
-    auto add = [&](const char* name, std::optional<std::size_t> index) {
+    out << what;
+    auto place = [&out](const char* name, std::optional<std::size_t> index) {
         if (index)
-            text += std::string(" ") + name + ' ' + std::to_string(*index + 1);
+            out << ' ' << name << ' ' << *index + 1;
     };
-    add("BASE", entry.base);
-    add("CHANGED", entry.changed);
-    add("TARGET", entry.target);
-    return text;
+    place("BASE", entry.base);
+    place("CHANGED", entry.changed);
+    place("TARGET", entry.target);
+    place("OUT", result);
+    out << '\t' << GeneSummary(inputs.target.version(), GeneOf(inputs, entry));
+    if (why != nullptr)
+        out << '\t' << why;
+    out << '\n';
 }
 
 void PrintPatch(const Inputs& inputs, const GenomePatch& patch, std::ostream& out)
 {
-    const GenomeVersion version = inputs.target.version();
-    for (const PatchStep& step : patch.applied) {
-        out << ActionName(step.action) << Places(step);
-        if (step.result)
-            out << " OUT " << *step.result + 1;
-        out << '\t' << GeneSummary(version, GeneOf(inputs, step)) << '\n';
-    }
-    for (const PatchConflict& conflict : patch.conflicts) {
-        out << "conflict" << Places(conflict) << '\t'
-            << GeneSummary(version, GeneOf(inputs, conflict)) << '\t'
-            << PatchConflictText(conflict.kind) << '\n';
-    }
+    for (const PatchStep& step : patch.applied)
+        PrintLine(out, inputs, ActionName(step.action), step, step.result, nullptr);
+    for (const PatchConflict& conflict : patch.conflicts)
+        PrintLine(out, inputs, "conflict", conflict, std::nullopt,
+                  PatchConflictText(conflict.kind));
 }
 
 int RunPatch(const QStringList& arguments, Io& io)

@@ -35,7 +35,7 @@ struct Expected {
     GeneOrigin origin;
     std::optional<Parent> parent;
     std::optional<std::size_t> parentIndex;
-    std::vector<std::string> changes; // DescribeByteChange of each
+    std::vector<std::string> changes; // DescribeByteChange of each (bytes in hex)
 };
 
 TEST(ParentComparison, ClassifiesEveryChildGeneAndListsMissingGenes)
@@ -82,9 +82,9 @@ TEST(ParentComparison, ClassifiesEveryChildGeneAndListsMissingGenes)
         {GeneOrigin::Mother, Parent::Mother, 1, {}},
         {GeneOrigin::Father, Parent::Father, 2, {}},
         {GeneOrigin::Mother, Parent::Mother, 3, {}},
-        {GeneOrigin::Mutated, Parent::Mother, 4, {"half-life of 04 coldness: 72 -> 39"}},
-        {GeneOrigin::Mutated, Parent::Mother, 5, {"Initial concentration: 1 -> 2"}},
-        {GeneOrigin::Mutated, Parent::Father, 5, {"active since: 0 -> 5"}},
+        {GeneOrigin::Mutated, Parent::Mother, 4, {"half-life of 04 coldness: 48 -> 27"}},
+        {GeneOrigin::Mutated, Parent::Mother, 5, {"Initial concentration: 01 -> 02"}},
+        {GeneOrigin::Mutated, Parent::Father, 5, {"active since: 00 -> 05"}},
         {GeneOrigin::Mother, Parent::Mother, 6, {}},
         {GeneOrigin::Father, Parent::Father, 6, {}},
         {GeneOrigin::Duplicate, std::nullopt, std::nullopt, {}},
@@ -210,7 +210,7 @@ TEST(GeneDifferences, NamesEachDifferingByteByItsField)
          kGenomeV1,
          HalfLives({0, 0, 0, 0, 72}),
          HalfLives({0, 0, 0, 0, 39}),
-         {"half-life of 04 coldness: 72 -> 39"}},
+         {"half-life of 04 coldness: 48 -> 27"}},
         {"header fields, then data in order",
          kGenomeV2,
          {.type = 1,
@@ -227,7 +227,8 @@ TEST(GeneDifferences, NamesEachDifferingByteByItsField)
           .activeSince = 2,
           .flags = 5,
           .mutationRate = 4},
-         {"active since: 0 -> 2", "flags: 1 -> 5", "mutation rate: 3 -> 4", "Chemical: 1 -> 9"}},
+         {"active since: 00 -> 02", "flags: 01 -> 05", "mutation rate: 03 -> 04",
+          "Chemical: 01 -> 09"}},
         {"V1 has no mutation rate",
          kGenomeV1,
          {.type = 1, .subtype = 4, .id = 1, .data = {1, 2}, .mutationRate = 3},
@@ -237,12 +238,12 @@ TEST(GeneDifferences, NamesEachDifferingByteByItsField)
          kGenomeV2,
          Conc(1, {1, 2}),
          Conc(1, {1, 2, 7}),
-         {"data byte 2: none -> 7"}},
+         {"data byte 2: -- -> 07"}},
         {"a shorter gene",
          kGenomeV2,
          Conc(1, {1, 2}),
          Conc(1, {1}),
-         {"Initial concentration: 2 -> none"}},
+         {"Initial concentration: 02 -> --"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,6 +8,11 @@ std::string HexByte(std::uint8_t value)
     return {kDigits[value >> 4], kDigits[value & 0x0F]};
 }
 
+std::string HexOrDashes(std::optional<std::uint8_t> byte)
+{
+    return byte ? HexByte(*byte) : std::string("--");
+}
+
 std::string UnknownLabel(std::uint8_t code)
 {
     return HexByte(code) + " unknown";

@@ -9,6 +9,9 @@ namespace hw {
 // Two upper-case hex digits: 0x0E -> "0E".
 std::string HexByte(std::uint8_t value);
 
+// A byte as every listing of the program prints it: "XX", or "--" for a byte a gene lacks.
+std::string HexOrDashes(std::optional<std::uint8_t> byte);
+
 // The label of a code that has no name: "0E unknown".
 std::string UnknownLabel(std::uint8_t code);
 

@@ -5,6 +5,8 @@ namespace hw::msg {
 
 inline constexpr const char* kParentVersionsDiffer =
     "The child and its parents must be genomes of the same version.";
+inline constexpr const char* kComparedVersionsDiffer =
+    "The open genome and the genome compared with it must be of the same version.";
 inline constexpr const char* kPatchVersionsDiffer =
     "BASE, CHANGED and TARGET must be genomes of the same version.";
 

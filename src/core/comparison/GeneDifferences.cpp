@@ -1,5 +1,6 @@
 #include "comparison/GeneDifferences.h"
 
+#include "catalogue/HexLabel.h"
 #include "comparison/ComparisonMessages.h"
 #include "editors/FieldNames.h"
 
@@ -13,11 +14,6 @@ constexpr const char* kHeaderFieldNames[] = {
     "gene type",    "sub type", "sub type number", "spare byte",
     "active since", "flags",    "mutation rate",
 };
-
-std::string ValueText(std::optional<std::uint8_t> value)
-{
-    return value ? std::to_string(*value) : std::string("none");
-}
 
 } // namespace
 
@@ -67,7 +63,7 @@ std::vector<ByteChange> GeneDifferences(GenomeVersion version, const GeneRecord&
 
 std::string DescribeByteChange(const ByteChange& change)
 {
-    return change.field + ": " + ValueText(change.from) + " -> " + ValueText(change.to);
+    return change.field + ": " + HexOrDashes(change.from) + " -> " + HexOrDashes(change.to);
 }
 
 } // namespace hw

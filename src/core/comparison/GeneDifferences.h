@@ -37,8 +37,8 @@ std::string ByteFieldName(GenomeVersion version, const GeneRecord& gene, GenePar
 std::vector<ByteChange> GeneDifferences(GenomeVersion version, const GeneRecord& from,
                                         const GeneRecord& to);
 
-// One change as a line: "half-life of 04 alcohol: 72 -> 39" (values in decimal, "none" for a
-// byte one gene lacks).
+// One change as a line, its bytes in hex as everywhere else: "half-life of 04 alcohol: 48 -> 27",
+// "--" for a byte one gene lacks.
 std::string DescribeByteChange(const ByteChange& change);
 
 } // namespace hw

@@ -75,6 +75,21 @@ const char* ParentName(Parent parent)
     return parent == Parent::Mother ? "mother" : "father";
 }
 
+std::string DescribeOrigin(const ChildGeneOrigin& gene)
+{
+    std::string text = GeneOriginName(gene.origin);
+    if (gene.origin == GeneOrigin::Mutated && gene.parent && gene.parentIndex)
+        text += std::string(" from ") + ParentName(*gene.parent) + ' ' +
+                std::to_string(*gene.parentIndex + 1);
+    return text;
+}
+
+std::string DescribeMissing(const MissingGene& gene)
+{
+    return std::string("missing from ") + ParentName(gene.parent) + ' ' +
+           std::to_string(gene.index + 1);
+}
+
 std::size_t ParentComparison::count(GeneOrigin origin) const
 {
     return static_cast<std::size_t>(std::count_if(

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 // A child's genome against its mother's and father's: where each of its genes came from, which
@@ -57,6 +58,12 @@ struct ParentComparison {
 
     std::size_t count(GeneOrigin origin) const;
 };
+
+// How an origin reads in a listing: "both", "mother", "mutated from father 12" (the nearer
+// parent's gene, numbered from 1).
+std::string DescribeOrigin(const ChildGeneOrigin& gene);
+// "missing from mother 7" (numbered from 1).
+std::string DescribeMissing(const MissingGene& gene);
 
 // Fails when the three genomes are not of one version.
 Result<ParentComparison> CompareWithParents(const Genome& child, const Genome& mother,

@@ -24,6 +24,8 @@ enum : int {
     Undo = 40040,
     Redo = 40041,
     OpenFolder = 40050, // a folder of genomes as a family
+    CompareWith = 40060,
+    CompareWithParents = 40061,
 };
 
 } // namespace hw::gui::command

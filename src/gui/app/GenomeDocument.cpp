@@ -223,6 +223,92 @@ private:
     std::string m_message;
 };
 
+// Differences of another genome carried onto this one: replaced, inserted and removed genes, made
+// in order and taken back in the reverse order, each announced as it is made.
+class GenomeEditsStep final : public DocumentStep {
+public:
+    GenomeEditsStep(GenomeDocument& document, const std::vector<GenomeEdit>& edits,
+                    const Genome& there, const QString& name)
+        : DocumentStep(document, name)
+    {
+        m_edits.reserve(edits.size());
+        for (const GenomeEdit& edit : edits) {
+            Edit made{edit.kind, edit.index, nullptr, false};
+            if (edit.there) {
+                made.gene = std::make_unique<GeneRecord>();
+                made.gene->header = there.gene(*edit.there).header;
+                made.gene->data = there.gene(*edit.there).data;
+                made.gene->modified = true;
+            }
+            m_edits.push_back(std::move(made));
+        }
+    }
+
+protected:
+    Focus apply(GenomeDocument& document) override
+    {
+        for (Edit& edit : m_edits) {
+            switch (edit.kind) {
+            case GenomeEditKind::Replace:
+                changeGene(document, edit.index, [&edit](GeneRecord& gene) {
+                    std::swap(gene.header, edit.gene->header);
+                    std::swap(gene.data, edit.gene->data);
+                    edit.wasModified = gene.modified;
+                    gene.modified = true;
+                });
+                break;
+            case GenomeEditKind::Insert:
+                insertGene(document, edit.index, std::move(edit.gene));
+                break;
+            case GenomeEditKind::Remove:
+                edit.gene = takeGene(document, edit.index);
+                break;
+            }
+        }
+        return focus(document);
+    }
+    Focus revert(GenomeDocument& document) override
+    {
+        for (auto edit = m_edits.rbegin(); edit != m_edits.rend(); ++edit) {
+            switch (edit->kind) {
+            case GenomeEditKind::Replace:
+                changeGene(document, edit->index, [&edit](GeneRecord& gene) {
+                    std::swap(gene.header, edit->gene->header);
+                    std::swap(gene.data, edit->gene->data);
+                    gene.modified = edit->wasModified;
+                });
+                break;
+            case GenomeEditKind::Insert:
+                edit->gene = takeGene(document, edit->index);
+                break;
+            case GenomeEditKind::Remove:
+                insertGene(document, edit->index, std::move(edit->gene));
+                break;
+            }
+        }
+        return focus(document);
+    }
+
+private:
+    struct Edit {
+        GenomeEditKind kind;
+        std::size_t index;
+        // Replace: the bytes not in the genome (there's, then the replaced gene's); Insert: the
+        // gene while it is not in the genome; Remove: the gene while it is out.
+        std::unique_ptr<GeneRecord> gene;
+        bool wasModified;
+    };
+
+    // The place of the first edit, while a gene stands there.
+    Focus focus(const GenomeDocument& document) const
+    {
+        const std::size_t first = m_edits.front().index;
+        return first < genome(document).geneCount() ? Focus(first) : std::nullopt;
+    }
+
+    std::vector<Edit> m_edits;
+};
+
 } // namespace
 
 GenomeDocument::GenomeDocument(std::unique_ptr<Genome> genome, QString fileName, QObject* parent)
@@ -335,6 +421,13 @@ Result<std::string> GenomeDocument::mergeGenes(Genome& source, const QString& st
     auto* step = new MergeGenesStep(*this, source, stepName);
     m_history.push(step);
     return step->message();
+}
+
+void GenomeDocument::applyGenomeEdits(const std::vector<GenomeEdit>& edits, const Genome& there,
+                                      const QString& stepName)
+{
+    if (!edits.empty())
+        m_history.push(new GenomeEditsStep(*this, edits, there, stepName));
 }
 
 void GenomeDocument::setSelected(const GeneRecord& gene, bool selected)

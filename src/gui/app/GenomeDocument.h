@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comparison/GenomeComparison.h"
 #include "genome/GeneMerge.h"
 #include "genome/Genome.h"
 #include "genome/Result.h"
@@ -65,6 +66,11 @@ public:
     // message, changing nothing. On success `source` is empty and the result is the message to
     // show the user.
     Result<std::string> mergeGenes(Genome& source, const QString& stepName);
+    // Makes the edits that carry differences of another genome onto this one (see
+    // EditsForDifferences), all of them one step; the genes they bring are copied from `there`
+    // and marked modified, as are the genes they replace. Nothing without edits.
+    void applyGenomeEdits(const std::vector<GenomeEdit>& edits, const Genome& there,
+                          const QString& stepName);
 
     // --- Flags that are not changes ----------------------------------------------------------
 

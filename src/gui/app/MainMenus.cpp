@@ -83,6 +83,9 @@ MenuSet BuildMenuWithDocument(QWidget* owner)
     AddItem(set, file, QStringLiteral("&Save"), command::Save);
     AddItem(set, file, QStringLiteral("Save &as"), command::SaveAs);
     file->addSeparator();
+    AddItem(set, file, QStringLiteral("Compare with\u2026"), command::CompareWith);
+    AddItem(set, file, QStringLiteral("Compare with parents\u2026"), command::CompareWithParents);
+    file->addSeparator();
     AddItem(set, file, QStringLiteral("E&xit"), command::Exit);
 
     // Undo and redo name the step they take back or make again; the main window keeps their

@@ -177,6 +177,10 @@ void MainWindow::runCommandOf(int commandId)
         return chooseView(ViewChoice::GeneList);
     case ListByFileOrder:
         return chooseView(ViewChoice::GeneOrder);
+    case CompareWith:
+        return compareWithGenome();
+    case CompareWithParents:
+        return compareWithParents();
     default:
         break;
     }

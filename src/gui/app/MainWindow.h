@@ -57,6 +57,10 @@ public:
 
     void refresh();
 
+    // Selects the gene at this place of the open genome in the browser shown, and scrolls it into
+    // view; the genes in file order are shown when the gene list's filter hides it.
+    void showGene(std::size_t index);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -80,6 +84,9 @@ private:
     void searchNamedGene(NamedGene which);
     void injectNamedGene(NamedGene which);
     void showAbout();
+    // "Compare with…" and "Compare with parents…" (ComparisonCommands.cpp).
+    void compareWithGenome();
+    void compareWithParents();
 
     AppState m_state;
     MenuSet m_withoutDocument;

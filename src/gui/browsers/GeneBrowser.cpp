@@ -148,6 +148,16 @@ void GeneBrowser::historyRestored(qsizetype focus)
         m_view->selectRow(0);
 }
 
+bool GeneBrowser::showGeneAt(std::size_t chainIndex)
+{
+    const int row = rowOf(chainIndex);
+    if (row < 0)
+        return false;
+    m_view->selectRow(row, true);
+    focusList();
+    return true;
+}
+
 void GeneBrowser::showGenomeVersion(QLabel& field) const
 {
     const GenomeVersion version = document() != nullptr ? document()->version() : 0;

@@ -66,7 +66,10 @@ FileDialogSettings SettingsFor(FileKind kind)
         return {QString::fromLatin1(kExportFileDialogTitle), QString::fromLatin1(kExportFileFilter),
                 QStringLiteral("gex")};
     }
-    return {QString::fromLatin1(kGenomeFileDialogTitle), QString::fromLatin1(kGenomeFileFilter),
+    const char* title = kind == FileKind::MotherGenome   ? kMotherFileDialogTitle
+                        : kind == FileKind::FatherGenome ? kFatherFileDialogTitle
+                                                         : kGenomeFileDialogTitle;
+    return {QString::fromLatin1(title), QString::fromLatin1(kGenomeFileFilter),
             QStringLiteral("gen")};
 }
 

@@ -69,5 +69,14 @@ inline constexpr const char* kFamilyReading = "Reading %1 ...";
 // "%1 genomes" and, when there are any, ", %2 unreadable".
 inline constexpr const char* kFamilyGenomes = "%1 genomes";
 inline constexpr const char* kFamilyUnreadable = ", %1 unreadable";
+// Comparing the open genome with another genome or with its parents.
+inline constexpr const char* kMotherFileDialogTitle = "Select the mother's genome file";
+inline constexpr const char* kFatherFileDialogTitle = "Select the father's genome file";
+inline constexpr const char* kGenomeComparisonTitle = "Comparison with %1";
+inline constexpr const char* kParentsComparisonTitle = "Comparison with the parents %1 and %2";
+inline constexpr const char* kHideGenusGene = "hide the genus gene";
+inline constexpr const char* kHideHeaderOnlyChanges = "hide header-only changes";
+inline constexpr const char* kApplyToOpenGenome = "Apply to the open genome";
+inline constexpr const char* kCrossoversCount = "crossovers: %1";
 
 } // namespace hw::gui

@@ -15,9 +15,10 @@ enum class Answer { Yes, No, Cancel, Ok };
 
 enum class QuestionButtons { YesNo, YesNoCancel };
 
-// What the user picks: genomes (".gen"), gene export files (".gex"), or a folder of genomes (to
-// open only).
-enum class FileKind { Genome, GeneExport, GenomeFolder };
+// What the user picks: genomes (".gen"), gene export files (".gex"), a folder of genomes (to
+// open only); the genomes of a creature's mother and father are genomes whose dialog says which
+// parent.
+enum class FileKind { Genome, GeneExport, GenomeFolder, MotherGenome, FatherGenome };
 
 class UserDialogs {
 public:

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <numeric>
 
 using namespace hw;
 using namespace hw::gui;
@@ -81,6 +82,24 @@ private Q_SLOTS:
                                                            {1, 0, 3, {7, 7, 7, 7, 7, 7, 7, 7}}});
             QVERIFY(d.mergeGenes(*source, QStringLiteral("Import")).ok());
         }) << QString("Import");
+        // Genes replaced, removed and inserted in one step: undone in the reverse order.
+        QTest::newRow("apply a comparison") << Step([](GenomeDocument& d) {
+            auto there =
+                hw::test::MakeGenome(kGenomeV1, {{1, 0, 3, {9, 9, 9, 9, 9, 9, 9, 9}},
+                                                 {2, 7, 0, {4}},
+                                                 {2, 1, 1, {0, 'A', 'B', 0, 0, 'C', 0, 0, 0}},
+                                                 {1, 4, 2, {6, 6}},
+                                                 {2, 8, 0, {5}}});
+            auto comparison = CompareGenomes(d.genome(), *there);
+            QVERIFY(comparison.ok());
+            std::vector<std::size_t> all(comparison->genes.size());
+            std::iota(all.begin(), all.end(), std::size_t{0});
+            d.applyGenomeEdits(EditsForDifferences(d.genome(), *there, comparison.value(), all),
+                               *there, QStringLiteral("Apply to the open genome"));
+            QCOMPARE(SerializeGenome(d.genome(), GeneSelection::All),
+                     SerializeGenome(*there, GeneSelection::All));
+            QCOMPARE(d.history().count(), 1);
+        }) << QString("Apply to the open genome");
     }
 
     void everyStepUndoesAndRedoes()

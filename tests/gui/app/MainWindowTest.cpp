@@ -151,7 +151,8 @@ private Q_SLOTS:
                  (QStringList{"&Undo", "&Redo"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&File"))),
                  (QStringList{"+&New", "&Open", "Open &folder\u2026", "&Close", "&Reload", "-",
-                              "&Save", "Save &as", "-", "E&xit"}));
+                              "&Save", "Save &as", "-", QString::fromUtf8("Compare with\u2026"),
+                              QString::fromUtf8("Compare with parents\u2026"), "-", "E&xit"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&View"))),
                  (QStringList{"List by gene type", "List by file order"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Search"))),

@@ -17,6 +17,8 @@
 #include "catalogue/GeneEditorKind.h"
 #include "family/FamilyWindow.h"
 #include "family/GenusMonikers.h"
+#include "comparison/ComparisonModel.h"
+#include "comparison/ComparisonWindow.h"
 #include "genome/GenomeFile.h"
 #include "genome/StoredGenes.h"
 
@@ -155,6 +157,65 @@ bool SaveFamily(const QString& genomeFile, const QString& folder)
     return Save(window, folder, "family.png");
 }
 
+std::unique_ptr<GeneRecord> CopyGene(const GeneRecord& gene)
+{
+    auto copy = std::make_unique<GeneRecord>();
+    copy->header = gene.header;
+    copy->data = gene.data;
+    return copy;
+}
+
+// A creature of the genome's own: the genome is its mother, the father differs from her in two
+// genes of three, and the child takes runs of genes from each in turn, with a few mutations, a
+// duplicated gene and a gene changed in its header only. Shown as "Compare with parents…" shows
+// it, a mutated gene selected.
+bool SaveParentsComparison(const QString& genomeFile, const QString& folder)
+{
+    auto loaded = LoadGenomeFile(genomeFile);
+    if (!loaded)
+        return false;
+    std::vector<ComparedGenome> parents;
+    parents.push_back({std::move(loaded).value(), QStringLiteral("mother.gen")});
+    const Genome& mother = *parents[0].genome;
+    auto father = std::make_unique<Genome>(mother.version());
+    auto child = std::make_unique<Genome>(mother.version());
+    for (std::size_t index = 0; index < mother.geneCount(); ++index) {
+        auto fathers = CopyGene(mother.gene(index));
+        if (index % 3 != 0 && !fathers->data.empty())
+            fathers->data[0] ^= 0x01;
+        auto childs = CopyGene(index / 12 % 2 == 1 ? *fathers : mother.gene(index));
+        if (index % 17 == 9 && childs->data.size() > 1)
+            childs->data[1] ^= 0x10;
+        if (index == 30)
+            childs->header[kActiveSinceByte] ^= 0x01;
+        if (index == 40) {
+            auto copy = CopyGene(*childs);
+            copy->header[kSpareByte] = 1;
+            // A sub type number neither parent uses, so that the copy pairs with no gene.
+            while (mother.findIdentity(*copy) && copy->header[kIdByte] < 0xFF)
+                ++copy->header[kIdByte];
+            child->append(std::move(copy));
+        }
+        father->append(std::move(fathers));
+        child->append(std::move(childs));
+    }
+    parents.push_back({std::move(father), QStringLiteral("father.gen")});
+    GenomeDocument document(std::move(child), QStringLiteral("child.gen"));
+    ComparisonWindow window(document, std::move(parents));
+    window.resize(820, 560);
+    window.show();
+    auto* list = window.findChild<QTableView*>(QStringLiteral("comparisonList"));
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        if (window.model().rows()[static_cast<std::size_t>(row)].origin == RowOrigin::Mutated &&
+            row > 8) {
+            list->selectRow(row);
+            list->scrollTo(list->model()->index(row, 0), QAbstractItemView::PositionAtCenter);
+            break;
+        }
+    }
+    return Save(window, folder, "comparison-parents.png");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -202,5 +263,6 @@ int main(int argc, char* argv[])
     saved = Save(about, folder, "about.png") && saved;
 
     saved = SaveFamily(genomeFile, folder) && saved;
+    saved = SaveParentsComparison(genomeFile, folder) && saved;
     return saved ? 0 : 1;
 }

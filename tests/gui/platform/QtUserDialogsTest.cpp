@@ -116,6 +116,31 @@ private Q_SLOTS:
         QCOMPARE(text, QStringLiteral("Could not open."));
     }
 
+    // The file dialogs for a creature's parents say which parent they ask for; both read genomes.
+    void parentFileDialogsNameTheParent()
+    {
+        ModalScript script({[](QWidget& window) {
+                                if (qobject_cast<QFileDialog*>(&window) == nullptr)
+                                    return false;
+                                QMetaObject::invokeMethod(&window, "reject", Qt::QueuedConnection);
+                                return true;
+                            },
+                            [](QWidget& window) {
+                                if (qobject_cast<QFileDialog*>(&window) == nullptr)
+                                    return false;
+                                QMetaObject::invokeMethod(&window, "reject", Qt::QueuedConnection);
+                                return true;
+                            }});
+        QtUserDialogs dialogs;
+        QCOMPARE(dialogs.chooseFileToOpen(nullptr, FileKind::MotherGenome), QString());
+        QCOMPARE(dialogs.chooseFileToOpen(nullptr, FileKind::FatherGenome), QString());
+        QVERIFY(script.done());
+        QCOMPARE(script.titles(), (QStringList{QStringLiteral("Select the mother's genome file"),
+                                               QStringLiteral("Select the father's genome file")}));
+        for (const FileKind kind : {FileKind::MotherGenome, FileKind::FatherGenome})
+            QCOMPARE(SettingsFor(kind).filter, QStringLiteral("Vivacules genome file (*.gen)"));
+    }
+
     // The file to save goes into a folder that exists: a path into a missing folder is refused
     // with a warning and the dialog asks again.
     void saveDialogWantsAnExistingFolder()
