@@ -40,12 +40,12 @@ int FinishOutput(int code, Io& io)
 
 std::span<const Command* const> AllCommands()
 {
-    static const std::array<const Command*, 17> commands = {
+    static const std::array<const Command*, 18> commands = {
         &ListCommand(),   &InfoCommand(),      &CheckCommand(),   &DiffCommand(),
         &OrgansCommand(), &ChemicalsCommand(), &ParentsCommand(), &PatchCommand(),
         &NamesCommand(),  &CopyCommand(),      &ExportCommand(),  &ImportCommand(),
         &SearchCommand(), &InjectCommand(),    &DumpCommand(),    &BuildCommand(),
-        &SampleCommand(),
+        &SampleCommand(), &RenderCommand(),
     };
     return commands;
 }

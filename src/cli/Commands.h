@@ -24,6 +24,7 @@ const Command& OrgansCommand();
 const Command& ChemicalsCommand();
 const Command& ParentsCommand();
 const Command& PatchCommand();
+const Command& RenderCommand();
 
 // All of them, in the order the help lists them.
 std::span<const Command* const> AllCommands();
