@@ -23,6 +23,8 @@ enum : int {
     ListByFileOrder = 40036,
     Undo = 40040,
     Redo = 40041,
+    BrainMap = 40050,
+    BiochemistryGraph = 40051,
 };
 
 } // namespace hw::gui::command

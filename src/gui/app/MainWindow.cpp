@@ -175,6 +175,12 @@ void MainWindow::runCommandOf(int commandId)
         return chooseView(ViewChoice::GeneList);
     case ListByFileOrder:
         return chooseView(ViewChoice::GeneOrder);
+    case BrainMap:
+        showPicture(PictureKind::BrainMap);
+        return;
+    case BiochemistryGraph:
+        showPicture(PictureKind::Biochemistry);
+        return;
     default:
         break;
     }

@@ -2,9 +2,11 @@
 
 #include "app/AppState.h"
 #include "app/MainMenus.h"
+#include "diagrams/PictureWindow.h"
 #include "genome/StoredGenes.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QLabel;
 
@@ -55,6 +57,12 @@ public:
 
     void refresh();
 
+    // The brain map or biochemistry graph window of the open document, shown and raised (made
+    // the first time); nullptr while no document is open.
+    PictureWindow* showPicture(PictureKind kind);
+    // The picture window of that kind now open, or nullptr.
+    PictureWindow* pictureWindow(PictureKind kind) const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -90,6 +98,8 @@ private:
     GeneBrowser* m_geneOrder = nullptr;
     QLabel* m_statusLabel = nullptr;
     DocumentFileWatch* m_fileWatch = nullptr;
+    QPointer<PictureWindow> m_brainMap;
+    QPointer<PictureWindow> m_biochemistry;
 };
 
 } // namespace hw::gui

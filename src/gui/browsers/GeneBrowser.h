@@ -28,6 +28,9 @@ public:
 
     // The browser has just been shown while a document is open.
     virtual void shownWithDocument() = 0;
+    // Selects the row of the gene at a place of the chain (another window, such as the brain
+    // map, chose the gene); false when the list does not show that gene.
+    bool showGeneAt(std::size_t chainIndex);
 
 Q_SIGNALS:
     // The text for the main window's status bar.

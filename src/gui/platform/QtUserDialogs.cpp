@@ -56,6 +56,10 @@ QString RunFileDialog(QWidget* owner, FileKind kind, QFileDialog::AcceptMode mod
 
 FileDialogSettings SettingsFor(FileKind kind)
 {
+    if (kind == FileKind::Picture) {
+        return {QString::fromLatin1(kPictureFileDialogTitle),
+                QString::fromLatin1(kPictureFileFilter), QStringLiteral("svg")};
+    }
     if (kind == FileKind::GeneExport) {
         return {QString::fromLatin1(kExportFileDialogTitle), QString::fromLatin1(kExportFileFilter),
                 QStringLiteral("gex")};

@@ -15,8 +15,9 @@ enum class Answer { Yes, No, Cancel, Ok };
 
 enum class QuestionButtons { YesNo, YesNoCancel };
 
-// The two kinds of files the user picks: genomes (".gen") and gene export files (".gex").
-enum class FileKind { Genome, GeneExport };
+// The kinds of files the user picks: genomes (".gen"), gene export files (".gex") and the
+// pictures the brain map and biochemistry graph are exported as (".svg", ".png").
+enum class FileKind { Genome, GeneExport, Picture };
 
 class UserDialogs {
 public:

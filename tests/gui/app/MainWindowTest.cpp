@@ -153,7 +153,8 @@ private Q_SLOTS:
                  (QStringList{"+&New", "&Open", "&Close", "&Reload", "-", "&Save", "Save &as", "-",
                               "E&xit"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&View"))),
-                 (QStringList{"List by gene type", "List by file order"}));
+                 (QStringList{"List by gene type", "List by file order", "-", "&Brain map",
+                              "Bio&chemistry graph"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Search"))),
                  (QStringList{"Search for the Highlander gene", "Search for the Sweet gene",
                               "Search for the Zeus gene", "-", "Search for the Bacchus gene", "-",

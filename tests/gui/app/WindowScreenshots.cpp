@@ -13,7 +13,10 @@
 #include "browsers/GeneBrowser.h"
 #include "browsers/GeneRowsModel.h"
 #include "browsers/GeneView.h"
+#include "diagrams/PictureView.h"
+#include "diagrams/PictureWindow.h"
 #include "genome/StoredGenes.h"
+#include "pictures/BiochemistryGraph.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -104,5 +107,36 @@ int main(int argc, char* argv[])
     AboutDialog about(&window);
     about.show();
     saved = Save(about, folder, "about.png") && saved;
+
+    // The brain map and the biochemistry graph of the genome as its file holds it: the whole
+    // brain, and the graph around glucose (the whole graph of a real genome is too large to read
+    // in one window).
+    MainWindow pictures;
+    pictures.show();
+    pictures.openFile(genomeFile);
+    if (PictureWindow* brain = pictures.showPicture(PictureKind::BrainMap)) {
+        brain->resize(900, 720);
+        QApplication::processEvents();
+        brain->view().fitPicture();
+        saved = Save(*brain, folder, "brain-map.png") && saved;
+    }
+    if (PictureWindow* graph = pictures.showPicture(PictureKind::Biochemistry)) {
+        graph->resize(1000, 720);
+        const Genome& genome = pictures.state().document->genome();
+        for (const GraphNode& node : BuildBiochemistryGraph(genome).nodes) {
+            if (node.kind == GraphNodeKind::Chemical &&
+                node.label.find("glucose") != std::string::npos) {
+                graph->showAround(node.chemical);
+                break;
+            }
+        }
+        QApplication::processEvents();
+        graph->view().fitPicture();
+        saved = Save(*graph, folder, "biochemistry-graph.png") && saved;
+        graph->showAround(std::nullopt);
+        QApplication::processEvents();
+        graph->view().fitPicture();
+        saved = Save(*graph, folder, "biochemistry-graph-whole.png") && saved;
+    }
     return saved ? 0 : 1;
 }
