@@ -1,9 +1,10 @@
 #include "drawing/DrawingMessages.h"
 #include "drawing/Picture.h"
+#include "drawing/PictureStyle.h"
 #include "lobes/LobeLayout.h"
 #include "pictures/BrainMap.h"
 
-#include <QLineF>
+#include <QFontMetricsF>
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,7 @@ QColor LobeColour(std::size_t number)
     return QColor::fromHsv(static_cast<int>((number * 137) % 360), 90, 245, 210);
 }
 
-// Where a line from the rectangle's centre towards `towards` leaves the rectangle.
+// Where the line from the rectangle's centre through `towards` leaves the rectangle.
 QPointF Border(const QRectF& rect, QPointF towards)
 {
     const QPointF centre = rect.center();
@@ -31,7 +32,7 @@ QPointF Border(const QRectF& rect, QPointF towards)
         return centre;
     const double sx = d.x() != 0 ? rect.width() / 2 / std::abs(d.x()) : 1e9;
     const double sy = d.y() != 0 ? rect.height() / 2 / std::abs(d.y()) : 1e9;
-    const double s = std::min({sx, sy, 1.0});
+    const double s = std::min(sx, sy);
     return centre + d * s;
 }
 
@@ -79,6 +80,17 @@ PictureLink DendriteLink(const QRectF& lobe, const QRectF& source, std::size_t t
     return link;
 }
 
+// Where a lobe's text reaches: it starts at the top left corner and may run past a narrow lobe.
+QRectF TextExtent(const PictureShape& shape)
+{
+    const QFontMetricsF label(PictureFont(TextRole::Label));
+    const QFontMetricsF detail(PictureFont(TextRole::Detail));
+    const double width =
+        std::max({label.horizontalAdvance(shape.label), detail.horizontalAdvance(shape.detail),
+                  detail.horizontalAdvance(shape.mark)});
+    return {shape.rect.topLeft(), QSizeF(width + 6, label.height() + 2 * detail.height() + 6)};
+}
+
 } // namespace
 
 Result<Picture> BrainMapPicture(const Genome& genome)
@@ -105,7 +117,7 @@ Result<Picture> BrainMapPicture(const Genome& genome)
         shape.flagged = lobe.outsideGrid || lobe.overlaps;
         shape.gene = lobe.gene;
         shape.fill = LobeColour(lobe.number);
-        bounds = bounds.united(shape.rect);
+        bounds = bounds.united(shape.rect).united(TextExtent(shape));
         picture.shapes.push_back(std::move(shape));
     }
     for (const MapDendrite& dendrite : map->dendrites) {

@@ -18,7 +18,10 @@
 namespace hw::drawing {
 namespace {
 
+// PNG pictures are drawn at two pixels a point, less for a picture so large that its image would
+// take more than about 160 MB.
 constexpr double kPngScale = 2;
+constexpr double kPngMostPixels = 40e6;
 constexpr double kArrowWidth = 3.5;
 constexpr double kTextInset = 3;
 const QColor kFlagColour(200, 0, 0);
@@ -211,13 +214,17 @@ Result<QByteArray> PictureBytes(const Picture& picture, PictureFormat format)
         painter.end();
         return bytes;
     }
-    QImage image((size * kPngScale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    const double area = size.width() * size.height();
+    const double scale = area * kPngScale * kPngScale > kPngMostPixels
+                             ? std::sqrt(kPngMostPixels / area)
+                             : kPngScale;
+    QImage image((size * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return Failure{msg::kPictureNotDrawn};
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        painter.scale(kPngScale, kPngScale);
+        painter.scale(scale, scale);
         PaintPicture(painter, picture);
     }
     if (!image.save(&buffer, "PNG"))
