@@ -1,6 +1,7 @@
 // Makes the screenshots of the main window under docs/screenshots/: a real genome with a few genes
-// selected, found, injected and modified, shown in the gene list by type and in file order, and
-// the About box. Run by tools/screenshots.sh, or by hand:
+// selected, found, injected and modified, shown in the gene list by type and in file order, the
+// About box, and the brain map and biochemistry graph windows of the genome as its file holds it.
+// Run by tools/screenshots.sh, or by hand:
 //   window-screenshots [genome file] [output folder]
 // The genome defaults to v2-01.gen of the real genomes folder.
 
@@ -133,10 +134,6 @@ int main(int argc, char* argv[])
         QApplication::processEvents();
         graph->view().fitPicture();
         saved = Save(*graph, folder, "biochemistry-graph.png") && saved;
-        graph->showAround(std::nullopt);
-        QApplication::processEvents();
-        graph->view().fitPicture();
-        saved = Save(*graph, folder, "biochemistry-graph-whole.png") && saved;
     }
     return saved ? 0 : 1;
 }
