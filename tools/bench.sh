@@ -23,6 +23,7 @@ fi
 cmake --preset default > /dev/null
 cmake --build --preset default --target helixwright-bench genome-memory gui-bench startup-bench \
     family-bench
+    picture-bench
 
 bin=build/bench
 out=build/bench-results
@@ -52,6 +53,9 @@ run family "$bin/family-bench"
 run gene-lists "$bin/gui-bench" "${repetitions[@]}" \
     --benchmark_out="$out/gene-lists.json" --benchmark_out_format=json
 run startup "$bin/startup-bench"
+# Skips itself (and its rows) when the real genomes are not in the workplace.
+run pictures "$bin/picture-bench" "${repetitions[@]}" \
+    --benchmark_out="$out/pictures.json" --benchmark_out_format=json
 if command -v xvfb-run > /dev/null && [ -z "${DISPLAY:-}" ]; then
     run startup-x11 env QT_QPA_PLATFORM=xcb xvfb-run -a "$bin/startup-bench"
 fi
@@ -60,7 +64,7 @@ echo "== summary (each ratio to a baseline of the same run)"
 echo
 echo "| figure | measured | baseline | ratio | target | met |"
 echo "|---|---|---|---|---|---|"
-for name in core memory family gene-lists startup startup-x11; do
+for name in core memory family gene-lists startup startup-x11 pictures; do
     if [ -f "$out/$name.txt" ]; then cat "$out/$name.txt"; fi
 done | grep '^| ' | grep -v '^| figure ' | tee "$out/summary.txt"
 missed=$(grep -c '| no |$' "$out/summary.txt" || true)

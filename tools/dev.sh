@@ -15,6 +15,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-svg-dev libgraphviz-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core desktop-file-utils dpkg-dev help2man appstream
     clang libclang-rt-14-dev

@@ -45,7 +45,7 @@ std::span<const Command* const> AllCommands()
         &OrgansCommand(), &ChemicalsCommand(), &ParentsCommand(), &PatchCommand(),
         &FamilyCommand(), &NamesCommand(),     &CopyCommand(),    &ExportCommand(),
         &ImportCommand(), &SearchCommand(),    &InjectCommand(),  &DumpCommand(),
-        &BuildCommand(),  &SampleCommand(),
+        &BuildCommand(),  &SampleCommand(),    &RenderCommand(),
     };
     return commands;
 }

@@ -32,6 +32,11 @@ inline constexpr const char* kNoGeneOption = "Give at least one --gene T/S/N.";
 inline constexpr const char* kGeneOptionNotIdentity =
     "--gene %1 is not T/S/N in hex (e.g. 1/2/1C).";
 inline constexpr const char* kNoNamedGene = "No named gene %1; the named genes are %2.";
+inline constexpr const char* kPictureNotKnown = "Draw \"brain\" or \"biochemistry\", not \"%1\".";
+inline constexpr const char* kPictureSuffix = "OUT must end in .svg or .png.";
+// A picture asked for without the QGuiApplication that main() makes for render.
+inline constexpr const char* kNeedsGuiApplication =
+    "pictures can only be drawn by the program itself";
 
 // "no gene 01/02/1C": a gene asked for by identity that the genome does not hold.
 inline constexpr const char* kNoGene = "no gene ";

@@ -25,6 +25,7 @@ const Command& ChemicalsCommand();
 const Command& ParentsCommand();
 const Command& PatchCommand();
 const Command& FamilyCommand();
+const Command& RenderCommand();
 
 // All of them, in the order the help lists them.
 std::span<const Command* const> AllCommands();

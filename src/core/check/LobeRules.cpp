@@ -31,9 +31,7 @@ void CheckGrid(const LobeLayout& layout, std::size_t index, const GeneRecord& ge
     const auto height = Byte(gene, layout.height);
     if (!x || !y || !width || !height)
         return;
-    const bool fits = *x >= 1 && *y >= 1 && *x + *width - 1 <= kLobeGridColumns &&
-                      *y + *height - 1 <= kLobeGridRows;
-    if (!fits) {
+    if (!LobeFitsGrid(*x, *y, *width, *height)) {
         findings.push_back({index, finding::kLobeOutsideGrid,
                             msg::LobeOutsideGridFinding(*x, *y, *width, *height)});
     }

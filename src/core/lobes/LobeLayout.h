@@ -100,4 +100,10 @@ const LobeLayout* FindLobeLayout(GenomeVersion version);
 inline constexpr int kLobeGridColumns = 64;
 inline constexpr int kLobeGridRows = 48;
 
+// True when a lobe at column x, row y (from 1) of the given width and height lies on the grid.
+constexpr bool LobeFitsGrid(int x, int y, int width, int height)
+{
+    return x >= 1 && y >= 1 && x + width - 1 <= kLobeGridColumns && y + height - 1 <= kLobeGridRows;
+}
+
 } // namespace hw

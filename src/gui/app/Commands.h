@@ -26,6 +26,8 @@ enum : int {
     OpenFolder = 40050, // a folder of genomes as a family
     CompareWith = 40060,
     CompareWithParents = 40061,
+    BrainMap = 40070,
+    BiochemistryGraph = 40071,
 };
 
 } // namespace hw::gui::command

@@ -39,7 +39,8 @@ void OpenComparison(MainWindow& owner, GenomeDocument& document,
                     std::vector<ComparedGenome> compared)
 {
     auto* window = new ComparisonWindow(document, std::move(compared), &owner);
-    QObject::connect(window, &ComparisonWindow::showGeneRequested, &owner, &MainWindow::showGene);
+    QObject::connect(window, &ComparisonWindow::showGeneRequested, &owner,
+                     [&owner](std::size_t index) { owner.showGene(index); });
     window->move(owner.frameGeometry().topRight());
     window->show();
 }
@@ -78,7 +79,7 @@ void MainWindow::compareWithParents()
     OpenComparison(*this, *m_state.document, std::move(compared));
 }
 
-void MainWindow::showGene(std::size_t index)
+void MainWindow::showGene(std::size_t index, bool raiseWindow)
 {
     if (!m_state.documentOpen() || index >= m_state.document->genome().geneCount())
         return;
@@ -87,8 +88,10 @@ void MainWindow::showGene(std::size_t index)
         chooseView(ViewChoice::GeneOrder);
         geneOrderBrowser()->showGeneAt(index);
     }
-    raise();
-    activateWindow();
+    if (raiseWindow) {
+        raise();
+        activateWindow();
+    }
 }
 
 } // namespace hw::gui

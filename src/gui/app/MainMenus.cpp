@@ -2,6 +2,7 @@
 
 #include "app/Commands.h"
 #include "genome/StoredGenes.h"
+#include "platform/UiTexts.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -99,6 +100,9 @@ MenuSet BuildMenuWithDocument(QWidget* owner)
     QMenu* view = AddMenu(set, owner, QStringLiteral("&View"));
     AddItem(set, view, QStringLiteral("List by gene type"), command::ListByGeneType);
     AddItem(set, view, QStringLiteral("List by file order"), command::ListByFileOrder);
+    view->addSeparator();
+    AddItem(set, view, QString::fromLatin1(kBrainMapItem), command::BrainMap);
+    AddItem(set, view, QString::fromLatin1(kBiochemistryItem), command::BiochemistryGraph);
 
     AddNamedGeneItems(set, AddMenu(set, owner, QStringLiteral("&Search")), false);
     AddNamedGeneItems(set, AddMenu(set, owner, QStringLiteral("&Mutations")), true);

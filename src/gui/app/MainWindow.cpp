@@ -181,6 +181,12 @@ void MainWindow::runCommandOf(int commandId)
         return compareWithGenome();
     case CompareWithParents:
         return compareWithParents();
+    case BrainMap:
+        showPicture(PictureKind::BrainMap);
+        return;
+    case BiochemistryGraph:
+        showPicture(PictureKind::Biochemistry);
+        return;
     default:
         break;
     }

@@ -2,9 +2,11 @@
 
 #include "app/AppState.h"
 #include "app/MainMenus.h"
+#include "diagrams/PictureWindow.h"
 #include "genome/StoredGenes.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QLabel;
 
@@ -58,8 +60,14 @@ public:
     void refresh();
 
     // Selects the gene at this place of the open genome in the browser shown, and scrolls it into
-    // view; the genes in file order are shown when the gene list's filter hides it.
-    void showGene(std::size_t index);
+    // view; the genes in file order are shown when the gene list's filter hides it. The main
+    // window comes to the front unless the caller (a picture clicked) keeps the user where he is.
+    void showGene(std::size_t index, bool raiseWindow = true);
+    // The brain map or biochemistry graph window of the open document, shown and raised (made
+    // the first time); nullptr while no document is open.
+    PictureWindow* showPicture(PictureKind kind);
+    // The picture window of that kind now open, or nullptr.
+    PictureWindow* pictureWindow(PictureKind kind) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -99,6 +107,8 @@ private:
     GeneBrowser* m_geneOrder = nullptr;
     QLabel* m_statusLabel = nullptr;
     DocumentFileWatch* m_fileWatch = nullptr;
+    QPointer<PictureWindow> m_brainMap;
+    QPointer<PictureWindow> m_biochemistry;
 };
 
 } // namespace hw::gui

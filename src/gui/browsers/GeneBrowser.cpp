@@ -139,6 +139,15 @@ void GeneBrowser::watchDocument()
     });
 }
 
+bool GeneBrowser::showGeneAt(std::size_t chainIndex)
+{
+    const int row = rowOf(chainIndex);
+    if (row < 0)
+        return false;
+    m_view->selectRow(row, true);
+    return true;
+}
+
 void GeneBrowser::historyRestored(qsizetype focus)
 {
     const int row = focus >= 0 ? rowOf(static_cast<std::size_t>(focus)) : -1;
@@ -146,16 +155,6 @@ void GeneBrowser::historyRestored(qsizetype focus)
         m_view->selectRow(row, true);
     else
         m_view->selectRow(0);
-}
-
-bool GeneBrowser::showGeneAt(std::size_t chainIndex)
-{
-    const int row = rowOf(chainIndex);
-    if (row < 0)
-        return false;
-    m_view->selectRow(row, true);
-    focusList();
-    return true;
 }
 
 void GeneBrowser::showGenomeVersion(QLabel& field) const

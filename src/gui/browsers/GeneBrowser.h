@@ -28,8 +28,8 @@ public:
 
     // The browser has just been shown while a document is open.
     virtual void shownWithDocument() = 0;
-    // Selects the gene at a place of the chain and scrolls it into view; false when the list
-    // does not show it.
+    // Selects the gene at a place of the chain and scrolls it into view (another window, such as
+    // the brain map, chose the gene); false when the list does not show it.
     bool showGeneAt(std::size_t chainIndex);
 
 Q_SIGNALS:

@@ -62,6 +62,10 @@ FileDialogSettings SettingsFor(FileKind kind)
 {
     if (kind == FileKind::GenomeFolder)
         return {QString::fromLatin1(kGenomeFolderDialogTitle), QString(), QString()};
+    if (kind == FileKind::Picture) {
+        return {QString::fromLatin1(kPictureFileDialogTitle),
+                QString::fromLatin1(kPictureFileFilter), QStringLiteral("svg")};
+    }
     if (kind == FileKind::GeneExport) {
         return {QString::fromLatin1(kExportFileDialogTitle), QString::fromLatin1(kExportFileFilter),
                 QStringLiteral("gex")};

@@ -78,5 +78,18 @@ inline constexpr const char* kHideGenusGene = "hide the genus gene";
 inline constexpr const char* kHideHeaderOnlyChanges = "hide header-only changes";
 inline constexpr const char* kApplyToOpenGenome = "Apply to the open genome";
 inline constexpr const char* kCrossoversCount = "crossovers: %1";
+// The brain map and the biochemistry graph.
+inline constexpr const char* kBrainMapItem = "&Brain map";
+inline constexpr const char* kBiochemistryItem = "Bio&chemistry graph";
+inline constexpr const char* kBrainMapTitle = "Brain map - %1";
+inline constexpr const char* kBiochemistryTitle = "Biochemistry graph - %1";
+inline constexpr const char* kUntitledGenome = "new genome";
+inline constexpr const char* kExportPictureButton = "Export...";
+inline constexpr const char* kFitPictureButton = "Fit";
+inline constexpr const char* kAllChemicals = "all chemicals";
+inline constexpr const char* kAroundChemical = "Around:";
+inline constexpr const char* kPictureFileExistsQuestion = "The picture file exists, overwrite ?";
+inline constexpr const char* kPictureFileDialogTitle = "Export picture";
+inline constexpr const char* kPictureFileFilter = "SVG picture (*.svg);;PNG picture (*.png)";
 
 } // namespace hw::gui

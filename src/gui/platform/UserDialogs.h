@@ -16,9 +16,10 @@ enum class Answer { Yes, No, Cancel, Ok };
 enum class QuestionButtons { YesNo, YesNoCancel };
 
 // What the user picks: genomes (".gen"), gene export files (".gex"), a folder of genomes (to
-// open only); the genomes of a creature's mother and father are genomes whose dialog says which
+// open only), the pictures the brain map and biochemistry graph are exported as (".svg",
+// ".png"); the genomes of a creature's mother and father are genomes whose dialog says which
 // parent.
-enum class FileKind { Genome, GeneExport, GenomeFolder, MotherGenome, FatherGenome };
+enum class FileKind { Genome, GeneExport, GenomeFolder, MotherGenome, FatherGenome, Picture };
 
 class UserDialogs {
 public:

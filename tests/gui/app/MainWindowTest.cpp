@@ -154,7 +154,8 @@ private Q_SLOTS:
                               "&Save", "Save &as", "-", QString::fromUtf8("Compare with\u2026"),
                               QString::fromUtf8("Compare with parents\u2026"), "-", "E&xit"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&View"))),
-                 (QStringList{"List by gene type", "List by file order"}));
+                 (QStringList{"List by gene type", "List by file order", "-", "&Brain map",
+                              "Bio&chemistry graph"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Search"))),
                  (QStringList{"Search for the Highlander gene", "Search for the Sweet gene",
                               "Search for the Zeus gene", "-", "Search for the Bacchus gene", "-",

@@ -1,7 +1,8 @@
 // Makes the screenshots of the main window under docs/screenshots/: a real genome with a few genes
 // selected, found, injected and modified, shown in the gene list by type and in file order; the
-// About box; and the Family window over a small family bred from the same genome. Run by
-// tools/screenshots.sh, or by hand:
+// About box; the Family window over a small family bred from the same genome; the comparison
+// window; and the brain map and biochemistry graph windows of the genome as its file holds it.
+// Run by tools/screenshots.sh, or by hand:
 //   window-screenshots [genome file] [output folder]
 // The genome defaults to v2-01.gen of the real genomes folder.
 
@@ -15,12 +16,15 @@
 #include "browsers/GeneRowsModel.h"
 #include "browsers/GeneView.h"
 #include "catalogue/GeneEditorKind.h"
-#include "family/FamilyWindow.h"
-#include "family/GenusMonikers.h"
 #include "comparison/ComparisonModel.h"
 #include "comparison/ComparisonWindow.h"
+#include "diagrams/PictureView.h"
+#include "diagrams/PictureWindow.h"
+#include "family/FamilyWindow.h"
+#include "family/GenusMonikers.h"
 #include "genome/GenomeFile.h"
 #include "genome/StoredGenes.h"
+#include "pictures/BiochemistryGraph.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -264,5 +268,31 @@ int main(int argc, char* argv[])
 
     saved = SaveFamily(genomeFile, folder) && saved;
     saved = SaveParentsComparison(genomeFile, folder) && saved;
+    // The brain map and the biochemistry graph of the genome as its file holds it: the whole
+    // brain, and the graph around glucose (the whole graph of a real genome is too large to read
+    // in one window).
+    MainWindow pictures;
+    pictures.show();
+    pictures.openFile(genomeFile);
+    if (PictureWindow* brain = pictures.showPicture(PictureKind::BrainMap)) {
+        brain->resize(900, 720);
+        QApplication::processEvents();
+        brain->view().fitPicture();
+        saved = Save(*brain, folder, "brain-map.png") && saved;
+    }
+    if (PictureWindow* graph = pictures.showPicture(PictureKind::Biochemistry)) {
+        graph->resize(1000, 720);
+        const Genome& genome = pictures.state().document->genome();
+        for (const GraphNode& node : BuildBiochemistryGraph(genome).nodes) {
+            if (node.kind == GraphNodeKind::Chemical &&
+                node.label.find("glucose") != std::string::npos) {
+                graph->showAround(node.chemical);
+                break;
+            }
+        }
+        QApplication::processEvents();
+        graph->view().fitPicture();
+        saved = Save(*graph, folder, "biochemistry-graph.png") && saved;
+    }
     return saved ? 0 : 1;
 }

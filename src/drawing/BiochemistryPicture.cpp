@@ -1,0 +1,157 @@
+#include "drawing/DrawingMessages.h"
+#include "drawing/Picture.h"
+#include "drawing/PictureStyle.h"
+#include "pictures/BiochemistryGraph.h"
+#include "pictures/GraphLayout.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace hw::drawing {
+namespace {
+
+constexpr double kMargin = 12;
+constexpr double kPadding = 8;
+constexpr double kLineGap = 2;
+
+const QColor kChemicalFill(255, 244, 200);
+const QColor kReactionFill(225, 225, 225);
+const QColor kEmitterFill(205, 235, 205);
+const QColor kReceptorFill(205, 222, 245);
+const QColor kReactionEdge(70, 70, 70);
+const QColor kEmitterEdge(40, 130, 40);
+const QColor kReceptorEdge(40, 80, 170);
+
+ShapeKind KindOf(GraphNodeKind kind)
+{
+    switch (kind) {
+    case GraphNodeKind::Chemical:
+        return ShapeKind::Chemical;
+    case GraphNodeKind::Reaction:
+        return ShapeKind::Reaction;
+    case GraphNodeKind::Emitter:
+        return ShapeKind::Emitter;
+    case GraphNodeKind::Receptor:
+        return ShapeKind::Receptor;
+    }
+    return ShapeKind::Chemical;
+}
+
+QColor FillOf(ShapeKind kind)
+{
+    switch (kind) {
+    case ShapeKind::Reaction:
+        return kReactionFill;
+    case ShapeKind::Emitter:
+        return kEmitterFill;
+    case ShapeKind::Receptor:
+        return kReceptorFill;
+    default:
+        return kChemicalFill;
+    }
+}
+
+PictureShape ShapeOf(const GraphNode& node)
+{
+    PictureShape shape;
+    shape.kind = KindOf(node.kind);
+    shape.label = QString::fromStdString(node.label);
+    shape.detail = QString::fromStdString(node.detail);
+    if (node.halfLife)
+        shape.mark = QString::fromLatin1(msg::kHalfLifeMark).arg(*node.halfLife);
+    shape.gene = node.gene;
+    if (node.kind == GraphNodeKind::Chemical)
+        shape.chemical = node.chemical;
+    shape.fill = FillOf(shape.kind);
+    return shape;
+}
+
+// The size a shape needs for its lines of text.
+QSizeF SizeFor(const PictureShape& shape)
+{
+    const QFontMetricsF label(
+        PictureFont(shape.kind == ShapeKind::Reaction ? TextRole::Small : TextRole::Label));
+    const QFontMetricsF detail(PictureFont(TextRole::Detail));
+    double width = label.horizontalAdvance(shape.label);
+    double height = label.height();
+    for (const QString& line : {shape.detail, shape.mark}) {
+        if (line.isEmpty())
+            continue;
+        width = std::max(width, detail.horizontalAdvance(line));
+        height += kLineGap + detail.height();
+    }
+    const double padding = shape.kind == ShapeKind::Reaction ? kPadding / 2 : kPadding;
+    return {std::ceil(width + 2 * padding), std::ceil(height + padding)};
+}
+
+QColor EdgeColour(const GraphNode& from, const GraphNode& to)
+{
+    if (from.kind == GraphNodeKind::Emitter)
+        return kEmitterEdge;
+    if (to.kind == GraphNodeKind::Receptor)
+        return kReceptorEdge;
+    return kReactionEdge;
+}
+
+QPainterPath PathOf(const std::vector<QPointF>& curve)
+{
+    QPainterPath path;
+    if (curve.empty())
+        return path;
+    path.moveTo(curve.front());
+    for (std::size_t i = 1; i + 2 < curve.size(); i += 3)
+        path.cubicTo(curve[i], curve[i + 1], curve[i + 2]);
+    return path;
+}
+
+} // namespace
+
+Result<Picture> BiochemistryPicture(const Genome& genome, std::optional<std::uint8_t> around)
+{
+    const BiochemistryGraph graph = BuildBiochemistryGraph(genome, around);
+
+    Picture picture;
+    LayoutInput input;
+    input.direction = LayoutDirection::LeftToRight;
+    for (const GraphNode& node : graph.nodes) {
+        PictureShape shape = ShapeOf(node);
+        input.nodes.push_back({SizeFor(shape)});
+        picture.shapes.push_back(std::move(shape));
+    }
+    const double labelSize = PictureFont(TextRole::Small).pointSizeF();
+    for (const GraphEdge& edge : graph.edges)
+        input.edges.push_back({edge.from, edge.to, QString::fromStdString(edge.label), labelSize});
+
+    auto layout = LayOutGraph(input);
+    if (!layout)
+        return layout.failure();
+
+    const QPointF offset(kMargin, kMargin);
+    for (std::size_t i = 0; i < picture.shapes.size(); ++i) {
+        const QSizeF size = input.nodes[i].size;
+        const QPointF centre = layout->centres[i] + offset;
+        picture.shapes[i].rect =
+            QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size);
+    }
+    for (std::size_t i = 0; i < graph.edges.size(); ++i) {
+        const PlacedEdge& placed = layout->edges[i];
+        PictureLink link;
+        std::vector<QPointF> curve = placed.curve;
+        for (QPointF& point : curve)
+            point += offset;
+        link.path = PathOf(curve);
+        if (placed.arrowTip)
+            link.arrowTip = *placed.arrowTip + offset;
+        link.label = input.edges[i].label;
+        if (placed.labelCentre)
+            link.labelCentre = *placed.labelCentre + offset;
+        link.colour = EdgeColour(graph.nodes[graph.edges[i].from], graph.nodes[graph.edges[i].to]);
+        picture.links.push_back(std::move(link));
+    }
+    picture.bounds = layout->bounds.adjusted(0, 0, 2 * kMargin, 2 * kMargin);
+    return picture;
+}
+
+} // namespace hw::drawing

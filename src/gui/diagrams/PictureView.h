@@ -1,0 +1,51 @@
+#pragma once
+
+#include "drawing/Picture.h"
+
+#include <QGraphicsView>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+// A picture in a graphics view: one item per shape and per link, so that the view finds what the
+// user clicks. The wheel zooms about the pointer and dragging the background pans; a click on a
+// shape chooses its gene and a double click asks to open it.
+namespace hw::gui {
+
+class PictureView : public QGraphicsView {
+    Q_OBJECT
+
+public:
+    explicit PictureView(QWidget* parent = nullptr);
+
+    // Shows the picture in place of the one shown; the zoom stays, the chosen gene stays chosen
+    // while the picture still has it.
+    void showPicture(const drawing::Picture& picture);
+    // Marks the shape of a gene as chosen (none: no shape).
+    void chooseGene(std::optional<std::size_t> gene);
+    std::optional<std::size_t> chosenGene() const { return m_chosen; }
+    // The scene rectangle of the shape of a gene or a chemical, or an empty one.
+    QRectF shapeRectOfGene(std::size_t gene) const;
+    QRectF shapeRectOfChemical(std::uint8_t code) const;
+
+    void zoomBy(double factor);
+    void fitPicture();
+
+Q_SIGNALS:
+    void geneClicked(std::size_t gene);
+    void geneDoubleClicked(std::size_t gene);
+    void chemicalDoubleClicked(std::uint8_t code);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    const drawing::PictureShape* shapeAt(QPoint position) const;
+
+    std::optional<std::size_t> m_chosen;
+};
+
+} // namespace hw::gui

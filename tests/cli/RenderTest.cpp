@@ -1,0 +1,90 @@
+#include "CliTestSupport.h"
+#include "chemistry/ChemicalName.h"
+
+#include <QFile>
+
+// render: the brain map and the biochemistry graph drawn by the built program, with no display.
+namespace hw::cli::test {
+namespace {
+
+using hw::test::GenomeBytes;
+
+using Render = CliTest;
+
+Bytes Lobe(std::uint8_t x, std::uint8_t y)
+{
+    Bytes data(196, 0);
+    data[0] = x;
+    data[1] = y;
+    data[2] = 8;
+    data[3] = 4;
+    return data;
+}
+
+QByteArray FileBytes(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(Render, DrawsTheBrainMapAndTheBiochemistryGraph)
+{
+    const QString genome =
+        file("brain.gen", GenomeBytes(kGenomeV2, {{0, 0, 1, Lobe(2, 2)},
+                                                  {0, 0, 2, Lobe(60, 2)},
+                                                  {1, 2, 1, {1, 0x3A, 0, 0, 2, 0x0C, 0, 0, 40}}}));
+    const auto brain = RunProgram({QStringLiteral("render"), QStringLiteral("brain"), genome,
+                                   QStringLiteral("-o"), path("brain.svg")});
+    ASSERT_EQ(brain.code, 0) << brain.err;
+    EXPECT_EQ(brain.out, "");
+    const QByteArray svg = FileBytes(path("brain.svg"));
+    EXPECT_TRUE(svg.startsWith("<?xml"));
+    EXPECT_TRUE(svg.contains(">01 perception</text>"));
+    EXPECT_TRUE(svg.contains(">02 drive</text>"));
+    EXPECT_TRUE(svg.contains(">outside the grid</text>"));
+
+    const auto graph = RunProgram({QStringLiteral("render"), QStringLiteral("biochemistry"), genome,
+                                   QStringLiteral("--output"), path("graph.png")});
+    ASSERT_EQ(graph.code, 0) << graph.err;
+    EXPECT_TRUE(FileBytes(path("graph.png")).startsWith("\x89PNG\r\n"));
+
+    const auto graphSvg = RunProgram({QStringLiteral("render"), QStringLiteral("biochemistry"),
+                                      genome, QStringLiteral("-o"), path("graph.svg")});
+    ASSERT_EQ(graphSvg.code, 0) << graphSvg.err;
+    EXPECT_TRUE(
+        FileBytes(path("graph.svg"))
+            .contains(QByteArray::fromStdString(">" + ChemicalLabel(kGenomeV2, 0x3A) + "</text>")));
+}
+
+TEST_F(Render, RefusesWhatItCannotDraw)
+{
+    const QString genome = file("g.gen", GenomeBytes(kGenomeV2, {{0, 0, 1, Lobe(2, 2)}}));
+    const struct {
+        QStringList arguments;
+        const char* message;
+    } cases[] = {
+        {{QStringLiteral("lungs"), genome, QStringLiteral("-o"), path("x.svg")},
+         "Draw \"brain\" or \"biochemistry\", not \"lungs\"."},
+        {{QStringLiteral("brain"), genome, QStringLiteral("-o"), path("x.jpg")},
+         "OUT must end in .svg or .png."},
+        {{QStringLiteral("brain"), genome}, "Give the file to write with -o FILE."},
+        {{QStringLiteral("brain"), path("missing.gen"), QStringLiteral("-o"), path("x.svg")},
+         "Could not open the file."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const auto run = RunProgram(QStringList{QStringLiteral("render")} + c.arguments);
+        EXPECT_EQ(run.code, 2);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_FALSE(QFile::exists(path("x.svg")));
+    }
+    // Run inside another program without a QGuiApplication, the command refuses rather than
+    // failing for want of fonts.
+    const auto inside = RunTool({QStringLiteral("render"), QStringLiteral("brain"), genome,
+                                 QStringLiteral("-o"), path("x.svg")});
+    EXPECT_EQ(inside.code, 2);
+    EXPECT_FALSE(QFile::exists(path("x.svg")));
+}
+
+} // namespace
+} // namespace hw::cli::test

@@ -1,0 +1,296 @@
+#include "RealGenomeFiles.h"
+#include "TestGenomes.h"
+#include "chemistry/ChemicalName.h"
+#include "pictures/BiochemistryGraph.h"
+#include "pictures/BrainMap.h"
+#include "pictures/GraphLayout.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
+#include <tuple>
+
+namespace hw {
+namespace {
+
+using test::Bytes;
+using test::GeneSpec;
+
+// A V2 lobe gene placed at x, y with the given size; D0 draws from lobe `source` when given.
+GeneSpec V2Lobe(std::uint8_t id, std::uint8_t x, std::uint8_t y, std::uint8_t width,
+                std::uint8_t height, std::optional<std::uint8_t> source = std::nullopt)
+{
+    Bytes data(196, 0);
+    data[0] = x;
+    data[1] = y;
+    data[2] = width;
+    data[3] = height;
+    if (source) {
+        // D0's growth block follows the 12-byte neurone rule and winner-takes-all byte.
+        data[22] = *source; // source lobe
+        data[24] = 4;       // maximum dendrites
+    }
+    return {0, 0, id, data};
+}
+
+// Lobes on and off the grid, overlapping or not, and the lobes their dendrites draw from.
+TEST(BrainMap, PlacesLobesAndMarksThoseOffTheGridOrOverlapping)
+{
+    auto genome = test::MakeGenome(kGenomeV2, {
+                                                  V2Lobe(1, 1, 1, 10, 10),    // 0: lobe 0
+                                                  {2, 1, 1, Bytes(9, 0)},     // 1: genus
+                                                  V2Lobe(2, 60, 5, 10, 2, 0), // 2: lobe 1, off
+                                                  V2Lobe(3, 20, 20, 5, 5, 3), // 3: lobe 2
+                                                  V2Lobe(4, 24, 24, 4, 4, 2), // 4: lobe 3
+                                                  V2Lobe(5, 1, 48, 64, 1, 9), // 5: lobe 4
+                                              });
+    const auto map = MapBrain(*genome);
+    ASSERT_TRUE(map.ok()) << map.error();
+    ASSERT_EQ(map->lobes.size(), 5u);
+    struct Expected {
+        std::size_t gene;
+        int x, y, width, height;
+        bool outside, overlaps;
+    };
+    const Expected expected[] = {
+        {0, 1, 1, 10, 10, false, false}, {2, 60, 5, 10, 2, true, false},
+        {3, 20, 20, 5, 5, false, true},  {4, 24, 24, 4, 4, false, true},
+        {5, 1, 48, 64, 1, false, false},
+    };
+    for (std::size_t i = 0; i < map->lobes.size(); ++i) {
+        const MapLobe& lobe = map->lobes[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lobe.gene, expected[i].gene);
+        EXPECT_EQ(lobe.number, i);
+        EXPECT_EQ(std::tie(lobe.x, lobe.y, lobe.width, lobe.height),
+                  std::tie(expected[i].x, expected[i].y, expected[i].width, expected[i].height));
+        EXPECT_EQ(lobe.outsideGrid, expected[i].outside);
+        EXPECT_EQ(lobe.overlaps, expected[i].overlaps);
+    }
+    EXPECT_EQ(map->lobes[0].label, "01 perception");
+    EXPECT_EQ(map->lobes[4].neurones(), 64);
+
+    // Lobe 1 draws from lobe 0, lobe 2 from lobe 3, lobe 3 from lobe 2; lobe 4 names lobe 9,
+    // which there is not.
+    std::set<std::tuple<std::size_t, std::size_t, std::size_t>> dendrites;
+    for (const MapDendrite& dendrite : map->dendrites)
+        dendrites.insert({dendrite.lobe, dendrite.source, dendrite.type});
+    const std::set<std::tuple<std::size_t, std::size_t, std::size_t>> wanted = {
+        {1, 0, 0}, {2, 3, 0}, {3, 2, 0}};
+    EXPECT_EQ(dendrites, wanted);
+}
+
+TEST(BrainMap, RealGenomesDrawTheirLobesFromTheRightSources)
+{
+    // A stock V1 genome: the decision lobe's dendrites come from the concept lobe, the ninth
+    // lobe gene (lobe 08), and the attention lobe's from the source and noun lobes.
+    auto genome = test::LoadRealGenome("v1-01");
+    if (!genome)
+        GTEST_SKIP() << "the real genomes are not in this workplace";
+    const auto map = MapBrain(*genome);
+    ASSERT_TRUE(map.ok());
+    auto lobeWithLabel = [&](const char* label) {
+        const auto found = std::find_if(map->lobes.begin(), map->lobes.end(),
+                                        [&](const MapLobe& lobe) { return lobe.label == label; });
+        return static_cast<std::size_t>(found - map->lobes.begin());
+    };
+    std::set<std::tuple<std::size_t, std::size_t, std::size_t>> dendrites;
+    for (const MapDendrite& dendrite : map->dendrites)
+        dendrites.insert({dendrite.lobe, dendrite.source, dendrite.type});
+    const std::size_t decision = lobeWithLabel("05 decision");
+    const std::size_t conceptLobe = lobeWithLabel("07 concept");
+    const std::size_t attention = lobeWithLabel("06 attention");
+    EXPECT_TRUE(dendrites.count({decision, conceptLobe, 0}));
+    EXPECT_TRUE(dendrites.count({decision, conceptLobe, 1}));
+    EXPECT_TRUE(dendrites.count({attention, lobeWithLabel("03 source"), 0}));
+    EXPECT_TRUE(dendrites.count({attention, lobeWithLabel("08 noun"), 1}));
+}
+
+TEST(BrainMap, VersionsWithoutLobesFail)
+{
+    Genome genome(3);
+    EXPECT_FALSE(MapBrain(genome).ok());
+}
+
+GeneSpec Reaction(std::uint8_t id, Bytes equation)
+{
+    return {1, 2, id, std::move(equation)};
+}
+
+constexpr std::uint8_t kA = 0x3A;
+constexpr std::uint8_t kB = 0x0B;
+constexpr std::uint8_t kC = 0x0C;
+constexpr std::uint8_t kD = 0x0D;
+
+// Reactions between A, B, C and D, an emitter of A in the liver and a receptor of C in the heart;
+// A and C decay.
+std::unique_ptr<Genome> SmallChemistry()
+{
+    Bytes halfLives(256, 0);
+    halfLives[kA] = 40;
+    halfLives[kC] = 9;
+    return test::MakeGenome(kGenomeV2,
+                            {
+                                {2, 1, 1, Bytes(9, 0)},                        // 0 genus
+                                {3, 0, 4, Bytes(5, 0)},                        // 1 organ: liver
+                                Reaction(1, {1, kA, 2, kB, 1, kC, 0, 0, 40}),  // 2 A + 2 B = C
+                                {1, 1, 1, {1, 0, 0, kA, 0, 0, 0, 0}},          // 3 emits A
+                                {3, 0, 2, Bytes(5, 0)},                        // 4 organ: heart
+                                {1, 0, 1, {1, 0, 0, kC, 0, 0, 0, 0}},          // 5 senses C
+                                Reaction(2, {3, kD, 0, 0, 1, kB, 2, kD, 255}), // 6 3 D = B + 2 D
+                                {1, 3, 1, halfLives},                          // 7 half lives
+                            });
+}
+
+struct EdgeText {
+    std::string from;
+    std::string to;
+    std::string label;
+    bool operator<(const EdgeText& other) const
+    {
+        return std::tie(from, to, label) < std::tie(other.from, other.to, other.label);
+    }
+    bool operator==(const EdgeText&) const = default;
+};
+
+// A node as a test names it: the chemical's label, or the gene's place and label.
+std::string NodeName(const GraphNode& node)
+{
+    if (node.kind == GraphNodeKind::Chemical)
+        return node.label;
+    return std::to_string(*node.gene) + ' ' + node.label +
+           (node.detail.empty() ? "" : " in " + node.detail);
+}
+
+std::set<EdgeText> Edges(const BiochemistryGraph& graph)
+{
+    std::set<EdgeText> edges;
+    for (const GraphEdge& edge : graph.edges)
+        edges.insert(
+            {NodeName(graph.nodes[edge.from]), NodeName(graph.nodes[edge.to]), edge.label});
+    return edges;
+}
+
+std::set<std::string> Nodes(const BiochemistryGraph& graph)
+{
+    std::set<std::string> nodes;
+    for (const GraphNode& node : graph.nodes)
+        nodes.insert(NodeName(node));
+    return nodes;
+}
+
+TEST(BiochemistryGraph, JoinsChemicalsThroughReactionsEmittersAndReceptors)
+{
+    auto genome = SmallChemistry();
+    const std::string a = ChemicalLabel(kGenomeV2, kA);
+    const std::string b = ChemicalLabel(kGenomeV2, kB);
+    const std::string c = ChemicalLabel(kGenomeV2, kC);
+    const std::string d = ChemicalLabel(kGenomeV2, kD);
+
+    const BiochemistryGraph graph = BuildBiochemistryGraph(*genome);
+    EXPECT_EQ(Nodes(graph), (std::set<std::string>{a, b, c, d, "2 rate 40", "3 emitter in 04 liver",
+                                                   "5 receptor in 02 heart", "6 rate 255"}));
+    const std::set<EdgeText> expected = {
+        {a, "2 rate 40", "01"},
+        {b, "2 rate 40", "02"},
+        {"2 rate 40", c, "01"},
+        {"3 emitter in 04 liver", a, ""},
+        {c, "5 receptor in 02 heart", ""},
+        {d, "6 rate 255", "03"},
+        {"6 rate 255", b, "01"},
+        {"6 rate 255", d, "02"},
+    };
+    EXPECT_EQ(Edges(graph), expected);
+
+    // Only A and C decay; the half lives gene is no node.
+    for (const GraphNode& node : graph.nodes) {
+        if (node.kind != GraphNodeKind::Chemical)
+            continue;
+        const std::optional<std::uint8_t> halfLife =
+            node.chemical == kA   ? std::optional<std::uint8_t>(40)
+            : node.chemical == kC ? std::optional<std::uint8_t>(9)
+                                  : std::nullopt;
+        EXPECT_EQ(node.halfLife, halfLife) << node.label;
+    }
+}
+
+TEST(BiochemistryGraph, ShowsOneChemicalsNeighbourhood)
+{
+    auto genome = SmallChemistry();
+    const std::string a = ChemicalLabel(kGenomeV2, kA);
+    const std::string b = ChemicalLabel(kGenomeV2, kB);
+    const std::string c = ChemicalLabel(kGenomeV2, kC);
+
+    // C: the reaction that makes it with that reaction's chemicals, and its receptor; not the
+    // emitter of A nor the reaction of D.
+    const BiochemistryGraph aroundC = BuildBiochemistryGraph(*genome, kC);
+    EXPECT_EQ(Nodes(aroundC),
+              (std::set<std::string>{a, b, c, "2 rate 40", "5 receptor in 02 heart"}));
+    EXPECT_EQ(aroundC.edges.size(), 4u);
+
+    // A chemical no gene names: nothing.
+    const BiochemistryGraph aroundNothing = BuildBiochemistryGraph(*genome, 0x77);
+    EXPECT_TRUE(aroundNothing.nodes.empty());
+    EXPECT_TRUE(aroundNothing.edges.empty());
+}
+
+TEST(BiochemistryGraph, V1HasNoOrgans)
+{
+    auto genome = test::MakeGenome(kGenomeV1, {{1, 1, 1, {1, 0, 0, kA, 0, 0, 0, 0}}});
+    const BiochemistryGraph graph = BuildBiochemistryGraph(*genome);
+    EXPECT_EQ(Nodes(graph), (std::set<std::string>{ChemicalLabel(kGenomeV1, kA), "0 emitter"}));
+}
+
+// Graphviz's layout as the wrapper hands it on: every node inside the bounds, no two overlapping,
+// each edge running from its tail node's border to an arrow at its head node's.
+TEST(GraphLayout, PlacesNodesAndRoutesEdgesBetweenThem)
+{
+    LayoutInput input;
+    for (const double width : {60.0, 40.0, 80.0, 30.0})
+        input.nodes.push_back({QSizeF(width, 20)});
+    input.edges = {{0, 1, QStringLiteral("02")}, {1, 2, {}}, {0, 2, {}}, {2, 3, {}}, {3, 0, {}}};
+    for (const LayoutDirection direction :
+         {LayoutDirection::TopToBottom, LayoutDirection::LeftToRight}) {
+        input.direction = direction;
+        const auto layout = LayOutGraph(input);
+        ASSERT_TRUE(layout.ok()) << layout.error() << layout.detail();
+        ASSERT_EQ(layout->centres.size(), input.nodes.size());
+        ASSERT_EQ(layout->edges.size(), input.edges.size());
+        std::vector<QRectF> rects;
+        for (std::size_t i = 0; i < input.nodes.size(); ++i) {
+            const QSizeF size = input.nodes[i].size;
+            rects.emplace_back(layout->centres[i] - QPointF(size.width() / 2, size.height() / 2),
+                               size);
+            EXPECT_TRUE(layout->bounds.adjusted(-1, -1, 1, 1).contains(rects.back())) << i;
+        }
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                EXPECT_FALSE(rects[i].intersects(rects[j])) << i << ' ' << j;
+        }
+        auto near = [](const QRectF& rect, QPointF point) {
+            return rect.adjusted(-2, -2, 2, 2).contains(point);
+        };
+        for (std::size_t i = 0; i < input.edges.size(); ++i) {
+            const PlacedEdge& edge = layout->edges[i];
+            SCOPED_TRACE(i);
+            ASSERT_GE(edge.curve.size(), 4u);
+            EXPECT_EQ((edge.curve.size() - 1) % 3, 0u);
+            EXPECT_TRUE(near(rects[input.edges[i].from], edge.curve.front()));
+            ASSERT_TRUE(edge.arrowTip.has_value());
+            EXPECT_TRUE(near(rects[input.edges[i].to], *edge.arrowTip));
+            EXPECT_FALSE(rects[input.edges[i].to].contains(edge.curve.back()));
+            EXPECT_EQ(edge.labelCentre.has_value(), !input.edges[i].label.isEmpty());
+        }
+    }
+}
+
+TEST(GraphLayout, RefusesAnEdgeToANodeThatIsNot)
+{
+    LayoutInput input;
+    input.nodes.push_back({QSizeF(10, 10)});
+    input.edges.push_back({0, 1, {}});
+    EXPECT_FALSE(LayOutGraph(input).ok());
+}
+
+} // namespace
+} // namespace hw

@@ -1,0 +1,253 @@
+#include "diagrams/PictureWindow.h"
+
+#include "../browsers/BrowserTestSupport.h"
+#include "MenuActions.h"
+#include "ScriptedUserDialogs.h"
+#include "app/Commands.h"
+#include "browsers/GeneView.h"
+#include "chemistry/ChemicalName.h"
+#include "diagrams/PictureView.h"
+#include "lobes/LobeSheet.h"
+#include "platform/ModalRunner.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QtTest>
+
+using namespace hw;
+using namespace hw::gui;
+using namespace hw::gui::test;
+using hw::test::Bytes;
+using hw::test::GeneSpec;
+
+namespace {
+
+GeneSpec Lobe(std::uint8_t id, std::uint8_t x, std::uint8_t y, std::uint8_t width,
+              std::uint8_t height)
+{
+    Bytes data(196, 0);
+    data[0] = x;
+    data[1] = y;
+    data[2] = width;
+    data[3] = height;
+    return {0, 0, id, data};
+}
+
+// Two lobes on the grid around a genus gene, a third off it.
+std::vector<GeneSpec> Brain()
+{
+    return {Lobe(1, 2, 3, 10, 8),
+            {2, 1, 1, Bytes(9, 0)},
+            Lobe(5, 30, 20, 6, 6),
+            Lobe(7, 60, 30, 10, 10)};
+}
+
+constexpr std::uint8_t kA = 0x3A;
+constexpr std::uint8_t kB = 0x0B;
+constexpr std::uint8_t kC = 0x0C;
+
+// A + 2 B = C, an emitter of A, a receptor of C.
+std::vector<GeneSpec> Chemistry()
+{
+    return {
+        {2, 1, 1, Bytes(9, 0)},                     // 0 genus
+        {3, 0, 4, Bytes(5, 0)},                     // 1 organ
+        {1, 2, 1, {1, kA, 2, kB, 1, kC, 0, 0, 40}}, // 2 reaction
+        {1, 1, 1, {1, 0, 0, kA, 0, 0, 0, 0}},       // 3 emitter
+        {1, 0, 1, {1, 0, 0, kC, 0, 0, 0, 0}},       // 4 receptor
+    };
+}
+
+QRectF Grid(int x, int y, int width, int height)
+{
+    return {(x - 1) * 12.0, (y - 1) * 12.0, width * 12.0, height * 12.0};
+}
+
+QPoint OnScreen(PictureView& view, const QRectF& sceneRect)
+{
+    view.centerOn(sceneRect.center());
+    return view.mapFromScene(sceneRect.center());
+}
+
+// The gene the browser shown has selected.
+const GeneRecord* SelectedInBrowser(MainWindow& window)
+{
+    GeneBrowser* browser = window.shownBrowser();
+    if (browser == nullptr)
+        return nullptr;
+    const auto* view = browser->findChild<GeneView*>();
+    return view != nullptr && view->selectedRow() >= 0 ? view->gene(view->selectedRow()) : nullptr;
+}
+
+} // namespace
+
+class PictureWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The map draws each lobe where its bytes put it and follows a change and its undo.
+    void brainMapFollowsEditsAndUndo()
+    {
+        BrowserWindow browser;
+        browser.open(kGenomeV2, Brain());
+        TriggerMenu(browser.window(), command::BrainMap);
+        PictureWindow* window = browser.window().pictureWindow(PictureKind::BrainMap);
+        QVERIFY(window != nullptr);
+        QVERIFY(window->isVisible());
+        PictureView& view = window->view();
+        QCOMPARE(view.shapeRectOfGene(0), Grid(2, 3, 10, 8));
+        QCOMPARE(view.shapeRectOfGene(2), Grid(30, 20, 6, 6));
+        QCOMPARE(view.shapeRectOfGene(3), Grid(60, 30, 10, 10));
+        QVERIFY(view.shapeRectOfGene(1).isEmpty()); // the genus gene is no lobe
+        QCOMPARE(window->picture().shapes.size(), std::size_t{3});
+        QVERIFY(!window->picture().shapes[0].flagged);
+        QVERIFY(window->picture().shapes[2].flagged);
+
+        // Moved into the grid through the document, the lobe moves and is no longer flagged.
+        GeneRecord edited = browser.genome().gene(3);
+        edited.data[0] = 40;
+        browser.document().applyEdit(browser.genome().gene(3), edited);
+        QCOMPARE(view.shapeRectOfGene(3), Grid(40, 30, 10, 10));
+        QVERIFY(!window->picture().shapes[2].flagged);
+        browser.document().history().undo();
+        QCOMPARE(view.shapeRectOfGene(3), Grid(60, 30, 10, 10));
+        QVERIFY(window->picture().shapes[2].flagged);
+
+        // A deleted lobe goes, and comes back with the undo.
+        QVERIFY(browser.document().deleteGeneAt(0));
+        QCOMPARE(window->picture().shapes.size(), std::size_t{2});
+        QCOMPARE(view.shapeRectOfGene(1), Grid(30, 20, 6, 6));
+        browser.document().history().undo();
+        QCOMPARE(window->picture().shapes.size(), std::size_t{3});
+        QCOMPARE(view.shapeRectOfGene(0), Grid(2, 3, 10, 8));
+    }
+
+    void clickingALobeSelectsItsGene()
+    {
+        BrowserWindow browser;
+        browser.open(kGenomeV2, Brain());
+        TriggerMenu(browser.window(), command::BrainMap);
+        PictureWindow* window = browser.window().pictureWindow(PictureKind::BrainMap);
+        QVERIFY(window != nullptr);
+        PictureView& view = window->view();
+        for (const std::size_t gene : {std::size_t{2}, std::size_t{0}}) {
+            const QPoint at = OnScreen(view, view.shapeRectOfGene(gene));
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
+            QCOMPARE(view.chosenGene(), std::optional<std::size_t>(gene));
+            QCOMPARE(SelectedInBrowser(browser.window()), &browser.genome().gene(gene));
+        }
+        QVERIFY(browser.window().statusBarText().contains(QStringLiteral("perception")));
+        // A click on the empty grid chooses nothing new.
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                          OnScreen(view, QRectF(50 * 12, 5 * 12, 1, 1)));
+        QCOMPARE(SelectedInBrowser(browser.window()), &browser.genome().gene(0));
+        QVERIFY(!browser.document().isModified());
+    }
+
+    void doubleClickOpensTheLobeSheet()
+    {
+        ScriptedUserDialogs dialogs;
+        BrowserWindow browser;
+        browser.open(kGenomeV2, Brain());
+        TriggerMenu(browser.window(), command::BrainMap);
+        PictureWindow* window = browser.window().pictureWindow(PictureKind::BrainMap);
+        QVERIFY(window != nullptr);
+        PictureView& view = window->view();
+
+        bool sawSheet = false;
+        ScopedModalDriver driver;
+        driver.then([&](QDialog& dialog) {
+            sawSheet = qobject_cast<LobeSheet*>(&dialog) != nullptr;
+            dialog.reject();
+        });
+        QTest::mouseDClick(view.viewport(), Qt::LeftButton, {},
+                           OnScreen(view, view.shapeRectOfGene(2)));
+        QVERIFY(sawSheet);
+        QCOMPARE(driver.pending(), std::size_t{0});
+        QVERIFY(driver.problems().isEmpty());
+        QVERIFY(!browser.document().isModified());
+        QVERIFY(dialogs.shown().isEmpty());
+    }
+
+    void biochemistryGraphFollowsTheDocument()
+    {
+        BrowserWindow browser;
+        browser.open(kGenomeV2, Chemistry());
+        TriggerMenu(browser.window(), command::BiochemistryGraph);
+        PictureWindow* window = browser.window().pictureWindow(PictureKind::Biochemistry);
+        QVERIFY(window != nullptr);
+        PictureView& view = window->view();
+        for (const std::uint8_t code : {kA, kB, kC})
+            QVERIFY(!view.shapeRectOfChemical(code).isEmpty());
+        for (const std::size_t gene : {2, 3, 4})
+            QVERIFY(!view.shapeRectOfGene(gene).isEmpty());
+        QCOMPARE(window->picture().links.size(), std::size_t{5});
+
+        // Clicking the reaction shows its gene.
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                          OnScreen(view, view.shapeRectOfGene(2)));
+        QCOMPARE(SelectedInBrowser(browser.window()), &browser.genome().gene(2));
+
+        // Without the reaction, B has nothing left; the undo brings both back.
+        QVERIFY(browser.document().deleteGeneAt(2));
+        QVERIFY(view.shapeRectOfChemical(kB).isEmpty());
+        QCOMPARE(window->picture().links.size(), std::size_t{2});
+        browser.document().history().undo();
+        QVERIFY(!view.shapeRectOfChemical(kB).isEmpty());
+        QVERIFY(!view.shapeRectOfGene(2).isEmpty());
+        QCOMPARE(window->picture().links.size(), std::size_t{5});
+
+        // The neighbourhood of C leaves out the emitter of A.
+        auto* chemicals = window->findChild<QComboBox*>(QStringLiteral("aroundChemical"));
+        QVERIFY(chemicals != nullptr);
+        const int c = chemicals->findData(kC);
+        QVERIFY(c > 0);
+        chemicals->setCurrentIndex(c);
+        Q_EMIT chemicals->activated(c);
+        QCOMPARE(window->around(), std::optional<std::uint8_t>(kC));
+        QVERIFY(view.shapeRectOfGene(3).isEmpty());
+        QVERIFY(!view.shapeRectOfGene(4).isEmpty());
+        // A double click on a chemical shows its neighbourhood.
+        QTest::mouseDClick(view.viewport(), Qt::LeftButton, {},
+                           OnScreen(view, view.shapeRectOfChemical(kA)));
+        QCOMPARE(window->around(), std::optional<std::uint8_t>(kA));
+        QVERIFY(!view.shapeRectOfGene(3).isEmpty());
+        QVERIFY(view.shapeRectOfGene(4).isEmpty());
+    }
+
+    void exportsThePictureAsSvg()
+    {
+        ScriptedUserDialogs dialogs;
+        BrowserWindow browser;
+        browser.open(kGenomeV2, Chemistry());
+        TriggerMenu(browser.window(), command::BiochemistryGraph);
+        PictureWindow* window = browser.window().pictureWindow(PictureKind::Biochemistry);
+        QVERIFY(window != nullptr);
+        const QString fileName = browser.path(QStringLiteral("graph.svg"));
+        dialogs.chooseFile(fileName);
+        Click(*window, "exportPicture");
+        QVERIFY(dialogs.allUsed());
+        QCOMPARE(dialogs.shown().size(), qsizetype{1});
+        QCOMPARE(dialogs.shown()[0].fileKind, FileKind::Picture);
+        const QByteArray svg = browser.readFile(fileName);
+        QVERIFY(svg.contains(QByteArray::fromStdString(ChemicalLabel(kGenomeV2, kA))));
+        QVERIFY(svg.contains("rate 40"));
+    }
+
+    void closesWithTheDocument()
+    {
+        ScriptedUserDialogs dialogs;
+        BrowserWindow browser;
+        browser.open(kGenomeV2, Brain());
+        TriggerMenu(browser.window(), command::BrainMap);
+        QPointer<PictureWindow> window = browser.window().pictureWindow(PictureKind::BrainMap);
+        QVERIFY(window != nullptr);
+        TriggerMenu(browser.window(), command::Close);
+        QTRY_VERIFY(window == nullptr);
+        QVERIFY(browser.window().pictureWindow(PictureKind::BrainMap) == nullptr);
+    }
+};
+
+QTEST_MAIN(PictureWindowTest)
+#include "PictureWindowTest.moc"
