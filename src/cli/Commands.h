@@ -24,6 +24,10 @@ const Command& OrgansCommand();
 const Command& ChemicalsCommand();
 const Command& ParentsCommand();
 const Command& PatchCommand();
+const Command& ExtractCommand();
+const Command& ReplaceCommand();
+const Command& EggInfoCommand();
+const Command& EggCommand();
 
 // All of them, in the order the help lists them.
 std::span<const Command* const> AllCommands();

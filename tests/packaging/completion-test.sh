@@ -48,4 +48,5 @@ done
 [ "$(offered help l)" = "list" ] || fail "help does not complete command names"
 [ "$(offered inject a.gen ze)" = "zeus" ] || fail "inject does not complete the named genes"
 [ "$(offered copy a.gen -o '')" = "FILE" ] || fail "-o does not complete file names"
+[ "$(offered egg a.gen --sex f)" = "female" ] || fail "--sex does not complete the sexes"
 echo "completion offers every command and option"
