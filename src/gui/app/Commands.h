@@ -23,6 +23,7 @@ enum : int {
     ListByFileOrder = 40036,
     Undo = 40040,
     Redo = 40041,
+    MakeEgg = 40060,
 };
 
 } // namespace hw::gui::command

@@ -175,6 +175,8 @@ void MainWindow::runCommandOf(int commandId)
         return chooseView(ViewChoice::GeneList);
     case ListByFileOrder:
         return chooseView(ViewChoice::GeneOrder);
+    case MakeEgg:
+        return makeEgg();
     default:
         break;
     }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace hw::gui {
@@ -29,7 +30,13 @@ QMessageBox::Icon ToQt(MessageIcon icon)
 QString RunFileDialog(QWidget* owner, FileKind kind, QFileDialog::AcceptMode mode)
 {
     const FileDialogSettings settings = SettingsFor(kind);
-    QFileDialog dialog(owner, settings.title, QString(), settings.filter);
+    QString filter = settings.filter;
+    // The genomes inside creature exports and eggs open like genome files.
+    if (kind == FileKind::Genome && mode == QFileDialog::AcceptOpen) {
+        filter += QStringLiteral(";;") + QString::fromLatin1(kCreatureExportFilter) +
+                  QStringLiteral(";;") + QString::fromLatin1(kEggFileFilter);
+    }
+    QFileDialog dialog(owner, settings.title, QString(), filter);
     dialog.setAcceptMode(mode);
     dialog.setDefaultSuffix(settings.defaultSuffix);
     // Overwriting is asked by the program itself, in its own words.
@@ -56,6 +63,10 @@ QString RunFileDialog(QWidget* owner, FileKind kind, QFileDialog::AcceptMode mod
 
 FileDialogSettings SettingsFor(FileKind kind)
 {
+    if (kind == FileKind::Egg) {
+        return {QString::fromLatin1(kEggFileDialogTitle), QString::fromLatin1(kEggFileFilter),
+                QStringLiteral("egg")};
+    }
     if (kind == FileKind::GeneExport) {
         return {QString::fromLatin1(kExportFileDialogTitle), QString::fromLatin1(kExportFileFilter),
                 QStringLiteral("gex")};
@@ -102,6 +113,19 @@ QString QtUserDialogs::chooseFileToOpen(QWidget* owner, FileKind kind)
 QString QtUserDialogs::chooseFileToSave(QWidget* owner, FileKind kind)
 {
     return RunFileDialog(owner, kind, QFileDialog::AcceptSave);
+}
+
+int QtUserDialogs::chooseItem(QWidget* owner, const QString& caption, const QString& text,
+                              const QStringList& items)
+{
+    QInputDialog dialog(owner);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(text);
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    if (dialog.exec() != QDialog::Accepted)
+        return -1;
+    return static_cast<int>(items.indexOf(dialog.textValue()));
 }
 
 void QtUserDialogs::beep()

@@ -39,8 +39,9 @@ void ShowError(QWidget* owner, const QString& text)
 
 QString ChooseFileToSaveOrOverwrite(QWidget* owner, FileKind kind)
 {
-    const QString question = kind == FileKind::Genome
-                                 ? QString::fromLatin1(kGenomeFileExistsQuestion)
+    const QString question =
+        kind == FileKind::Genome ? QString::fromLatin1(kGenomeFileExistsQuestion)
+        : kind == FileKind::Egg  ? QString::fromLatin1(kEggFileExistsQuestion)
                                  : QString::fromLatin1(kExportFileExistsQuestion);
     for (;;) {
         QString fileName = Dialogs().chooseFileToSave(owner, kind);

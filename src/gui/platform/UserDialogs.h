@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -15,8 +16,10 @@ enum class Answer { Yes, No, Cancel, Ok };
 
 enum class QuestionButtons { YesNo, YesNoCancel };
 
-// The two kinds of files the user picks: genomes (".gen") and gene export files (".gex").
-enum class FileKind { Genome, GeneExport };
+// The kinds of files the user picks: genomes (".gen"), gene export files (".gex") and eggs
+// (".egg"). Opening a genome also offers creature exports (".exp") and eggs, whose genomes the
+// editor reads.
+enum class FileKind { Genome, GeneExport, Egg };
 
 class UserDialogs {
 public:
@@ -33,6 +36,9 @@ public:
     // The file to open or to save to; empty when the user cancelled.
     virtual QString chooseFileToOpen(QWidget* owner, FileKind kind) = 0;
     virtual QString chooseFileToSave(QWidget* owner, FileKind kind) = 0;
+    // One of `items`, chosen from a list; -1 when the user cancelled.
+    virtual int chooseItem(QWidget* owner, const QString& caption, const QString& text,
+                           const QStringList& items) = 0;
     // The system's default beep, for refused keys.
     virtual void beep() = 0;
 };

@@ -150,8 +150,8 @@ private Q_SLOTS:
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Edit"))),
                  (QStringList{"&Undo", "&Redo"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&File"))),
-                 (QStringList{"+&New", "&Open", "&Close", "&Reload", "-", "&Save", "Save &as", "-",
-                              "E&xit"}));
+                 (QStringList{"+&New", "&Open", "&Close", "&Reload", "-", "&Save", "Save &as",
+                              "Make egg\u2026", "-", "E&xit"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&View"))),
                  (QStringList{"List by gene type", "List by file order"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Search"))),

@@ -10,6 +10,7 @@
 #include "app/Application.h"
 #include "app/Commands.h"
 #include "app/MainWindow.h"
+#include "app/MakeEggDialog.h"
 #include "browsers/GeneBrowser.h"
 #include "browsers/GeneRowsModel.h"
 #include "browsers/GeneView.h"
@@ -17,7 +18,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QTextStream>
 
 using namespace hw;
@@ -104,5 +108,19 @@ int main(int argc, char* argv[])
     AboutDialog about(&window);
     about.show();
     saved = Save(about, folder, "about.png") && saved;
+
+    // "Make egg…": the open genome as the mother and, chosen through the dialog, as the father.
+    MakeEggDialog egg(document, &window);
+    egg.resize(560, egg.sizeHint().height());
+    egg.show();
+    dialogs.chooseFile(genomeFile);
+    Click(egg, "chooseFather");
+    egg.findChild<QLineEdit*>(QStringLiteral("motherMoniker"))->setText(QStringLiteral("6KUC"));
+    egg.findChild<QLineEdit*>(QStringLiteral("fatherMoniker"))->setText(QStringLiteral("1KCB"));
+    egg.findChild<QComboBox*>(QStringLiteral("eggSex"))->setCurrentIndex(2);
+    egg.findChild<QSpinBox*>(QStringLiteral("eggPicture"))->setValue(3);
+    egg.findChild<QLineEdit*>(QStringLiteral("eggDescription"))
+        ->setText(QStringLiteral("Bred for hardiness"));
+    saved = Save(egg, folder, "make-egg.png") && saved;
     return saved ? 0 : 1;
 }
