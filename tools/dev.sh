@@ -20,6 +20,7 @@ PACKAGES=(
     xvfb xauth fonts-dejavu-core desktop-file-utils dpkg-dev help2man appstream
     clang libclang-rt-14-dev
     clang-format-14 clang-tidy-14
+    shared-mime-info libglib2.0-bin
 )
 
 install_missing() {

@@ -40,12 +40,13 @@ int FinishOutput(int code, Io& io)
 
 std::span<const Command* const> AllCommands()
 {
-    static const std::array<const Command*, 18> commands = {
-        &ListCommand(),   &InfoCommand(),      &CheckCommand(),   &DiffCommand(),
-        &OrgansCommand(), &ChemicalsCommand(), &ParentsCommand(), &PatchCommand(),
-        &FamilyCommand(), &NamesCommand(),     &CopyCommand(),    &ExportCommand(),
-        &ImportCommand(), &SearchCommand(),    &InjectCommand(),  &DumpCommand(),
-        &BuildCommand(),  &SampleCommand(),    &RenderCommand(),
+    static const std::array<const Command*, 23> commands = {
+        &ListCommand(),    &InfoCommand(),      &CheckCommand(),   &DiffCommand(),
+        &OrgansCommand(),  &ChemicalsCommand(), &ParentsCommand(), &PatchCommand(),
+        &FamilyCommand(),  &NamesCommand(),     &CopyCommand(),    &ExportCommand(),
+        &ImportCommand(),  &SearchCommand(),    &InjectCommand(),  &DumpCommand(),
+        &BuildCommand(),   &SampleCommand(),    &RenderCommand(),  &ExtractCommand(),
+        &ReplaceCommand(), &EggInfoCommand(),   &EggCommand(),
     };
     return commands;
 }
@@ -57,7 +58,7 @@ std::string OverviewText()
         "\n"
         "Lists, checks, compares, converts and changes the genome files of Vivacules (\".gen\",\n"
         "V1 and V2) and gene export files (\".gex\"), with the same library as the Helixwright\n"
-        "editor.\n"
+        "editor; and the genomes inside exported creatures (\".exp\") and eggs (\".egg\").\n"
         "\n"
         "Commands:\n";
     auto usage = [](const Command* command) {
@@ -77,7 +78,7 @@ std::string OverviewText()
             "  helixwright-cli dump a.gen | jq ... | helixwright-cli build - -o - > b.gen\n"
             "When the genome goes to standard output, what a command would print besides goes to\n"
             "standard error. list, info, check, diff, organs, chemicals, parents, patch and\n"
-            "family print one JSON document with --json.\n"
+            "family and egg-info print one JSON document with --json.\n"
             "\n"
             "Genes are numbered from 1 in file order. Gene types, sub types, sub type numbers and\n"
             "all other bytes are written as two upper-case hex digits, as the editor shows them.\n"

@@ -38,6 +38,16 @@ inline constexpr const char* kPictureSuffix = "OUT must end in .svg or .png.";
 inline constexpr const char* kNeedsGuiApplication =
     "pictures can only be drawn by the program itself";
 
+// Creature exports and eggs.
+inline constexpr const char* kSexNotKnown = "--sex %1 is not random, male or female.";
+inline constexpr const char* kPictureNotKnown = "--picture %1 is not a number from 0 to 16.";
+inline constexpr const char* kMonikerNeeded =
+    "%1 is not named by a moniker (four characters): give --%2-moniker XXXX.";
+inline constexpr const char* kFatherMonikerWithoutFather =
+    "--father-moniker is given, but no father's genome.";
+inline constexpr const char* kDescriptionNotStorable =
+    "The description holds a character an egg cannot store (eggs hold Windows-1252 text).";
+
 // "no gene 01/02/1C": a gene asked for by identity that the genome does not hold.
 inline constexpr const char* kNoGene = "no gene ";
 

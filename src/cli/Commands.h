@@ -26,6 +26,10 @@ const Command& ParentsCommand();
 const Command& PatchCommand();
 const Command& FamilyCommand();
 const Command& RenderCommand();
+const Command& ExtractCommand();
+const Command& ReplaceCommand();
+const Command& EggInfoCommand();
+const Command& EggCommand();
 
 // All of them, in the order the help lists them.
 std::span<const Command* const> AllCommands();

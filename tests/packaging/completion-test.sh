@@ -38,7 +38,7 @@ expected_first=$(printf '%s\n' $commands help --help --version | sort)
 [ "$(offered '')" = "$expected_first" ] || fail "commands offered: $(offered '' | tr '\n' ' ')"
 
 for command in $commands; do
-    options=$("$cli" help "$command" | sed -n '/^Options:/,$p' | grep -oE '(^|[ ,])--?[a-z0-9]+' \
+    options=$("$cli" help "$command" | sed -n '/^Options:/,$p' | grep -oE '(^|[ ,])--?[a-z0-9][a-z0-9-]*' \
         | tr -d ' ,' | sort -u)
     got=$(offered "$command" -)
     [ "$got" = "$(printf '%s\n' $options | sort)" ] \
@@ -48,4 +48,5 @@ done
 [ "$(offered help l)" = "list" ] || fail "help does not complete command names"
 [ "$(offered inject a.gen ze)" = "zeus" ] || fail "inject does not complete the named genes"
 [ "$(offered copy a.gen -o '')" = "FILE" ] || fail "-o does not complete file names"
+[ "$(offered egg a.gen --sex f)" = "female" ] || fail "--sex does not complete the sexes"
 echo "completion offers every command and option"

@@ -32,6 +32,7 @@ expected=(
     share/doc/helixwright/cli-json.md
     share/doc/helixwright/reliability.md
     share/doc/helixwright/performance.md
+    share/doc/helixwright/exports-and-eggs.md
 )
 for file in "${expected[@]}"; do
     if [ ! -s "$prefix/$file" ]; then
@@ -57,6 +58,27 @@ main_categories=$(grep '^Categories=' "$prefix/share/applications/helixwright.de
     | tr ';=' '\n\n' | grep -cxE 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility' || true)
 [ "$main_categories" = 1 ] || fail "the desktop entry has $main_categories main categories, not one"
 
+# The file types: every type the desktop entry opens is defined, and a MIME database built from
+# the definitions tells creature exports and eggs by their names and by their first bytes.
+mime_xml=$prefix/share/mime/packages/helixwright.xml
+for type in $(grep '^MimeType=' "$prefix/share/applications/helixwright.desktop" | cut -d= -f2 | tr ';' ' '); do
+    grep -q "type=\"$type\"" "$mime_xml" || fail "the desktop entry opens $type, which no file type defines"
+done
+mkdir -p "$work/mime/mime/packages"
+cp "$mime_xml" "$work/mime/mime/packages/"
+update-mime-database "$work/mime/mime"
+content_type() {
+    XDG_DATA_DIRS="$work/mime:/usr/share" gio info -a standard::content-type "$1" | sed -n 's/.*content-type: //p'
+}
+for name in v1.exp v1-no-name; do printf '\xff\xff\x01\x00\x08\x00Creature\x00' > "$work/$name"; done
+for name in v2.exp v2-no-name; do printf '\xff\xff\x02\x00\x08\x00Creature\x00' > "$work/$name"; done
+for name in clutch.egg clutch-no-name; do printf 'eggf\x00\x00' > "$work/$name"; done
+for case in v1.exp:creature-export v1-no-name:creature-export v2.exp:creature-export \
+    v2-no-name:creature-export clutch.egg:egg clutch-no-name:egg; do
+    got=$(content_type "$work/${case%%:*}")
+    [ "$got" = "application/x-vivacules-${case#*:}" ] || fail "${case%%:*} is taken for $got"
+done
+
 metainfo=$prefix/share/metainfo/invalid.helixwright.Helixwright.metainfo.xml
 appstreamcli validate --no-net "$metainfo"
 grep -q "<screenshot" "$metainfo" || fail "the metainfo shows no screenshots"
@@ -65,7 +87,8 @@ grep -q "<screenshot" "$metainfo" || fail "the metainfo shows no screenshots"
 zcat "$prefix/share/man/man1/helixwright.1.gz" | grep -q '^\.TH HELIXWRIGHT ' || fail "helixwright.1 is not a man page"
 cli_man=$(zcat "$prefix/share/man/man1/helixwright-cli.1.gz")
 grep -q '^\.TH HELIXWRIGHT-CLI ' <<< "$cli_man" || fail "helixwright-cli.1 is not a man page"
-for command in list info check diff names copy export import search inject dump build sample; do
+for command in list info check diff names copy export import search inject dump build sample \
+    extract replace egg-info egg; do
     grep -q "^\.SS $command\$" <<< "$cli_man" || fail "helixwright-cli.1 lacks the command $command"
 done
 

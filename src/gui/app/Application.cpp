@@ -32,7 +32,8 @@ void SetUpCommandLine(QCommandLineParser& parser)
     parser.setApplicationDescription(
         QStringLiteral(
             "Genome editor for Vivacules: opens, edits and saves the genome files (.gen)\n"
-            "and gene export files (.gex) of both game generations.\n"
+            "and gene export files (.gex) of both game generations, and the genomes inside\n"
+            "exported creatures (.exp) and eggs (.egg).\n"
             "Documentation: %1/README.md\n"
             "The command-line tool over the same library is helixwright-cli.")
             .arg(QStringLiteral(HW_DOC_DIR)));
@@ -40,7 +41,8 @@ void SetUpCommandLine(QCommandLineParser& parser)
     parser.addVersionOption();
     parser.addPositionalArgument(
         QStringLiteral("file"),
-        QStringLiteral("A genome (.gen) or gene export file (.gex) to open."),
+        QStringLiteral("A genome (.gen), gene export file (.gex), creature export (.exp) or egg "
+                       "(.egg) to open."),
         QStringLiteral("[file]"));
 }
 

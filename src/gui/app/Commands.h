@@ -28,6 +28,7 @@ enum : int {
     CompareWithParents = 40061,
     BrainMap = 40070,
     BiochemistryGraph = 40071,
+    MakeEgg = 40080,
 };
 
 } // namespace hw::gui::command

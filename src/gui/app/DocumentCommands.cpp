@@ -1,6 +1,7 @@
 // The document commands of the main window: new, open, close, reload, save and save as.
 
 #include "app/DocumentFileWatch.h"
+#include "app/GenomeSources.h"
 #include "app/MainWindow.h"
 #include "app/ReadBackWarning.h"
 #include "browsers/GeneRowsModel.h"
@@ -57,23 +58,34 @@ void MainWindow::adoptDocument(std::unique_ptr<GenomeDocument> document)
             [this] { updateMenus(); });
 }
 
-bool MainWindow::loadIntoDocument(const QString& name)
+bool MainWindow::loadIntoDocument(const QString& name, const DocumentSource* previous)
 {
     // A copy: on Reload the name is the old document's, which goes before the new one comes.
     const QString fileName = name; // NOLINT(performance-unnecessary-copy-initialization)
     // The identity before the read: a change while the file is read counts as a change.
     const FileIdentity identity = IdentifyFile(fileName);
-    auto loaded = LoadGenomeFile(fileName);
+    // A genome file, or the genome in a creature export or an egg; Reload opens the same genome
+    // of an egg without asking again.
+    std::optional<EggParent> parent;
+    if (previous != nullptr && previous->kind == SourceKind::Egg)
+        parent = previous->eggParent;
+    auto loaded = ReadGenomeSource(this, fileName, parent);
     if (!loaded) {
         showFileFailure(fileName, loaded.failure());
         return false;
     }
+    if (!loaded.value())
+        return false;
+    OpenedGenome opened = std::move(*loaded.value());
+    if (previous != nullptr && previous->kind == opened.source.kind)
+        opened.source.exportNoteShown = previous->exportNoteShown;
     if (m_state.documentOpen()) {
         // Reload: the browsers let go of the old genes before the new ones come.
         m_state.document.reset();
         refresh();
     }
-    adoptDocument(std::make_unique<GenomeDocument>(std::move(loaded).value(), fileName));
+    adoptDocument(std::make_unique<GenomeDocument>(std::move(opened.genome), fileName));
+    m_state.document->setSource(std::move(opened.source));
     m_fileWatch->track(fileName, identity);
     refresh();
     return true;
@@ -136,14 +148,16 @@ void MainWindow::reloadDocument()
         return;
     // The file is read first; the document is replaced only by a genome that loaded, so a file
     // another program left cut short costs nothing that was open.
-    loadIntoDocument(m_state.document->fileName());
+    const DocumentSource previous = m_state.document->source();
+    loadIntoDocument(m_state.document->fileName(), &previous);
 }
 
 bool MainWindow::saveDocument()
 {
     if (!m_state.documentOpen())
         return false;
-    if (m_state.document->fileName().isEmpty())
+    // A genome without a file, or read out of an egg, goes to a genome file of its own.
+    if (m_state.document->fileName().isEmpty() || !m_state.document->source().savesInPlace())
         return saveDocumentAs();
     // Another program's version of the file is not overwritten without asking. No: nothing is
     // written, the document stays modified, and the save did not complete.
@@ -171,6 +185,8 @@ bool MainWindow::saveDocumentAs()
     if (!confirmUnreadableGenes())
         return false;
     m_state.document->setFileName(fileName);
+    // From now on the document is that genome file, whatever it was read from.
+    m_state.document->setSource({});
     const bool written = writeDocument(fileName);
     updateTitle();
     updateMenus();
@@ -184,12 +200,11 @@ bool MainWindow::confirmUnreadableGenes()
     return ConfirmWritingUnreadableGenes(this, m_state.document->genome(), GeneSelection::All);
 }
 
-// Writes the whole genome; on success the document is no longer modified. A write that fails
-// reports false.
+// Writes the whole genome (into the creature export it came from, if it did); on success the
+// document is no longer modified. A write that fails reports false.
 bool MainWindow::writeDocument(const QString& fileName)
 {
-    const Genome& genome = m_state.document->genome();
-    if (Status saved = SaveGenomeFile(fileName, genome, GeneSelection::All); !saved) {
+    if (Status saved = WriteGenomeSource(this, fileName, *m_state.document); !saved) {
         showFileFailure(fileName, saved);
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DocumentSource.h"
 #include "comparison/GenomeComparison.h"
 #include "genome/GeneMerge.h"
 #include "genome/Genome.h"
@@ -12,6 +13,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The open genome and the one way to change it. Every change the user makes (an editor
@@ -42,6 +44,11 @@ public:
     // Full path of the file; empty for a genome created new and not yet saved.
     const QString& fileName() const { return m_fileName; }
     void setFileName(const QString& fileName) { m_fileName = fileName; }
+
+    // A genome read out of a creature export or an egg; a genome file by default.
+    const DocumentSource& source() const { return m_source; }
+    DocumentSource& source() { return m_source; }
+    void setSource(DocumentSource source) { m_source = std::move(source); }
 
     // True when the genome differs from the state last opened or saved.
     bool isModified() const { return !m_history.isClean(); }
@@ -118,6 +125,7 @@ private:
     std::unique_ptr<Genome> m_genome;
     std::size_t m_selectedCount = 0;
     QString m_fileName;
+    DocumentSource m_source;
     QUndoStack m_history;
 };
 

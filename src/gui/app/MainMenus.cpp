@@ -83,6 +83,7 @@ MenuSet BuildMenuWithDocument(QWidget* owner)
     file->addSeparator();
     AddItem(set, file, QStringLiteral("&Save"), command::Save);
     AddItem(set, file, QStringLiteral("Save &as"), command::SaveAs);
+    AddItem(set, file, QStringLiteral("Make egg\u2026"), command::MakeEgg);
     file->addSeparator();
     AddItem(set, file, QStringLiteral("Compare with\u2026"), command::CompareWith);
     AddItem(set, file, QStringLiteral("Compare with parents\u2026"), command::CompareWithParents);

@@ -187,6 +187,8 @@ void MainWindow::runCommandOf(int commandId)
     case BiochemistryGraph:
         showPicture(PictureKind::Biochemistry);
         return;
+    case MakeEgg:
+        return makeEgg();
     default:
         break;
     }

@@ -84,7 +84,8 @@ private:
     void toggleOption(bool& option, int commandId);
     void chooseView(ViewChoice view);
     void adoptDocument(std::unique_ptr<GenomeDocument> document);
-    bool loadIntoDocument(const QString& fileName);
+    // `previous`: on Reload, where the document came from.
+    bool loadIntoDocument(const QString& fileName, const DocumentSource* previous = nullptr);
     bool writeDocument(const QString& fileName);
     void fileChangedOnDisk();
     void showFileFailure(const QString& fileName, const Status& failure);
@@ -95,6 +96,8 @@ private:
     // "Compare with…" and "Compare with parents…" (ComparisonCommands.cpp).
     void compareWithGenome();
     void compareWithParents();
+    // "Make egg…": an egg of the open genome and, if the user chooses one, a father's.
+    void makeEgg();
 
     AppState m_state;
     MenuSet m_withoutDocument;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace hw::gui {
@@ -29,7 +30,13 @@ QMessageBox::Icon ToQt(MessageIcon icon)
 QString RunFileDialog(QWidget* owner, FileKind kind, QFileDialog::AcceptMode mode)
 {
     const FileDialogSettings settings = SettingsFor(kind);
-    QFileDialog dialog(owner, settings.title, QString(), settings.filter);
+    QString filter = settings.filter;
+    // The genomes inside creature exports and eggs open like genome files.
+    if (kind == FileKind::Genome && mode == QFileDialog::AcceptOpen) {
+        filter += QStringLiteral(";;") + QString::fromLatin1(kCreatureExportFilter) +
+                  QStringLiteral(";;") + QString::fromLatin1(kEggFileFilter);
+    }
+    QFileDialog dialog(owner, settings.title, QString(), filter);
     dialog.setAcceptMode(mode);
     dialog.setDefaultSuffix(settings.defaultSuffix);
     // Overwriting is asked by the program itself, in its own words.
@@ -65,61 +72,77 @@ FileDialogSettings SettingsFor(FileKind kind)
     if (kind == FileKind::Picture) {
         return {QString::fromLatin1(kPictureFileDialogTitle),
                 QString::fromLatin1(kPictureFileFilter), QStringLiteral("svg")};
+        if (kind == FileKind::Egg) {
+            return {QString::fromLatin1(kEggFileDialogTitle), QString::fromLatin1(kEggFileFilter),
+                    QStringLiteral("egg")};
+        }
+        if (kind == FileKind::GeneExport) {
+            return {QString::fromLatin1(kExportFileDialogTitle),
+                    QString::fromLatin1(kExportFileFilter), QStringLiteral("gex")};
+        }
+        const char* title = kind == FileKind::MotherGenome   ? kMotherFileDialogTitle
+                            : kind == FileKind::FatherGenome ? kFatherFileDialogTitle
+                                                             : kGenomeFileDialogTitle;
+        return {QString::fromLatin1(title), QString::fromLatin1(kGenomeFileFilter),
+                QStringLiteral("gen")};
     }
-    if (kind == FileKind::GeneExport) {
-        return {QString::fromLatin1(kExportFileDialogTitle), QString::fromLatin1(kExportFileFilter),
-                QStringLiteral("gex")};
+
+    void QtUserDialogs::message(QWidget * owner, const QString& caption, const QString& text,
+                                MessageIcon icon)
+    {
+        QMessageBox box(ToQt(icon), caption, text, QMessageBox::Ok, owner);
+        box.exec();
     }
-    const char* title = kind == FileKind::MotherGenome   ? kMotherFileDialogTitle
-                        : kind == FileKind::FatherGenome ? kFatherFileDialogTitle
-                                                         : kGenomeFileDialogTitle;
-    return {QString::fromLatin1(title), QString::fromLatin1(kGenomeFileFilter),
-            QStringLiteral("gen")};
-}
 
-void QtUserDialogs::message(QWidget* owner, const QString& caption, const QString& text,
-                            MessageIcon icon)
-{
-    QMessageBox box(ToQt(icon), caption, text, QMessageBox::Ok, owner);
-    box.exec();
-}
-
-Answer QtUserDialogs::ask(QWidget* owner, const QString& caption, const QString& text,
-                          QuestionButtons buttons, MessageIcon icon, Answer defaultAnswer)
-{
-    const bool withCancel = buttons == QuestionButtons::YesNoCancel;
-    QMessageBox box(ToQt(icon), caption, text,
-                    withCancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
-                               : QMessageBox::Yes | QMessageBox::No,
-                    owner);
-    box.setDefaultButton(defaultAnswer == Answer::No       ? QMessageBox::No
-                         : defaultAnswer == Answer::Cancel ? QMessageBox::Cancel
-                                                           : QMessageBox::Yes);
-    if (owner != nullptr)
-        owner->activateWindow();
-    switch (box.exec()) {
-    case QMessageBox::Yes:
-        return Answer::Yes;
-    case QMessageBox::No:
-        return Answer::No;
-    default:
-        return withCancel ? Answer::Cancel : Answer::No;
+    Answer QtUserDialogs::ask(QWidget * owner, const QString& caption, const QString& text,
+                              QuestionButtons buttons, MessageIcon icon, Answer defaultAnswer)
+    {
+        const bool withCancel = buttons == QuestionButtons::YesNoCancel;
+        QMessageBox box(ToQt(icon), caption, text,
+                        withCancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
+                                   : QMessageBox::Yes | QMessageBox::No,
+                        owner);
+        box.setDefaultButton(defaultAnswer == Answer::No       ? QMessageBox::No
+                             : defaultAnswer == Answer::Cancel ? QMessageBox::Cancel
+                                                               : QMessageBox::Yes);
+        if (owner != nullptr)
+            owner->activateWindow();
+        switch (box.exec()) {
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        default:
+            return withCancel ? Answer::Cancel : Answer::No;
+        }
     }
-}
 
-QString QtUserDialogs::chooseFileToOpen(QWidget* owner, FileKind kind)
-{
-    return RunFileDialog(owner, kind, QFileDialog::AcceptOpen);
-}
+    QString QtUserDialogs::chooseFileToOpen(QWidget * owner, FileKind kind)
+    {
+        return RunFileDialog(owner, kind, QFileDialog::AcceptOpen);
+    }
 
-QString QtUserDialogs::chooseFileToSave(QWidget* owner, FileKind kind)
-{
-    return RunFileDialog(owner, kind, QFileDialog::AcceptSave);
-}
+    QString QtUserDialogs::chooseFileToSave(QWidget * owner, FileKind kind)
+    {
+        return RunFileDialog(owner, kind, QFileDialog::AcceptSave);
+    }
 
-void QtUserDialogs::beep()
-{
-    QApplication::beep();
-}
+    int QtUserDialogs::chooseItem(QWidget * owner, const QString& caption, const QString& text,
+                                  const QStringList& items)
+    {
+        QInputDialog dialog(owner);
+        dialog.setWindowTitle(caption);
+        dialog.setLabelText(text);
+        dialog.setComboBoxItems(items);
+        dialog.setComboBoxEditable(false);
+        if (dialog.exec() != QDialog::Accepted)
+            return -1;
+        return static_cast<int>(items.indexOf(dialog.textValue()));
+    }
+
+    void QtUserDialogs::beep()
+    {
+        QApplication::beep();
+    }
 
 } // namespace hw::gui

@@ -13,6 +13,8 @@ public:
                MessageIcon icon, Answer defaultAnswer) override;
     QString chooseFileToOpen(QWidget* owner, FileKind kind) override;
     QString chooseFileToSave(QWidget* owner, FileKind kind) override;
+    int chooseItem(QWidget* owner, const QString& caption, const QString& text,
+                   const QStringList& items) override;
     void beep() override;
 };
 

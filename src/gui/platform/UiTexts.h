@@ -20,6 +20,23 @@ inline constexpr const char* kExportFileDialogTitle = "Select Vivacules genome e
 inline constexpr const char* kExportFileFilter = "Vivacules genome export file (*.gex)";
 inline constexpr const char* kGenomeFolderDialogTitle = "Select a folder of Vivacules genome files";
 
+// Creature exports and eggs.
+inline constexpr const char* kCreatureExportFilter = "Creature exports (*.exp)";
+inline constexpr const char* kEggFileFilter = "Eggs (*.egg)";
+inline constexpr const char* kEggFileDialogTitle = "Select Vivacules egg file";
+inline constexpr const char* kEggFileExistsQuestion = "The egg file exists, overwrite ?";
+inline constexpr const char* kCreatureExportCaption = "Creature export";
+inline constexpr const char* kEggCaption = "Egg";
+inline constexpr const char* kWhichEggGenome =
+    "The egg holds two genomes. Which one do you want to open?";
+inline constexpr const char* kEggMotherItem = "The mother's genome (%1)";
+inline constexpr const char* kEggFatherItem = "The father's genome (%1)";
+inline constexpr const char* kMakeEggTitle = "Make egg";
+inline constexpr const char* kEggNoFather = "none: the egg hatches a clone";
+inline constexpr const char* kEggDescriptionNotStorable =
+    "The description holds a character an egg cannot store.";
+inline constexpr const char* kEggWrittenStatus = "%1: egg written";
+
 // Closing, reloading and saving the open genome.
 inline constexpr const char* kClosingCaption = "Closing current file";
 inline constexpr const char* kSaveChangesQuestion = "Do you want to save your changes ?";

@@ -42,6 +42,7 @@ QString ChooseFileToSaveOrOverwrite(QWidget* owner, FileKind kind)
     const QString question =
         kind == FileKind::Genome    ? QString::fromLatin1(kGenomeFileExistsQuestion)
         : kind == FileKind::Picture ? QString::fromLatin1(kPictureFileExistsQuestion)
+        : kind == FileKind::Egg     ? QString::fromLatin1(kEggFileExistsQuestion)
                                     : QString::fromLatin1(kExportFileExistsQuestion);
     for (;;) {
         QString fileName = Dialogs().chooseFileToSave(owner, kind);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -17,9 +18,10 @@ enum class QuestionButtons { YesNo, YesNoCancel };
 
 // What the user picks: genomes (".gen"), gene export files (".gex"), a folder of genomes (to
 // open only), the pictures the brain map and biochemistry graph are exported as (".svg",
-// ".png"); the genomes of a creature's mother and father are genomes whose dialog says which
-// parent.
-enum class FileKind { Genome, GeneExport, GenomeFolder, MotherGenome, FatherGenome, Picture };
+// ".png"), and eggs (".egg"); the genomes of a creature's mother and father are genomes whose
+// dialog says which parent. Opening a genome also offers creature exports (".exp") and eggs,
+// whose genomes the editor reads.
+enum class FileKind { Genome, GeneExport, GenomeFolder, MotherGenome, FatherGenome, Picture, Egg };
 
 class UserDialogs {
 public:
@@ -36,6 +38,9 @@ public:
     // The file to open or to save to; empty when the user cancelled.
     virtual QString chooseFileToOpen(QWidget* owner, FileKind kind) = 0;
     virtual QString chooseFileToSave(QWidget* owner, FileKind kind) = 0;
+    // One of `items`, chosen from a list; -1 when the user cancelled.
+    virtual int chooseItem(QWidget* owner, const QString& caption, const QString& text,
+                           const QStringList& items) = 0;
     // The system's default beep, for refused keys.
     virtual void beep() = 0;
 };

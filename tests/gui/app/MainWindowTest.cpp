@@ -149,10 +149,11 @@ private Q_SLOTS:
                                                   "&Mutations", "&Options", "&Help"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Edit"))),
                  (QStringList{"&Undo", "&Redo"}));
-        QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&File"))),
-                 (QStringList{"+&New", "&Open", "Open &folder\u2026", "&Close", "&Reload", "-",
-                              "&Save", "Save &as", "-", QString::fromUtf8("Compare with\u2026"),
-                              QString::fromUtf8("Compare with parents\u2026"), "-", "E&xit"}));
+        QCOMPARE(
+            ItemTexts(TopMenu(window, QStringLiteral("&File"))),
+            (QStringList{"+&New", "&Open", "Open &folder\u2026", "&Close", "&Reload", "-", "&Save",
+                         "Save &as", "Make egg\u2026", "-", QString::fromUtf8("Compare with\u2026"),
+                         QString::fromUtf8("Compare with parents\u2026"), "-", "E&xit"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&View"))),
                  (QStringList{"List by gene type", "List by file order", "-", "&Brain map",
                               "Bio&chemistry graph"}));

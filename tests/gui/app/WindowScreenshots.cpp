@@ -12,6 +12,7 @@
 #include "app/Application.h"
 #include "app/Commands.h"
 #include "app/MainWindow.h"
+#include "app/MakeEggDialog.h"
 #include "browsers/GeneBrowser.h"
 #include "browsers/GeneRowsModel.h"
 #include "browsers/GeneView.h"
@@ -28,8 +29,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -294,5 +298,18 @@ int main(int argc, char* argv[])
         graph->view().fitPicture();
         saved = Save(*graph, folder, "biochemistry-graph.png") && saved;
     }
+    // "Make egg…": the open genome as the mother and, chosen through the dialog, as the father.
+    MakeEggDialog egg(document, &window);
+    egg.resize(560, egg.sizeHint().height());
+    egg.show();
+    dialogs.chooseFile(genomeFile);
+    Click(egg, "chooseFather");
+    egg.findChild<QLineEdit*>(QStringLiteral("motherMoniker"))->setText(QStringLiteral("6KUC"));
+    egg.findChild<QLineEdit*>(QStringLiteral("fatherMoniker"))->setText(QStringLiteral("1KCB"));
+    egg.findChild<QComboBox*>(QStringLiteral("eggSex"))->setCurrentIndex(2);
+    egg.findChild<QSpinBox*>(QStringLiteral("eggPicture"))->setValue(3);
+    egg.findChild<QLineEdit*>(QStringLiteral("eggDescription"))
+        ->setText(QStringLiteral("Bred for hardiness"));
+    saved = Save(egg, folder, "make-egg.png") && saved;
     return saved ? 0 : 1;
 }

@@ -12,6 +12,8 @@ ScriptedUserDialogs::~ScriptedUserDialogs()
     QStringList unused;
     if (!m_answers.isEmpty())
         unused << QStringLiteral("%1 answer(s) queued but never asked for").arg(m_answers.size());
+    if (!m_items.isEmpty())
+        unused << QStringLiteral("%1 choice(s) queued but never asked for").arg(m_items.size());
     if (!m_files.isEmpty())
         unused
             << QStringLiteral("file(s) queued but never chosen: \"%1\"")
@@ -37,6 +39,25 @@ ScriptedUserDialogs& ScriptedUserDialogs::chooseFile(const QString& fileName)
 {
     m_files.enqueue(fileName);
     return *this;
+}
+
+ScriptedUserDialogs& ScriptedUserDialogs::chooseItem(int index)
+{
+    m_items.enqueue(index);
+    return *this;
+}
+
+int ScriptedUserDialogs::chooseItem(QWidget*, const QString& caption, const QString& text,
+                                    const QStringList& items)
+{
+    ShownBox box{ShownBox::Choice, caption, text, MessageIcon::Question};
+    box.items = items;
+    m_shown.append(box);
+    if (m_items.isEmpty()) {
+        problem(QStringLiteral("no choice queued for \"%1: %2\"").arg(caption, text));
+        return -1;
+    }
+    return m_items.dequeue();
 }
 
 QStringList ScriptedUserDialogs::transcript() const

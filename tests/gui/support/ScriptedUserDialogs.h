@@ -17,13 +17,14 @@
 namespace hw::gui::test {
 
 struct ShownBox {
-    enum Kind { Message, Question, OpenFile, SaveFile } kind = Message;
+    enum Kind { Message, Question, OpenFile, SaveFile, Choice } kind = Message;
     QString caption;
     QString text;
     MessageIcon icon = MessageIcon::Information;
     QuestionButtons buttons = QuestionButtons::YesNo;
     FileKind fileKind = FileKind::Genome;
     Answer defaultAnswer = Answer::Yes; // of a question: what Enter would answer
+    QStringList items = {};             // of a choice from a list
 };
 
 class ScriptedUserDialogs : public UserDialogs {
@@ -36,6 +37,7 @@ public:
     // What to answer next.
     ScriptedUserDialogs& answer(Answer answer);
     ScriptedUserDialogs& chooseFile(const QString& fileName); // empty: the user cancels
+    ScriptedUserDialogs& chooseItem(int index);               // -1: the user cancels
 
     const QList<ShownBox>& shown() const { return m_shown; }
     // "caption: text" of every box, in order; file choices read "open file" / "save file".
@@ -45,7 +47,7 @@ public:
     void clear();
 
     // Answers and files queued but never asked for, and boxes that found no answer queued.
-    bool allUsed() const { return m_answers.isEmpty() && m_files.isEmpty(); }
+    bool allUsed() const { return m_answers.isEmpty() && m_files.isEmpty() && m_items.isEmpty(); }
     const QStringList& problems() const { return m_problems; }
 
     void message(QWidget* owner, const QString& caption, const QString& text,
@@ -54,6 +56,9 @@ public:
                MessageIcon icon, Answer defaultAnswer) override;
     QString chooseFileToOpen(QWidget* owner, FileKind kind) override;
     QString chooseFileToSave(QWidget* owner, FileKind kind) override;
+    // A choice from a list: recorded as "caption: text", the items in `ShownBox::items`.
+    int chooseItem(QWidget* owner, const QString& caption, const QString& text,
+                   const QStringList& items) override;
     void beep() override { ++m_beeps; }
 
 private:
@@ -64,6 +69,7 @@ private:
     ScopedUserDialogs m_scope;
     QQueue<Answer> m_answers;
     QQueue<QString> m_files;
+    QQueue<int> m_items;
     QList<ShownBox> m_shown;
     QStringList m_problems;
     int m_beeps = 0;
