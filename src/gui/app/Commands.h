@@ -23,6 +23,10 @@ enum : int {
     ListByFileOrder = 40036,
     Undo = 40040,
     Redo = 40041,
+    // The organ view, the Chemicals window and the genome check.
+    ListByOrgan = 40060,
+    Chemicals = 40061,
+    CheckGenome = 40062,
 };
 
 } // namespace hw::gui::command

@@ -82,6 +82,8 @@ MenuSet BuildMenuWithDocument(QWidget* owner)
     AddItem(set, file, QStringLiteral("&Save"), command::Save);
     AddItem(set, file, QStringLiteral("Save &as"), command::SaveAs);
     file->addSeparator();
+    AddItem(set, file, QStringLiteral("Check genome"), command::CheckGenome);
+    file->addSeparator();
     AddItem(set, file, QStringLiteral("E&xit"), command::Exit);
 
     // Undo and redo name the step they take back or make again; the main window keeps their
@@ -95,6 +97,9 @@ MenuSet BuildMenuWithDocument(QWidget* owner)
     QMenu* view = AddMenu(set, owner, QStringLiteral("&View"));
     AddItem(set, view, QStringLiteral("List by gene type"), command::ListByGeneType);
     AddItem(set, view, QStringLiteral("List by file order"), command::ListByFileOrder);
+    AddItem(set, view, QStringLiteral("List by organ"), command::ListByOrgan);
+    view->addSeparator();
+    AddItem(set, view, QStringLiteral("Chemicals"), command::Chemicals);
 
     AddNamedGeneItems(set, AddMenu(set, owner, QStringLiteral("&Search")), false);
     AddNamedGeneItems(set, AddMenu(set, owner, QStringLiteral("&Mutations")), true);

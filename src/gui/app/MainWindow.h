@@ -5,6 +5,7 @@
 #include "genome/StoredGenes.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QLabel;
 
@@ -30,6 +31,7 @@ public:
     // document shows neither, so the editor starts without making them.
     GeneBrowser* geneListBrowser() { return browserFor(ViewChoice::GeneList); }
     GeneBrowser* geneOrderBrowser() { return browserFor(ViewChoice::GeneOrder); }
+    GeneBrowser* organBrowser() { return browserFor(ViewChoice::OrganTree); }
     // The browser now shown, or nullptr while no document is open.
     GeneBrowser* shownBrowser() const;
     // The item of the attached menu with the given command id, or nullptr.
@@ -55,6 +57,14 @@ public:
 
     void refresh();
 
+    // --- Windows beside the browsers (DocumentWindows.cpp) ---------------------------------------
+    // Shows the gene at a place of the chain in the browser shown, or in the genes in file
+    // order when that browser does not list it, and brings the window to the front.
+    void showGene(std::size_t chainIndex);
+    // The Chemicals and "Check genome" windows while they are open, else nullptr.
+    QWidget* chemicalsWindow() const { return m_chemicals; }
+    QWidget* checkWindow() const { return m_check; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -78,6 +88,8 @@ private:
     void searchNamedGene(NamedGene which);
     void injectNamedGene(NamedGene which);
     void showAbout();
+    void showChemicals();
+    void showGenomeCheck();
 
     AppState m_state;
     MenuSet m_withoutDocument;
@@ -88,6 +100,9 @@ private:
     GeneRowsModel* m_genes = nullptr;
     GeneBrowser* m_geneList = nullptr;
     GeneBrowser* m_geneOrder = nullptr;
+    GeneBrowser* m_organTree = nullptr;
+    QPointer<QWidget> m_chemicals;
+    QPointer<QWidget> m_check;
     QLabel* m_statusLabel = nullptr;
     DocumentFileWatch* m_fileWatch = nullptr;
 };

@@ -28,6 +28,9 @@ public:
 
     // The browser has just been shown while a document is open.
     virtual void shownWithDocument() = 0;
+    // Selects the gene at a place of the chain and scrolls it into view; false when the browser
+    // does not list it.
+    virtual bool showGene(std::size_t chainIndex);
 
 Q_SIGNALS:
     // The text for the main window's status bar.

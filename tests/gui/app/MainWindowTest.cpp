@@ -151,9 +151,10 @@ private Q_SLOTS:
                  (QStringList{"&Undo", "&Redo"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&File"))),
                  (QStringList{"+&New", "&Open", "&Close", "&Reload", "-", "&Save", "Save &as", "-",
-                              "E&xit"}));
+                              "Check genome", "-", "E&xit"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&View"))),
-                 (QStringList{"List by gene type", "List by file order"}));
+                 (QStringList{"List by gene type", "List by file order", "List by organ", "-",
+                              "Chemicals"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Search"))),
                  (QStringList{"Search for the Highlander gene", "Search for the Sweet gene",
                               "Search for the Zeus gene", "-", "Search for the Bacchus gene", "-",
