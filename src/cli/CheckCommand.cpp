@@ -1,14 +1,15 @@
 #include "CliText.h"
 #include "Commands.h"
-#include "GenomeCheck.h"
+#include "GeneIndexJson.h"
 #include "GenomeIo.h"
 #include "JsonWriter.h"
+#include "check/FindingCodes.h"
+#include "check/GenomeCheck.h"
 
 namespace hw::cli {
 namespace {
 
-void WriteCheckJson(const Genome& genome, const std::vector<CheckFinding>& findings,
-                    std::ostream& out)
+void WriteCheckJson(const Genome& genome, const GenomeFindings& findings, std::ostream& out)
 {
     JsonWriter json(out);
     json.beginObject();
@@ -26,6 +27,9 @@ void WriteCheckJson(const Genome& genome, const std::vector<CheckFinding>& findi
             json.key("number");
             json.null();
         }
+        WriteOptionalIndex(json, "index", finding.gene);
+        json.key("code");
+        json.value(std::string(finding.code));
         json.key("message");
         json.value(finding.message);
         json.endObject();
@@ -45,7 +49,7 @@ int RunCheck(const QStringList& arguments, Io& io)
     if (!genome)
         return kExitError;
 
-    const auto findings = CheckGenome(*genome);
+    const GenomeFindings findings = CheckGenomeRules(*genome);
     if (line.isSet(QStringLiteral("json"))) {
         WriteCheckJson(*genome, findings, io.out);
         return findings.empty() ? kExitOk : kExitFindings;
@@ -55,29 +59,49 @@ int RunCheck(const QStringList& arguments, Io& io)
             io.out << *finding.gene + 1 << '\t'
                    << GeneSummary(genome->version(), genome->gene(*finding.gene)) << '\t';
         }
-        io.out << finding.message << '\n';
+        io.out << finding.code << '\t' << finding.message << '\n';
     }
     return findings.empty() ? kExitOk : kExitFindings;
+}
+
+// The help, with the codes as the genome check has them.
+std::string CheckDetails()
+{
+    std::string details =
+        "Reports, one line per finding, what the genome check finds: the number of the gene,\n"
+        "its header and description (left out for a finding about the genome as a whole), the\n"
+        "finding's code and its text, separated by tabs. Findings about the genome as a whole\n"
+        "come first, then each gene's in file order. Among them are the genes the editor asks\n"
+        "about before it edits them (\"Gene description not found!\", \"Genes of this kind\n"
+        "should not appear in V1!\", \"Expected 9 bytes gene data; found 8 bytes.\") and genes\n"
+        "that would not read back as they are written.\n"
+        "Codes:";
+    std::size_t column = 6;
+    for (const char* code : finding::kAllCodes) {
+        const std::size_t width = std::string_view(code).size() + 1;
+        if (column + width > 78) {
+            details += "\n ";
+            column = 1;
+        }
+        details += ' ';
+        details += code;
+        column += width;
+    }
+    details +=
+        "\nPrints nothing for a clean genome. Exit status 0 when clean, 1 when something was\n"
+        "reported.";
+    return details;
 }
 
 } // namespace
 
 const Command& CheckCommand()
 {
-    static const Command command{
-        {"check", "[--json] FILE", "Report the genes the editor would object to.",
-         "Reports, one line per finding (number, header, description and the finding,\n"
-         "separated by tabs):\n"
-         "  - genes whose kind the gene catalogue does not know (\"Gene description not\n"
-         "    found!\") or does not expect in the file's version (\"Genes of this kind should\n"
-         "    not appear in V1!\");\n"
-         "  - genes whose data length differs from the catalogue's (\"Expected 9 bytes gene\n"
-         "    data; found 8 bytes.\");\n"
-         "  - genes that would not read back as they are written: a marker other than\n"
-         "    \"gene\", or data holding \"gene\" or \"gend\".\n"
-         "Prints nothing for a clean genome. Exit status 0 when clean, 1 when something was\n"
-         "reported."},
-        RunCheck};
+    static const std::string details = CheckDetails();
+    static const Command command{{"check", "[--json] FILE",
+                                  "Report what the genome check finds in a genome.",
+                                  details.c_str()},
+                                 RunCheck};
     return command;
 }
 

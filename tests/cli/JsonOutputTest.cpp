@@ -20,6 +20,7 @@ const GeneSpec kLobe{0, 0, 1, Bytes(196, 0x01), 0, 0x01, 0x80};
 const GeneSpec kHalfLives{1, 3, 0, Bytes(256, 0x48), 0, 0x03, 0x80};
 const GeneSpec kPigment{2, 6, 1, {0, 0x80}, 0, 0x03, 0x80};
 const GeneSpec kUnknown{4, 9, 0, {1, 2}, 0, 0x03, 0x80};
+const GeneSpec kGenus{2, 1, 1, Bytes(9, 0), 0, 0x03, 0x80};
 
 // The document the command printed, after checking that it is exactly one JSON object.
 QJsonObject Parsed(const ToolRun& run)
@@ -141,7 +142,7 @@ TEST_F(JsonOutput, InfoCountsTheGenesPerTypeAndSubtype)
 TEST_F(JsonOutput, CheckListsTheFindingsWithTheirGenes)
 {
     const auto clean = RunTool({QStringLiteral("check"), QStringLiteral("--json"),
-                                file("clean.gen", GenomeBytes(kGenomeV2, {kPigment}))});
+                                file("clean.gen", GenomeBytes(kGenomeV2, {kGenus, kPigment}))});
     EXPECT_EQ(clean.code, 0);
     EXPECT_TRUE(Parsed(clean).value(QStringLiteral("clean")).toBool());
     EXPECT_TRUE(Parsed(clean).value(QStringLiteral("findings")).toArray().isEmpty());
@@ -153,10 +154,19 @@ TEST_F(JsonOutput, CheckListsTheFindingsWithTheirGenes)
     EXPECT_EQ(check.value(QStringLiteral("version")).toInt(), 2);
     EXPECT_FALSE(check.value(QStringLiteral("clean")).toBool());
     const QJsonArray findings = check.value(QStringLiteral("findings")).toArray();
-    ASSERT_FALSE(findings.isEmpty());
-    const QJsonObject finding = findings.at(0).toObject();
+    ASSERT_EQ(findings.size(), 2);
+    // About the genome as a whole: no gene.
+    const QJsonObject genome = findings.at(0).toObject();
+    EXPECT_TRUE(genome.value(QStringLiteral("number")).isNull());
+    EXPECT_TRUE(genome.value(QStringLiteral("index")).isNull());
+    EXPECT_EQ(genome.value(QStringLiteral("code")).toString(), QStringLiteral("genus-missing"));
+    EXPECT_EQ(genome.value(QStringLiteral("message")).toString(),
+              QStringLiteral("The genome has no genus gene."));
+    const QJsonObject finding = findings.at(1).toObject();
     EXPECT_EQ(finding.value(QStringLiteral("number")).toInt(), 2);
+    EXPECT_EQ(finding.value(QStringLiteral("index")).toInt(), 1);
     EXPECT_EQ(finding.value(QStringLiteral("type")).toString(), QStringLiteral("04"));
+    EXPECT_EQ(finding.value(QStringLiteral("code")).toString(), QStringLiteral("kind-unknown"));
     EXPECT_EQ(finding.value(QStringLiteral("message")).toString(),
               QStringLiteral("Gene description not found!"));
     expectDocumented(check);

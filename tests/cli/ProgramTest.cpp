@@ -20,7 +20,8 @@ TEST_F(Program, ShowsItsVersion)
 
 TEST_F(Program, ExitsZeroOneOrTwo)
 {
-    const QString clean = file("clean.gen", GenomeBytes(kGenomeV2, {{2, 6, 1, {0, 0x80}}}));
+    const QString clean =
+        file("clean.gen", GenomeBytes(kGenomeV2, {{2, 1, 1, Bytes(9, 0)}, {2, 6, 1, {0, 0x80}}}));
     const QString odd = file("odd.gen", GenomeBytes(kGenomeV2, {{2, 6, 1, {0}}}));
 
     const auto ok = RunProgram({QStringLiteral("check"), clean});

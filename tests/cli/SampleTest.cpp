@@ -1,8 +1,9 @@
 #include "CliTestSupport.h"
-#include "GenomeCheck.h"
 #include "SampleGenome.h"
 #include "catalogue/GeneCatalogue.h"
 #include "catalogue/NameTable.h"
+#include "check/FindingCodes.h"
+#include "check/GenomeCheck.h"
 #include "genome/GenomeFormat.h"
 #include "lobes/StateRule.h"
 
@@ -34,7 +35,12 @@ TEST(SampleGenome, HoldsOneGeneOfEveryKindTheVersionKnowsWithItsLength)
             }
         }
         EXPECT_EQ(index, genome->geneCount());
-        EXPECT_TRUE(CheckGenome(*genome).empty());
+        // Nothing the editor would ask about before editing a gene, and every gene reads back.
+        for (const GenomeFinding& finding : CheckGenomeRules(*genome)) {
+            for (const char* code : {finding::kKindUnknown, finding::kKindNotInVersion,
+                                     finding::kDataLength, finding::kReadBack})
+                EXPECT_NE(finding.code, code) << finding.message;
+        }
     }
     EXPECT_FALSE(MakeSampleGenome(3));
 }

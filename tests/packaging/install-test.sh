@@ -108,7 +108,15 @@ editor_version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$prefix/
 [ "${cli_version#helixwright-cli }" = "${editor_version#helixwright }" ] \
     || fail "versions differ: '$cli_version', '$editor_version'"
 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$prefix/bin/helixwright" --help | grep -q '^Usage: '
-"$prefix/bin/helixwright-cli" check "$prefix/share/helixwright/examples/sample-v2.gen"
+# The example reads; it holds one gene of every kind in catalogue order, so the genome check
+# has findings about its order (exit status 1), but none about a gene's kind or length.
+status=0
+findings=$("$prefix/bin/helixwright-cli" check "$prefix/share/helixwright/examples/sample-v2.gen") \
+    || status=$?
+[ "$status" -le 1 ] || fail "check could not read the installed example"
+if grep -qE $'\t(kind-unknown|kind-not-in-version|data-length|read-back)\t' <<< "$findings"; then
+    fail "the installed example has genes that do not fit their kind: $findings"
+fi
 
 # The Debian package holds the same files and carries the same version.
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/package" > "$work/cpack.log") \

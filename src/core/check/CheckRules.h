@@ -6,7 +6,8 @@
 // The families of rules the genome check runs, each appending its findings in chain order.
 namespace hw::check {
 
-// data-length, life-stage: what the catalogue and the header say about a gene.
+// kind-unknown, kind-not-in-version, data-length, life-stage: what the catalogue and the
+// header say about a gene.
 void CheckKinds(const Genome& genome, GenomeFindings& findings);
 // read-back: genes that would not read back as written, and an unreadable empty V1 file.
 void CheckReadBack(const Genome& genome, GenomeFindings& findings);

@@ -4,6 +4,8 @@
 // never changes once published; the message beside it may.
 namespace hw::finding {
 
+inline constexpr const char* kKindUnknown = "kind-unknown";
+inline constexpr const char* kKindNotInVersion = "kind-not-in-version";
 inline constexpr const char* kDataLength = "data-length";
 inline constexpr const char* kReadBack = "read-back";
 inline constexpr const char* kLifeStage = "life-stage";
@@ -18,5 +20,27 @@ inline constexpr const char* kGenusNotFirst = "genus-not-first";
 inline constexpr const char* kBeforeFirstOrgan = "before-first-organ";
 inline constexpr const char* kOrganEmpty = "organ-empty";
 inline constexpr const char* kDuplicate = "duplicate";
+
+// Every code, in the order the check's help lists them. A new rule adds its code here.
+// clang-format off
+inline constexpr const char* kAllCodes[] = {
+    kKindUnknown,
+    kKindNotInVersion,
+    kDataLength,
+    kReadBack,
+    kLifeStage,
+    kLobeOutsideGrid,
+    kDendriteMinAboveMax,
+    kStateRuleToken,
+    kChemicalUnnamed,
+    kValueUnknown,
+    kIdentityRepeated,
+    kGenusMissing,
+    kGenusNotFirst,
+    kBeforeFirstOrgan,
+    kOrganEmpty,
+    kDuplicate,
+};
+// clang-format on
 
 } // namespace hw::finding

@@ -1,4 +1,4 @@
-#include "catalogue/GeneCatalogue.h"
+#include "catalogue/GeneFit.h"
 #include "catalogue/NameKnown.h"
 #include "catalogue/NameTable.h"
 #include "check/CheckRules.h"
@@ -12,14 +12,16 @@ void CheckKinds(const Genome& genome, GenomeFindings& findings)
     const GenomeVersion version = genome.version();
     for (std::size_t index = 0; index < genome.geneCount(); ++index) {
         const GeneRecord& gene = genome.gene(index);
-        const GeneTypeEntry* type = FindGeneType(gene.type());
-        const GeneSubtypeEntry* subtype = type ? FindGeneSubtype(*type, gene.subtype()) : nullptr;
-        // A kind the catalogue does not know, or not in this version, has no length to compare.
-        if (subtype != nullptr && subtype->presentIn(version) &&
-            gene.dataLength() != subtype->dataLength(version)) {
-            findings.push_back(
-                {index, finding::kDataLength,
-                 msg::DataLengthFinding(subtype->dataLength(version), gene.dataLength())});
+        // The editor's own words when it is asked to edit such a gene. A kind the catalogue does
+        // not know, or not in this version, has no length to compare.
+        const GeneFit fit = CheckGeneFit(version, gene);
+        if (!fit.known()) {
+            findings.push_back({index, finding::kKindUnknown, DescriptionNotFoundText()});
+        } else if (!fit.presentInVersion) {
+            findings.push_back({index, finding::kKindNotInVersion, NotInVersionText(version)});
+        } else if (!fit.lengthFits()) {
+            findings.push_back({index, finding::kDataLength,
+                                msg::DataLengthFinding(fit.expectedLength, fit.foundLength)});
         }
         if (!IsNameKnown(&LifeStageNames, version, gene.activeSince())) {
             findings.push_back(

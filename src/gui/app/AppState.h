@@ -11,7 +11,7 @@
 namespace hw::gui {
 
 // The View menu's choice; the values are the commands' ids.
-enum class ViewChoice { None = 0, GeneList = 1031, GeneOrder = 40036 };
+enum class ViewChoice { None = 0, GeneList = 1031, GeneOrder = 40036, OrganTree = 40060 };
 
 struct AppState {
     ViewChoice viewChoice = ViewChoice::None;

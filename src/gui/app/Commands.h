@@ -29,6 +29,10 @@ enum : int {
     BrainMap = 40070,
     BiochemistryGraph = 40071,
     MakeEgg = 40080,
+    // The organ view, the Chemicals window and the genome check.
+    ListByOrgan = 40090,
+    Chemicals = 40091,
+    CheckGenome = 40092,
 };
 
 } // namespace hw::gui::command

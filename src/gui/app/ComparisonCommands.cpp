@@ -79,19 +79,4 @@ void MainWindow::compareWithParents()
     OpenComparison(*this, *m_state.document, std::move(compared));
 }
 
-void MainWindow::showGene(std::size_t index, bool raiseWindow)
-{
-    if (!m_state.documentOpen() || index >= m_state.document->genome().geneCount())
-        return;
-    GeneBrowser* browser = shownBrowser();
-    if (browser == nullptr || !browser->showGeneAt(index)) {
-        chooseView(ViewChoice::GeneOrder);
-        geneOrderBrowser()->showGeneAt(index);
-    }
-    if (raiseWindow) {
-        raise();
-        activateWindow();
-    }
-}
-
 } // namespace hw::gui

@@ -88,6 +88,8 @@ MenuSet BuildMenuWithDocument(QWidget* owner)
     AddItem(set, file, QStringLiteral("Compare with\u2026"), command::CompareWith);
     AddItem(set, file, QStringLiteral("Compare with parents\u2026"), command::CompareWithParents);
     file->addSeparator();
+    AddItem(set, file, QStringLiteral("Check genome"), command::CheckGenome);
+    file->addSeparator();
     AddItem(set, file, QStringLiteral("E&xit"), command::Exit);
 
     // Undo and redo name the step they take back or make again; the main window keeps their
@@ -101,7 +103,9 @@ MenuSet BuildMenuWithDocument(QWidget* owner)
     QMenu* view = AddMenu(set, owner, QStringLiteral("&View"));
     AddItem(set, view, QStringLiteral("List by gene type"), command::ListByGeneType);
     AddItem(set, view, QStringLiteral("List by file order"), command::ListByFileOrder);
+    AddItem(set, view, QStringLiteral("List by organ"), command::ListByOrgan);
     view->addSeparator();
+    AddItem(set, view, QStringLiteral("Chemicals"), command::Chemicals);
     AddItem(set, view, QString::fromLatin1(kBrainMapItem), command::BrainMap);
     AddItem(set, view, QString::fromLatin1(kBiochemistryItem), command::BiochemistryGraph);
 

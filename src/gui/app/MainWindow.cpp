@@ -7,6 +7,7 @@
 #include "browsers/GeneListDialog.h"
 #include "browsers/GeneOrderDialog.h"
 #include "browsers/GeneRowsModel.h"
+#include "browsers/OrganTreeBrowser.h"
 #include "files/FileMessages.h"
 #include "platform/ModalRunner.h"
 #include "platform/UserDialogs.h"
@@ -88,10 +89,14 @@ MainWindow::~MainWindow()
 
 GeneBrowser* MainWindow::browserFor(ViewChoice view)
 {
-    GeneBrowser*& made = view == ViewChoice::GeneList ? m_geneList : m_geneOrder;
+    GeneBrowser*& made = view == ViewChoice::GeneList    ? m_geneList
+                         : view == ViewChoice::OrganTree ? m_organTree
+                                                         : m_geneOrder;
     if (made == nullptr) {
         if (view == ViewChoice::GeneList)
             made = new GeneListDialog(m_state, *m_genes, m_central);
+        else if (view == ViewChoice::OrganTree)
+            made = new OrganTreeBrowser(m_state, *m_genes, m_central);
         else
             made = new GeneOrderDialog(m_state, *m_genes, m_central);
         made->hide();
@@ -105,7 +110,7 @@ GeneBrowser* MainWindow::browserFor(ViewChoice view)
 
 GeneBrowser* MainWindow::shownBrowser() const
 {
-    for (GeneBrowser* browser : {m_geneList, m_geneOrder}) {
+    for (GeneBrowser* browser : {m_geneList, m_geneOrder, m_organTree}) {
         if (browser != nullptr && !browser->isHidden())
             return browser;
     }
@@ -189,6 +194,14 @@ void MainWindow::runCommandOf(int commandId)
         return;
     case MakeEgg:
         return makeEgg();
+    case ListByOrgan:
+        if (m_state.documentOpen() && m_state.document->version() == kGenomeV2)
+            chooseView(ViewChoice::OrganTree);
+        return;
+    case Chemicals:
+        return showChemicals();
+    case CheckGenome:
+        return showGenomeCheck();
     default:
         break;
     }
@@ -220,8 +233,13 @@ void MainWindow::updateTitle()
 
 void MainWindow::updateBrowsers()
 {
+    // Organs exist in V2 genomes only: a V1 genome that comes while they are shown is listed by
+    // file order.
+    if (m_state.viewChoice == ViewChoice::OrganTree && m_state.documentOpen() &&
+        m_state.document->version() != kGenomeV2)
+        m_state.viewChoice = ViewChoice::GeneOrder;
     GeneBrowser* wanted = m_state.documentOpen() ? browserFor(m_state.viewChoice) : nullptr;
-    for (GeneBrowser* browser : {m_geneList, m_geneOrder}) {
+    for (GeneBrowser* browser : {m_geneList, m_geneOrder, m_organTree}) {
         if (browser != nullptr && browser != wanted)
             browser->hide();
     }
@@ -243,6 +261,7 @@ void MainWindow::updateMenus()
         menuAction(command::SearchFirst + static_cast<int>(NamedGene::Highlander))
             ->setEnabled(hasGenes);
         menuAction(command::SearchFirst + static_cast<int>(NamedGene::Sweet))->setEnabled(hasGenes);
+        menuAction(command::ListByOrgan)->setEnabled(m_state.document->version() == kGenomeV2);
     }
     if (m_state.documentOpen()) {
         QUndoStack& history = m_state.document->history();

@@ -32,6 +32,7 @@ public:
     // document shows neither, so the editor starts without making them.
     GeneBrowser* geneListBrowser() { return browserFor(ViewChoice::GeneList); }
     GeneBrowser* geneOrderBrowser() { return browserFor(ViewChoice::GeneOrder); }
+    GeneBrowser* organBrowser() { return browserFor(ViewChoice::OrganTree); }
     // The browser now shown, or nullptr while no document is open.
     GeneBrowser* shownBrowser() const;
     // The item of the attached menu with the given command id, or nullptr.
@@ -59,15 +60,19 @@ public:
 
     void refresh();
 
-    // Selects the gene at this place of the open genome in the browser shown, and scrolls it into
-    // view; the genes in file order are shown when the gene list's filter hides it. The main
-    // window comes to the front unless the caller (a picture clicked) keeps the user where he is.
-    void showGene(std::size_t index, bool raiseWindow = true);
     // The brain map or biochemistry graph window of the open document, shown and raised (made
     // the first time); nullptr while no document is open.
     PictureWindow* showPicture(PictureKind kind);
     // The picture window of that kind now open, or nullptr.
     PictureWindow* pictureWindow(PictureKind kind) const;
+    // --- Windows beside the browsers (DocumentWindows.cpp) ---------------------------------------
+    // Shows the gene at a place of the chain in the browser shown, or in the genes in file
+    // order when that browser does not list it, and brings the window to the front unless the
+    // caller (a picture clicked) keeps the user where he is.
+    void showGene(std::size_t chainIndex, bool raiseWindow = true);
+    // The Chemicals and "Check genome" windows while they are open, else nullptr.
+    QWidget* chemicalsWindow() const { return m_chemicals; }
+    QWidget* checkWindow() const { return m_check; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -98,6 +103,8 @@ private:
     void compareWithParents();
     // "Make egg…": an egg of the open genome and, if the user chooses one, a father's.
     void makeEgg();
+    void showChemicals();
+    void showGenomeCheck();
 
     AppState m_state;
     MenuSet m_withoutDocument;
@@ -108,6 +115,9 @@ private:
     GeneRowsModel* m_genes = nullptr;
     GeneBrowser* m_geneList = nullptr;
     GeneBrowser* m_geneOrder = nullptr;
+    GeneBrowser* m_organTree = nullptr;
+    QPointer<QWidget> m_chemicals;
+    QPointer<QWidget> m_check;
     QLabel* m_statusLabel = nullptr;
     DocumentFileWatch* m_fileWatch = nullptr;
     QPointer<PictureWindow> m_brainMap;

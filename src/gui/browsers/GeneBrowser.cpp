@@ -77,6 +77,15 @@ const GeneRecord* GeneBrowser::selectedRowGene(int* row) const
     return m_view->gene(selected);
 }
 
+bool GeneBrowser::showGene(std::size_t chainIndex)
+{
+    const int row = rowOf(chainIndex);
+    if (row < 0)
+        return false;
+    m_view->selectRow(row, true);
+    return true;
+}
+
 void GeneBrowser::showFirstRow()
 {
     {
@@ -137,15 +146,6 @@ void GeneBrowser::watchDocument()
         if (!isHidden())
             historyRestored(focus);
     });
-}
-
-bool GeneBrowser::showGeneAt(std::size_t chainIndex)
-{
-    const int row = rowOf(chainIndex);
-    if (row < 0)
-        return false;
-    m_view->selectRow(row, true);
-    return true;
 }
 
 void GeneBrowser::historyRestored(qsizetype focus)

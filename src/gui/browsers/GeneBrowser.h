@@ -29,8 +29,8 @@ public:
     // The browser has just been shown while a document is open.
     virtual void shownWithDocument() = 0;
     // Selects the gene at a place of the chain and scrolls it into view (another window, such as
-    // the brain map, chose the gene); false when the list does not show it.
-    bool showGeneAt(std::size_t chainIndex);
+    // the brain map, chose the gene); false when the browser does not list it.
+    virtual bool showGene(std::size_t chainIndex);
 
 Q_SIGNALS:
     // The text for the main window's status bar.

@@ -108,5 +108,32 @@ inline constexpr const char* kAroundChemical = "Around:";
 inline constexpr const char* kPictureFileExistsQuestion = "The picture file exists, overwrite ?";
 inline constexpr const char* kPictureFileDialogTitle = "Export picture";
 inline constexpr const char* kPictureFileFilter = "SVG picture (*.svg);;PNG picture (*.png)";
+// The organ view, the Chemicals window and the genome check window.
+inline constexpr const char* kBeforeFirstOrganHeading = "before the first organ";
+inline constexpr const char* kOrganColumnTitles[] = {"gene nr", "gene", "id", "organ data"};
+inline constexpr const char* kEditGeneButton = "Edit gene";
+inline constexpr const char* kDeleteGeneButton = "Delete gene";
+inline constexpr const char* kSelectGeneButton = "Select";
+inline constexpr const char* kDeselectGeneButton = "Deselect";
+inline constexpr const char* kMoveGeneUp = "Move gene up";
+inline constexpr const char* kMoveGeneDown = "Move gene down";
+// The status bar after a move in the organ view that changed where genes act: the gene moved
+// (its number, then the organs before and after) or how many others it took along.
+inline constexpr const char* kMovedToOrgan = "Gene %1 moved from %2 to %3.";
+inline constexpr const char* kMoveTookGenes = "The move took %n gene(s) to another organ.";
+// An organ as the status bar names it: "body organ id 5 (gene 30)"; a gene before every organ.
+inline constexpr const char* kOrganOfGene = "organ id %1 (gene %2)";
+inline constexpr const char* kNoOrgan = "no organ";
+inline constexpr const char* kOrganCount = "%1 organs";
+inline constexpr const char* kChemicalsTitle = "Chemicals";
+inline constexpr const char* kChemicalColumnTitles[] = {"chemical",  "half-life", "initial",
+                                                        "emitters",  "receptors", "reactions",
+                                                        "instincts", "stimuli"};
+inline constexpr const char* kNoChemicals = "No gene refers to a chemical.";
+inline constexpr const char* kCheckGenomeTitle = "Check genome";
+inline constexpr const char* kCheckColumnTitles[] = {"gene", "code", "text"};
+inline constexpr const char* kGenomeWideFinding = "genome";
+inline constexpr const char* kCheckClean = "The check finds nothing.";
+inline constexpr const char* kCheckCount = "%n finding(s).";
 
 } // namespace hw::gui

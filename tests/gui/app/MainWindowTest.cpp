@@ -153,10 +153,11 @@ private Q_SLOTS:
             ItemTexts(TopMenu(window, QStringLiteral("&File"))),
             (QStringList{"+&New", "&Open", "Open &folder\u2026", "&Close", "&Reload", "-", "&Save",
                          "Save &as", "Make egg\u2026", "-", QString::fromUtf8("Compare with\u2026"),
-                         QString::fromUtf8("Compare with parents\u2026"), "-", "E&xit"}));
+                         QString::fromUtf8("Compare with parents\u2026"), "-", "Check genome", "-",
+                         "E&xit"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&View"))),
-                 (QStringList{"List by gene type", "List by file order", "-", "&Brain map",
-                              "Bio&chemistry graph"}));
+                 (QStringList{"List by gene type", "List by file order", "List by organ", "-",
+                              "Chemicals", "&Brain map", "Bio&chemistry graph"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Search"))),
                  (QStringList{"Search for the Highlander gene", "Search for the Sweet gene",
                               "Search for the Zeus gene", "-", "Search for the Bacchus gene", "-",

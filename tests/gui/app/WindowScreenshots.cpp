@@ -16,6 +16,7 @@
 #include "browsers/GeneBrowser.h"
 #include "browsers/GeneRowsModel.h"
 #include "browsers/GeneView.h"
+#include "browsers/OrganTreeBrowser.h"
 #include "catalogue/GeneEditorKind.h"
 #include "comparison/ComparisonModel.h"
 #include "comparison/ComparisonWindow.h"
@@ -265,6 +266,20 @@ int main(int argc, char* argv[])
     MarkRows(document, *orderView);
     orderView->selectRow(4, true);
     saved = Save(window, folder, "gene-order.png") && saved;
+
+    // The organ view, the Chemicals window and the genome check of the same genome (V2 only).
+    if (document.version() == kGenomeV2) {
+        window.runCommand(command::ListByOrgan);
+        if (auto* organs = qobject_cast<OrganTreeBrowser*>(window.shownBrowser()))
+            organs->showGene(2);
+        saved = Save(window, folder, "organ-tree.png") && saved;
+        window.runCommand(command::Chemicals);
+        if (QWidget* chemicals = window.chemicalsWindow())
+            saved = Save(*chemicals, folder, "chemicals.png") && saved;
+        window.runCommand(command::CheckGenome);
+        if (QWidget* check = window.checkWindow())
+            saved = Save(*check, folder, "check-genome.png") && saved;
+    }
 
     AboutDialog about(&window);
     about.show();
