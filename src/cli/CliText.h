@@ -40,7 +40,7 @@ inline constexpr const char* kNeedsGuiApplication =
 
 // Creature exports and eggs.
 inline constexpr const char* kSexNotKnown = "--sex %1 is not random, male or female.";
-inline constexpr const char* kPictureNotKnown = "--picture %1 is not a number from 0 to 16.";
+inline constexpr const char* kEggPictureNotKnown = "--picture %1 is not a number from 0 to 16.";
 inline constexpr const char* kMonikerNeeded =
     "%1 is not named by a moniker (four characters): give --%2-moniker XXXX.";
 inline constexpr const char* kFatherMonikerWithoutFather =

@@ -91,7 +91,7 @@ int RunEgg(const QStringList& arguments, Io& io)
         const auto picture = ParsePicture(ValueOf(line, pictureOption));
         if (!picture) {
             return line.usageError(
-                QString::fromLatin1(kPictureNotKnown).arg(ValueOf(line, pictureOption)), io);
+                QString::fromLatin1(kEggPictureNotKnown).arg(ValueOf(line, pictureOption)), io);
         }
         egg.picture = *picture;
     }

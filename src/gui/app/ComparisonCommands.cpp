@@ -13,15 +13,11 @@
 namespace hw::gui {
 namespace {
 
-// Asks for a genome file and reads it; nothing when the user cancels or the file cannot be read
-// or is of another version than the open genome (the user is told why).
-std::optional<ComparedGenome> ChooseComparedGenome(QWidget* owner, FileKind kind,
-                                                   GenomeVersion version,
-                                                   const char* versionMessage)
+// Reads a genome to compare with; nothing when the file cannot be read or is of another
+// version than the open genome (the user is told why).
+std::optional<ComparedGenome> LoadComparedGenome(QWidget* owner, QString fileName,
+                                                 GenomeVersion version, const char* versionMessage)
 {
-    QString fileName = Dialogs().chooseFileToOpen(owner, kind);
-    if (fileName.isEmpty())
-        return std::nullopt;
     auto loaded = LoadGenomeFile(fileName);
     if (!loaded) {
         ShowError(owner, QString::fromStdString(loaded.error()));
@@ -32,6 +28,17 @@ std::optional<ComparedGenome> ChooseComparedGenome(QWidget* owner, FileKind kind
         return std::nullopt;
     }
     return ComparedGenome{std::move(loaded).value(), std::move(fileName)};
+}
+
+// Asks for a genome file and reads it; nothing when the user cancels.
+std::optional<ComparedGenome> ChooseComparedGenome(QWidget* owner, FileKind kind,
+                                                   GenomeVersion version,
+                                                   const char* versionMessage)
+{
+    QString fileName = Dialogs().chooseFileToOpen(owner, kind);
+    if (fileName.isEmpty())
+        return std::nullopt;
+    return LoadComparedGenome(owner, std::move(fileName), version, versionMessage);
 }
 
 // Opens the comparison window beside the main window.
@@ -76,6 +83,26 @@ void MainWindow::compareWithParents()
     std::vector<ComparedGenome> compared;
     compared.push_back(std::move(*mother));
     compared.push_back(std::move(*father));
+    OpenComparison(*this, *m_state.document, std::move(compared));
+}
+
+void MainWindow::compareWithParentFiles(const QString& child, const QString& mother,
+                                        const QString& father)
+{
+    openFile(child);
+    // The user may have kept the genome that was open, or the child may not have loaded.
+    if (!m_state.documentOpen() || m_state.document->fileName() != child)
+        return;
+    const GenomeVersion version = m_state.document->version();
+    auto mothers = LoadComparedGenome(this, mother, version, msg::kParentVersionsDiffer);
+    if (!mothers)
+        return;
+    auto fathers = LoadComparedGenome(this, father, version, msg::kParentVersionsDiffer);
+    if (!fathers)
+        return;
+    std::vector<ComparedGenome> compared;
+    compared.push_back(std::move(*mothers));
+    compared.push_back(std::move(*fathers));
     OpenComparison(*this, *m_state.document, std::move(compared));
 }
 

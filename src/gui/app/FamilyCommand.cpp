@@ -10,14 +10,15 @@ void MainWindow::openFolder()
     if (folder.isEmpty())
         return;
     // A window of its own that goes when it is closed; it belongs to the main window so that it
-    // goes with it too. Its compareWithParentsRequested stays unconnected until the editor has a
-    // comparison window, which keeps "Compare with parents" disabled.
+    // goes with it too.
     auto* family = new FamilyWindow(this);
     family->setAttribute(Qt::WA_DeleteOnClose);
     connect(family, &FamilyWindow::openGenomeRequested, this, [this](const QString& fileName) {
         openFile(fileName);
         activateWindow();
     });
+    connect(family, &FamilyWindow::compareWithParentsRequested, this,
+            &MainWindow::compareWithParentFiles);
     family->show();
     family->readFolder(folder);
 }

@@ -101,6 +101,9 @@ private:
     // "Compare with…" and "Compare with parents…" (ComparisonCommands.cpp).
     void compareWithGenome();
     void compareWithParents();
+    // A creature of the Family window with its parents: the child opens in the editor and is
+    // compared with the two genome files.
+    void compareWithParentFiles(const QString& child, const QString& mother, const QString& father);
     // "Make egg…": an egg of the open genome and, if the user chooses one, a father's.
     void makeEgg();
     void showChemicals();

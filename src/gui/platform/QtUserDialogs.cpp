@@ -72,77 +72,78 @@ FileDialogSettings SettingsFor(FileKind kind)
     if (kind == FileKind::Picture) {
         return {QString::fromLatin1(kPictureFileDialogTitle),
                 QString::fromLatin1(kPictureFileFilter), QStringLiteral("svg")};
-        if (kind == FileKind::Egg) {
-            return {QString::fromLatin1(kEggFileDialogTitle), QString::fromLatin1(kEggFileFilter),
-                    QStringLiteral("egg")};
-        }
-        if (kind == FileKind::GeneExport) {
-            return {QString::fromLatin1(kExportFileDialogTitle),
-                    QString::fromLatin1(kExportFileFilter), QStringLiteral("gex")};
-        }
-        const char* title = kind == FileKind::MotherGenome   ? kMotherFileDialogTitle
-                            : kind == FileKind::FatherGenome ? kFatherFileDialogTitle
-                                                             : kGenomeFileDialogTitle;
-        return {QString::fromLatin1(title), QString::fromLatin1(kGenomeFileFilter),
-                QStringLiteral("gen")};
     }
+    if (kind == FileKind::Egg) {
+        return {QString::fromLatin1(kEggFileDialogTitle), QString::fromLatin1(kEggFileFilter),
+                QStringLiteral("egg")};
+    }
+    if (kind == FileKind::GeneExport) {
+        return {QString::fromLatin1(kExportFileDialogTitle), QString::fromLatin1(kExportFileFilter),
+                QStringLiteral("gex")};
+    }
+    const char* title = kind == FileKind::MotherGenome   ? kMotherFileDialogTitle
+                        : kind == FileKind::FatherGenome ? kFatherFileDialogTitle
+                                                         : kGenomeFileDialogTitle;
+    return {QString::fromLatin1(title), QString::fromLatin1(kGenomeFileFilter),
+            QStringLiteral("gen")};
+}
 
-    void QtUserDialogs::message(QWidget * owner, const QString& caption, const QString& text,
-                                MessageIcon icon)
-    {
-        QMessageBox box(ToQt(icon), caption, text, QMessageBox::Ok, owner);
-        box.exec();
-    }
+void QtUserDialogs::message(QWidget* owner, const QString& caption, const QString& text,
+                            MessageIcon icon)
+{
+    QMessageBox box(ToQt(icon), caption, text, QMessageBox::Ok, owner);
+    box.exec();
+}
 
-    Answer QtUserDialogs::ask(QWidget * owner, const QString& caption, const QString& text,
-                              QuestionButtons buttons, MessageIcon icon, Answer defaultAnswer)
-    {
-        const bool withCancel = buttons == QuestionButtons::YesNoCancel;
-        QMessageBox box(ToQt(icon), caption, text,
-                        withCancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
-                                   : QMessageBox::Yes | QMessageBox::No,
-                        owner);
-        box.setDefaultButton(defaultAnswer == Answer::No       ? QMessageBox::No
-                             : defaultAnswer == Answer::Cancel ? QMessageBox::Cancel
-                                                               : QMessageBox::Yes);
-        if (owner != nullptr)
-            owner->activateWindow();
-        switch (box.exec()) {
-        case QMessageBox::Yes:
-            return Answer::Yes;
-        case QMessageBox::No:
-            return Answer::No;
-        default:
-            return withCancel ? Answer::Cancel : Answer::No;
-        }
+Answer QtUserDialogs::ask(QWidget* owner, const QString& caption, const QString& text,
+                          QuestionButtons buttons, MessageIcon icon, Answer defaultAnswer)
+{
+    const bool withCancel = buttons == QuestionButtons::YesNoCancel;
+    QMessageBox box(ToQt(icon), caption, text,
+                    withCancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
+                               : QMessageBox::Yes | QMessageBox::No,
+                    owner);
+    box.setDefaultButton(defaultAnswer == Answer::No       ? QMessageBox::No
+                         : defaultAnswer == Answer::Cancel ? QMessageBox::Cancel
+                                                           : QMessageBox::Yes);
+    if (owner != nullptr)
+        owner->activateWindow();
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return withCancel ? Answer::Cancel : Answer::No;
     }
+}
 
-    QString QtUserDialogs::chooseFileToOpen(QWidget * owner, FileKind kind)
-    {
-        return RunFileDialog(owner, kind, QFileDialog::AcceptOpen);
-    }
+QString QtUserDialogs::chooseFileToOpen(QWidget* owner, FileKind kind)
+{
+    return RunFileDialog(owner, kind, QFileDialog::AcceptOpen);
+}
 
-    QString QtUserDialogs::chooseFileToSave(QWidget * owner, FileKind kind)
-    {
-        return RunFileDialog(owner, kind, QFileDialog::AcceptSave);
-    }
+QString QtUserDialogs::chooseFileToSave(QWidget* owner, FileKind kind)
+{
+    return RunFileDialog(owner, kind, QFileDialog::AcceptSave);
+}
 
-    int QtUserDialogs::chooseItem(QWidget * owner, const QString& caption, const QString& text,
-                                  const QStringList& items)
-    {
-        QInputDialog dialog(owner);
-        dialog.setWindowTitle(caption);
-        dialog.setLabelText(text);
-        dialog.setComboBoxItems(items);
-        dialog.setComboBoxEditable(false);
-        if (dialog.exec() != QDialog::Accepted)
-            return -1;
-        return static_cast<int>(items.indexOf(dialog.textValue()));
-    }
+int QtUserDialogs::chooseItem(QWidget* owner, const QString& caption, const QString& text,
+                              const QStringList& items)
+{
+    QInputDialog dialog(owner);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(text);
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    if (dialog.exec() != QDialog::Accepted)
+        return -1;
+    return static_cast<int>(items.indexOf(dialog.textValue()));
+}
 
-    void QtUserDialogs::beep()
-    {
-        QApplication::beep();
-    }
+void QtUserDialogs::beep()
+{
+    QApplication::beep();
+}
 
 } // namespace hw::gui

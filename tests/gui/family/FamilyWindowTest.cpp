@@ -5,6 +5,8 @@
 #include "TestGenomes.h"
 #include "app/Commands.h"
 #include "app/MainWindow.h"
+#include "comparison/ComparisonModel.h"
+#include "comparison/ComparisonWindow.h"
 #include "family/FamilyModel.h"
 
 #include <QApplication>
@@ -19,6 +21,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <map>
 
 using namespace hw;
 using namespace hw::gui;
@@ -307,6 +311,41 @@ private Q_SLOTS:
         dialogs.chooseFile(QString());
         hw::gui::test::TriggerMenu(main, command::OpenFolder);
         QCOMPARE(main.findChildren<FamilyWindow*>().size(), qsizetype{1});
+        QVERIFY(dialogs.allUsed());
+    }
+
+    // "Compare with parents" in the Family window of the editor opens the creature and compares
+    // it with the two genomes of its parents in the folder.
+    void compareWithParentsOpensTheComparison()
+    {
+        QTemporaryDir dir;
+        MakeFamily(QDir(dir.path()));
+        ScriptedUserDialogs dialogs;
+        MainWindow main;
+        main.show();
+        dialogs.chooseFile(dir.path());
+        hw::gui::test::TriggerMenu(main, command::OpenFolder);
+        auto* family = main.findChild<FamilyWindow*>(QStringLiteral("familyWindow"));
+        QVERIFY(family != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(!family->isReading(), 20000);
+        SelectRow(*family, RowOf(*family, QStringLiteral("KIDS")));
+        auto* compare = family->findChild<QPushButton*>(QStringLiteral("compareWithParents"));
+        QVERIFY(compare->isEnabled());
+        QTest::mouseClick(compare, Qt::LeftButton);
+
+        QVERIFY(main.state().documentOpen());
+        QCOMPARE(main.state().document->fileName(),
+                 QDir(dir.path()).filePath(QStringLiteral("KIDS.gen")));
+        const auto windows = main.findChildren<ComparisonWindow*>();
+        QCOMPARE(windows.size(), qsizetype{1});
+        std::map<std::size_t, RowOrigin> origins;
+        for (const ComparisonRow& row : windows.front()->model().rows()) {
+            if (row.here)
+                origins[*row.here] = row.origin;
+        }
+        QCOMPARE(origins[1], RowOrigin::Mother);
+        QCOMPARE(origins[2], RowOrigin::Father);
+        QCOMPARE(origins[3], RowOrigin::Mutated);
         QVERIFY(dialogs.allUsed());
     }
 };

@@ -187,41 +187,42 @@ private Q_SLOTS:
         QCOMPARE(mode, QFileDialog::Directory);
         QCOMPARE(script.titles(),
                  QStringList{QStringLiteral("Select a folder of Vivacules genome files")});
-        // Opening a genome offers the files whose genome the editor reads: genome files, creature
-        // exports and eggs. A genome is saved only as a genome file; an egg is saved as an egg.
-        void fileDialogsOfferTheirFileTypes()
-        {
-            QMap<QString, QStringList> filters;
-            auto record = [&filters](const QString& which) {
-                return [&filters, which](QWidget& window) {
-                    auto* dialog = qobject_cast<QFileDialog*>(&window);
-                    if (dialog == nullptr)
-                        return false;
-                    filters[which] = dialog->nameFilters();
-                    QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
-                    return true;
-                };
-            };
-            ModalScript script({record(QStringLiteral("open")), record(QStringLiteral("save")),
-                                record(QStringLiteral("egg"))});
-            QtUserDialogs dialogs;
-            QCOMPARE(dialogs.chooseFileToOpen(nullptr, FileKind::Genome), QString());
-            QCOMPARE(dialogs.chooseFileToSave(nullptr, FileKind::Genome), QString());
-            QCOMPARE(dialogs.chooseFileToSave(nullptr, FileKind::Egg), QString());
-            QVERIFY(script.done());
-            QCOMPARE(filters.value(QStringLiteral("open")),
-                     (QStringList{QStringLiteral("Vivacules genome file (*.gen)"),
-                                  QStringLiteral("Creature exports (*.exp)"),
-                                  QStringLiteral("Eggs (*.egg)")}));
-            QCOMPARE(filters.value(QStringLiteral("save")),
-                     QStringList{QStringLiteral("Vivacules genome file (*.gen)")});
-            QCOMPARE(filters.value(QStringLiteral("egg")),
-                     QStringList{QStringLiteral("Eggs (*.egg)")});
-            QCOMPARE(script.titles(), (QStringList{QStringLiteral("Select Vivacules genome file"),
-                                                   QStringLiteral("Select Vivacules genome file"),
-                                                   QStringLiteral("Select Vivacules egg file")}));
-        }
-    };
+    }
 
-    QTEST_MAIN(QtUserDialogsTest)
+    // Opening a genome offers the files whose genome the editor reads: genome files, creature
+    // exports and eggs. A genome is saved only as a genome file; an egg is saved as an egg.
+    void fileDialogsOfferTheirFileTypes()
+    {
+        QMap<QString, QStringList> filters;
+        auto record = [&filters](const QString& which) {
+            return [&filters, which](QWidget& window) {
+                auto* dialog = qobject_cast<QFileDialog*>(&window);
+                if (dialog == nullptr)
+                    return false;
+                filters[which] = dialog->nameFilters();
+                QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+                return true;
+            };
+        };
+        ModalScript script({record(QStringLiteral("open")), record(QStringLiteral("save")),
+                            record(QStringLiteral("egg"))});
+        QtUserDialogs dialogs;
+        QCOMPARE(dialogs.chooseFileToOpen(nullptr, FileKind::Genome), QString());
+        QCOMPARE(dialogs.chooseFileToSave(nullptr, FileKind::Genome), QString());
+        QCOMPARE(dialogs.chooseFileToSave(nullptr, FileKind::Egg), QString());
+        QVERIFY(script.done());
+        QCOMPARE(filters.value(QStringLiteral("open")),
+                 (QStringList{QStringLiteral("Vivacules genome file (*.gen)"),
+                              QStringLiteral("Creature exports (*.exp)"),
+                              QStringLiteral("Eggs (*.egg)")}));
+        QCOMPARE(filters.value(QStringLiteral("save")),
+                 QStringList{QStringLiteral("Vivacules genome file (*.gen)")});
+        QCOMPARE(filters.value(QStringLiteral("egg")), QStringList{QStringLiteral("Eggs (*.egg)")});
+        QCOMPARE(script.titles(), (QStringList{QStringLiteral("Select Vivacules genome file"),
+                                               QStringLiteral("Select Vivacules genome file"),
+                                               QStringLiteral("Select Vivacules egg file")}));
+    }
+};
+
+QTEST_MAIN(QtUserDialogsTest)
 #include "QtUserDialogsTest.moc"
