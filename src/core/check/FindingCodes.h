@@ -18,5 +18,6 @@ inline constexpr const char* kGenusNotFirst = "genus-not-first";
 inline constexpr const char* kBeforeFirstOrgan = "before-first-organ";
 inline constexpr const char* kOrganEmpty = "organ-empty";
 inline constexpr const char* kDuplicate = "duplicate";
+inline constexpr const char* kNotesOrphaned = "notes-orphaned";
 
 } // namespace hw::finding
