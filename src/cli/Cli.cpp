@@ -40,12 +40,11 @@ int FinishOutput(int code, Io& io)
 
 std::span<const Command* const> AllCommands()
 {
-    static const std::array<const Command*, 17> commands = {
-        &ListCommand(),   &InfoCommand(),      &CheckCommand(),   &DiffCommand(),
-        &OrgansCommand(), &ChemicalsCommand(), &ParentsCommand(), &PatchCommand(),
-        &NamesCommand(),  &CopyCommand(),      &ExportCommand(),  &ImportCommand(),
-        &SearchCommand(), &InjectCommand(),    &DumpCommand(),    &BuildCommand(),
-        &SampleCommand(),
+    static const std::array<const Command*, 19> commands = {
+        &ListCommand(),      &InfoCommand(),    &CheckCommand(), &DiffCommand(),   &OrgansCommand(),
+        &ChemicalsCommand(), &ParentsCommand(), &PatchCommand(), &NamesCommand(),  &CopyCommand(),
+        &ExportCommand(),    &ImportCommand(),  &SetCommand(),   &SearchCommand(), &InjectCommand(),
+        &DumpCommand(),      &BuildCommand(),   &NotesCommand(), &SampleCommand(),
     };
     return commands;
 }

@@ -24,6 +24,8 @@ const Command& OrgansCommand();
 const Command& ChemicalsCommand();
 const Command& ParentsCommand();
 const Command& PatchCommand();
+const Command& SetCommand();
+const Command& NotesCommand();
 
 // All of them, in the order the help lists them.
 std::span<const Command* const> AllCommands();
