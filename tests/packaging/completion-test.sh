@@ -38,7 +38,7 @@ expected_first=$(printf '%s\n' $commands help --help --version | sort)
 [ "$(offered '')" = "$expected_first" ] || fail "commands offered: $(offered '' | tr '\n' ' ')"
 
 for command in $commands; do
-    options=$("$cli" help "$command" | sed -n '/^Options:/,$p' | grep -oE '(^|[ ,])--?[a-z0-9]+' \
+    options=$("$cli" help "$command" | sed -n '/^Options:/,$p' | grep -oE '(^|[ ,])--?[a-z0-9][a-z0-9-]*' \
         | tr -d ' ,' | sort -u)
     got=$(offered "$command" -)
     [ "$got" = "$(printf '%s\n' $options | sort)" ] \
