@@ -41,7 +41,7 @@ TEST_F(SetCommand, ChangesTheChosenGenesAndListsThoseThatChanged)
     rated.mutationRate = 0x10;
     const struct {
         const char* name;
-        QStringList options;
+        std::vector<const char*> options;
         std::vector<GeneSpec> expected;
         std::vector<int> listed;
     } cases[] = {
@@ -75,7 +75,8 @@ TEST_F(SetCommand, ChangesTheChosenGenesAndListsThoseThatChanged)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QStringList arguments{QStringLiteral("set"), in, QStringLiteral("-o"), path("out.gen")};
-        arguments += c.options;
+        for (const char* option : c.options)
+            arguments << QString::fromLatin1(option);
         const auto run = RunTool(arguments);
         EXPECT_EQ(run.code, 0) << run.err;
         EXPECT_EQ(ReadBytes(path("out.gen")), GenomeBytes(kGenomeV2, c.expected));
@@ -105,7 +106,7 @@ TEST_F(SetCommand, RefusesWrongOptionsAndWritesNothing)
     const QString v1 = file("v1.gen", GenomeBytes(kGenomeV1, {kLobe}));
     const struct {
         QString in;
-        QStringList options;
+        std::vector<const char*> options;
         std::string message;
     } cases[] = {
         {v2, {"--set", "mutable,sticky"}, "sticky is not a flag"},
@@ -120,7 +121,8 @@ TEST_F(SetCommand, RefusesWrongOptionsAndWritesNothing)
     };
     for (const auto& c : cases) {
         QStringList arguments{QStringLiteral("set"), c.in, QStringLiteral("-o"), path("out.gen")};
-        arguments += c.options;
+        for (const char* option : c.options)
+            arguments << QString::fromLatin1(option);
         const auto run = RunTool(arguments);
         EXPECT_EQ(run.code, 2) << c.message;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
@@ -146,7 +148,10 @@ TEST_F(SetCommand, LocksTheLobeGenesOfRealGenomes)
                      QStringLiteral("--gene"), QStringLiteral("0/0"), QStringLiteral("--clear"),
                      QStringLiteral("mutable,duplicatable,deletable")});
         ASSERT_NE(run.code, 2) << run.err;
-        const Bytes before = ReadBytes(in);
+        // The genome as the tool writes it unchanged: a file may hold bytes after its end marker.
+        ASSERT_EQ(
+            RunTool({QStringLiteral("copy"), in, QStringLiteral("-o"), path("base.gen")}).code, 0);
+        const Bytes before = ReadBytes(path("base.gen"));
         const Bytes after = ReadBytes(path("out.gen"));
         ASSERT_EQ(before.size(), after.size());
         auto genome = ParseGenomeBytes(before);
@@ -265,7 +270,7 @@ TEST_F(NotesCommand, RefusesMalformedNotesAndJson)
         const char* json;
         std::string message;
     } cases[] = {
-        {"{\"header\": 2, \"entries\": [", "line 1, column 26: "},
+        {"{\"header\": 2, \"entries\": [", "line 1, column 27: "},
         {"[]", "$: expected an object"},
         {"{\"entries\": []}", "$.header: missing"},
         {"{\"header\": 2, \"entries\": [], \"notes\": 1}", "$.notes: unknown key"},
