@@ -23,6 +23,13 @@ enum : int {
     ListByFileOrder = 40036,
     Undo = 40040,
     Redo = 40041,
+    // Gene notes and the headers of many genes.
+    OpenNotes = 40210,
+    SaveNotes = 40211,
+    SaveNotesAs = 40212,
+    SetHeaderOfSelected = 40213,
+    LockSelected = 40214,
+    ShowNotesPanel = 40215,
 };
 
 } // namespace hw::gui::command

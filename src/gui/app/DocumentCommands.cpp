@@ -55,6 +55,8 @@ void MainWindow::adoptDocument(std::unique_ptr<GenomeDocument> document)
             [this] { updateTitle(); });
     connect(&m_state.document->history(), &QUndoStack::indexChanged, this,
             [this] { updateMenus(); });
+    // The header commands follow the selection.
+    connect(m_state.document.get(), &GenomeDocument::flagsChanged, this, [this] { updateMenus(); });
 }
 
 bool MainWindow::loadIntoDocument(const QString& name)
@@ -68,6 +70,8 @@ bool MainWindow::loadIntoDocument(const QString& name)
         showFileFailure(fileName, loaded.failure());
         return false;
     }
+    // Reload keeps the notes: they are keyed by gene identity, not by place.
+    const bool reload = m_state.documentOpen();
     if (m_state.documentOpen()) {
         // Reload: the browsers let go of the old genes before the new ones come.
         m_state.document.reset();
@@ -76,6 +80,8 @@ bool MainWindow::loadIntoDocument(const QString& name)
     adoptDocument(std::make_unique<GenomeDocument>(std::move(loaded).value(), fileName));
     m_fileWatch->track(fileName, identity);
     refresh();
+    if (!reload)
+        loadNotesBeside(fileName);
     return true;
 }
 
@@ -119,6 +125,8 @@ bool MainWindow::closeDocument()
         if (answer == Answer::Yes && !saveDocument())
             return false;
     }
+    if (const NotesClosing notes = closeNotes(); notes != NotesClosing::Closed)
+        return notes == NotesClosing::Cancelled;
     m_state.document.reset();
     m_fileWatch->stop();
     m_statusLabel->clear();
@@ -155,6 +163,8 @@ bool MainWindow::saveDocument()
         return false;
     }
     const bool written = confirmUnreadableGenes() && writeDocument(m_state.document->fileName());
+    if (written)
+        notesFollowGenome(m_state.document->fileName(), false);
     updateTitle();
     updateMenus();
     return written;
@@ -170,8 +180,11 @@ bool MainWindow::saveDocumentAs()
     // Declining the write keeps the document under the name it had.
     if (!confirmUnreadableGenes())
         return false;
+    const QString oldName = m_state.document->fileName();
     m_state.document->setFileName(fileName);
     const bool written = writeDocument(fileName);
+    if (written)
+        notesFollowGenome(oldName, true);
     updateTitle();
     updateMenus();
     return written;

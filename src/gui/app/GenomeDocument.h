@@ -1,5 +1,6 @@
 #pragma once
 
+#include "genome/GeneHeaderChange.h"
 #include "genome/GeneMerge.h"
 #include "genome/Genome.h"
 #include "genome/Result.h"
@@ -65,6 +66,10 @@ public:
     // message, changing nothing. On success `source` is empty and the result is the message to
     // show the user.
     Result<std::string> mergeGenes(Genome& source, const QString& stepName);
+    // "Set header of selected genes…", "Lock selected genes": the change on every selected gene,
+    // one step for all. Genes whose bytes it leaves as they are take no part and keep their
+    // modified mark; the rest are marked modified. The number of genes changed (no step for 0).
+    std::size_t changeSelectedHeaders(const GeneHeaderChange& change, const QString& stepName);
 
     // --- Flags that are not changes ----------------------------------------------------------
 

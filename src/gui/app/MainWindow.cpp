@@ -3,11 +3,13 @@
 #include "app/AboutDialog.h"
 #include "app/Commands.h"
 #include "app/DocumentFileWatch.h"
+#include "app/NotesDocument.h"
 #include "app/ProgramIcon.h"
 #include "browsers/GeneListDialog.h"
 #include "browsers/GeneOrderDialog.h"
 #include "browsers/GeneRowsModel.h"
 #include "files/FileMessages.h"
+#include "notes/NotesPanel.h"
 #include "platform/ModalRunner.h"
 #include "platform/UserDialogs.h"
 
@@ -54,6 +56,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setWindowIcon(ProgramIcon());
     setAcceptDrops(true);
     m_genes = new GeneRowsModel(this);
+    m_notes = new NotesDocument(this);
+    m_genes->setNotes(m_notes);
 
     m_statusLabel = new QLabel(this);
     m_statusLabel->setObjectName(QStringLiteral("statusText"));
@@ -99,6 +103,7 @@ GeneBrowser* MainWindow::browserFor(ViewChoice view)
         made->setAutoFillBackground(true);
         m_central->layout()->addWidget(made);
         connect(made, &GeneBrowser::statusText, m_statusLabel, &QLabel::setText);
+        connect(made, &GeneBrowser::geneShown, this, [this] { showSelectedGeneNote(); });
     }
     return made;
 }
@@ -163,6 +168,20 @@ void MainWindow::runCommandOf(int commandId)
     case SaveAs:
         saveDocumentAs();
         return;
+    case OpenNotes:
+        return openNotes();
+    case SaveNotes:
+        saveNotes();
+        return;
+    case SaveNotesAs:
+        saveNotesAs();
+        return;
+    case SetHeaderOfSelected:
+        return setHeaderOfSelectedGenes();
+    case LockSelected:
+        return lockSelectedGenes();
+    case ShowNotesPanel:
+        return toggleNotesPanel();
     case Undo:
         if (m_state.documentOpen())
             m_state.document->history().undo();
@@ -189,6 +208,7 @@ void MainWindow::refresh()
     updateTitle();
     updateBrowsers();
     updateMenus();
+    showSelectedGeneNote();
 }
 
 void MainWindow::updateTitle()
@@ -229,6 +249,11 @@ void MainWindow::updateMenus()
         menuAction(command::SearchFirst + static_cast<int>(NamedGene::Highlander))
             ->setEnabled(hasGenes);
         menuAction(command::SearchFirst + static_cast<int>(NamedGene::Sweet))->setEnabled(hasGenes);
+        const bool selected = m_state.document->selectedCount() > 0;
+        menuAction(command::SetHeaderOfSelected)->setEnabled(selected);
+        menuAction(command::LockSelected)->setEnabled(selected);
+        menuAction(command::ShowNotesPanel)
+            ->setChecked(m_notesPanel != nullptr && m_notesPanel->isVisible());
     }
     if (m_state.documentOpen()) {
         QUndoStack& history = m_state.document->history();

@@ -15,6 +15,8 @@ namespace hw::gui {
 class GeneBrowser;
 class DocumentFileWatch;
 class GeneRowsModel;
+class NotesDocument;
+class NotesPanel;
 
 inline constexpr const char* kProgramTitle = "Tamsk's Vivacules genome editor v1.2b";
 
@@ -55,6 +57,17 @@ public:
 
     void refresh();
 
+    // --- Gene notes and the headers of many genes (NotesCommands.cpp, HeaderCommands.cpp) ------
+    // The notes beside the open genome; empty, and not modified, while none is open.
+    NotesDocument& notes() { return *m_notes; }
+    // "Gene notes": the window that edits the selected gene's note; made when first asked for.
+    NotesPanel* notesPanel();
+    void openNotes();
+    bool saveNotes();
+    bool saveNotesAs();
+    void setHeaderOfSelectedGenes();
+    void lockSelectedGenes();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -78,6 +91,13 @@ private:
     void searchNamedGene(NamedGene which);
     void injectNamedGene(NamedGene which);
     void showAbout();
+    enum class NotesClosing { Closed, Cancelled, Failed };
+    NotesClosing closeNotes();
+    void loadNotesBeside(const QString& genomeFileName);
+    bool writeNotes(const QString& fileName);
+    void notesFollowGenome(const QString& oldGenomeName, bool saveAs);
+    void toggleNotesPanel();
+    void showSelectedGeneNote();
 
     AppState m_state;
     MenuSet m_withoutDocument;
@@ -90,6 +110,8 @@ private:
     GeneBrowser* m_geneOrder = nullptr;
     QLabel* m_statusLabel = nullptr;
     DocumentFileWatch* m_fileWatch = nullptr;
+    NotesDocument* m_notes = nullptr;
+    NotesPanel* m_notesPanel = nullptr;
 };
 
 } // namespace hw::gui

@@ -28,10 +28,17 @@ public:
 
     // The browser has just been shown while a document is open.
     virtual void shownWithDocument() = 0;
+    // The gene of the selected row, or nullptr.
+    const GeneRecord* currentGene() const
+    {
+        return m_view != nullptr ? selectedRowGene() : nullptr;
+    }
 
 Q_SIGNALS:
     // The text for the main window's status bar.
     void statusText(const QString& text);
+    // The selected row now shows this gene (nullptr: none), as the status bar does.
+    void geneShown(const hw::GeneRecord* gene);
 
 protected:
     GenomeDocument* document() const;

@@ -130,6 +130,7 @@ bool GeneListModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const
 bool GeneListModel::filterAcceptsColumn(int sourceColumn, const QModelIndex&) const
 {
     return sourceColumn == GeneRowsModel::StatusColumn ||
+           sourceColumn == GeneRowsModel::CaptionColumn ||
            sourceColumn == GeneRowsModel::HeaderColumn || sourceColumn == GeneRowsModel::DataColumn;
 }
 

@@ -56,6 +56,10 @@ QString RunFileDialog(QWidget* owner, FileKind kind, QFileDialog::AcceptMode mod
 
 FileDialogSettings SettingsFor(FileKind kind)
 {
+    if (kind == FileKind::GeneNotes) {
+        return {QString::fromLatin1(kNotesFileDialogTitle), QString::fromLatin1(kNotesFileFilter),
+                QStringLiteral("gno")};
+    }
     if (kind == FileKind::GeneExport) {
         return {QString::fromLatin1(kExportFileDialogTitle), QString::fromLatin1(kExportFileFilter),
                 QStringLiteral("gex")};

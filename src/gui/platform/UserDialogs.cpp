@@ -39,9 +39,10 @@ void ShowError(QWidget* owner, const QString& text)
 
 QString ChooseFileToSaveOrOverwrite(QWidget* owner, FileKind kind)
 {
-    const QString question = kind == FileKind::Genome
-                                 ? QString::fromLatin1(kGenomeFileExistsQuestion)
-                                 : QString::fromLatin1(kExportFileExistsQuestion);
+    const QString question =
+        QString::fromLatin1(kind == FileKind::Genome      ? kGenomeFileExistsQuestion
+                            : kind == FileKind::GeneNotes ? kNotesFileExistsQuestion
+                                                          : kExportFileExistsQuestion);
     for (;;) {
         QString fileName = Dialogs().chooseFileToSave(owner, kind);
         if (fileName.isEmpty() || !QFileInfo::exists(fileName))

@@ -16,7 +16,7 @@ enum class Answer { Yes, No, Cancel, Ok };
 enum class QuestionButtons { YesNo, YesNoCancel };
 
 // The two kinds of files the user picks: genomes (".gen") and gene export files (".gex").
-enum class FileKind { Genome, GeneExport };
+enum class FileKind { Genome, GeneExport, GeneNotes };
 
 class UserDialogs {
 public:

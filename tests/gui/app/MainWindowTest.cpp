@@ -148,12 +148,15 @@ private Q_SLOTS:
         QCOMPARE(MenuTitles(window), (QStringList{"&File", "&Edit", "&View", "&Search",
                                                   "&Mutations", "&Options", "&Help"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Edit"))),
-                 (QStringList{"&Undo", "&Redo"}));
+                 (QStringList{"&Undo", "&Redo", "-",
+                              QStringLiteral(u"Set header of selected genes\u2026"),
+                              "Lock selected genes"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&File"))),
                  (QStringList{"+&New", "&Open", "&Close", "&Reload", "-", "&Save", "Save &as", "-",
-                              "E&xit"}));
+                              QStringLiteral(u"Open notes\u2026"), "Save notes",
+                              QStringLiteral(u"Save notes as\u2026"), "-", "E&xit"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&View"))),
-                 (QStringList{"List by gene type", "List by file order"}));
+                 (QStringList{"List by gene type", "List by file order", "-", "Gene &notes"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Search"))),
                  (QStringList{"Search for the Highlander gene", "Search for the Sweet gene",
                               "Search for the Zeus gene", "-", "Search for the Bacchus gene", "-",
