@@ -10,10 +10,12 @@
 #include "notes/NotesPanel.h"
 #include "platform/ModalRunner.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -343,7 +345,10 @@ private Q_SLOTS:
         QVERIFY(window.notes().isModified());
         QVERIFY(!window.state().documentModified());
         // A character a notes file cannot hold is refused, with the reason.
-        QTest::keyClicks(caption, QStringLiteral(u"\u4E2D"));
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                        QStringLiteral(u"\u4E2D"));
+        QApplication::sendEvent(caption, &typed);
+        QCOMPARE(caption->text(), QStringLiteral(u"Sleep\u4E2D"));
         QCOMPARE(OrderCaptions(window).at(1), QStringLiteral("Sleep"));
         QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("noteProblem"))->text(),
                  QStringLiteral("The text holds characters that a notes file cannot store."));

@@ -10,10 +10,13 @@
 #include "app/Application.h"
 #include "app/Commands.h"
 #include "app/MainWindow.h"
+#include "app/NotesDocument.h"
 #include "browsers/GeneBrowser.h"
 #include "browsers/GeneRowsModel.h"
 #include "browsers/GeneView.h"
+#include "editors/SetHeaderDialog.h"
 #include "genome/StoredGenes.h"
+#include "notes/NotesPanel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -100,6 +103,43 @@ int main(int argc, char* argv[])
     MarkRows(document, *orderView);
     orderView->selectRow(4, true);
     saved = Save(window, folder, "gene-order.png") && saved;
+
+    // Notes beside the genome: captions in the gene list (beside the status pictures) and the
+    // notes window, and the set-header dialog over the selected genes.
+    window.runCommand(command::ListByGeneType);
+    const char* captions[] = {"Vision: keep as it is",
+                              "",
+                              "Checked against v2-02",
+                              "Raised from 12 (too slow)",
+                              "Locked",
+                              "",
+                              "Copy of row 5",
+                              "Sees further"};
+    for (int row = 0; row < static_cast<int>(std::size(captions)); ++row) {
+        const GeneRecord* gene = listView->gene(row);
+        if (gene != nullptr && *captions[row] != '\0')
+            static_cast<void>(window.notes().setCaption(*gene, QString::fromLatin1(captions[row])));
+    }
+    if (const GeneRecord* gene = listView->gene(3))
+        static_cast<void>(window.notes().setComment(
+            *gene, QStringLiteral("Raised from 12 in the first round: the creatures were too "
+                                  "slow to eat.\nLeave it below 40.")));
+    listView->fitColumns();
+    listView->selectRow(3, true);
+    saved = Save(window, folder, "notes-list.png") && saved;
+    window.runCommand(command::ShowNotesPanel);
+    saved = Save(*window.notesPanel(), folder, "notes-panel.png") && saved;
+    window.notesPanel()->hide();
+
+    SetHeaderDialog setHeader(document.version(), document.selectedCount(), &window);
+    setHeader.show();
+    for (const char* name : {"mutable", "duplicatable", "deletable"}) {
+        if (auto* box = setHeader.findChild<QAbstractButton*>(QString::fromLatin1(name))) {
+            box->click();
+            box->click();
+        }
+    }
+    saved = Save(setHeader, folder, "set-header.png") && saved;
 
     AboutDialog about(&window);
     about.show();
