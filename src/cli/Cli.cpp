@@ -40,13 +40,14 @@ int FinishOutput(int code, Io& io)
 
 std::span<const Command* const> AllCommands()
 {
-    static const std::array<const Command*, 23> commands = {
-        &ListCommand(),    &InfoCommand(),      &CheckCommand(),   &DiffCommand(),
-        &OrgansCommand(),  &ChemicalsCommand(), &ParentsCommand(), &PatchCommand(),
-        &FamilyCommand(),  &NamesCommand(),     &CopyCommand(),    &ExportCommand(),
-        &ImportCommand(),  &SearchCommand(),    &InjectCommand(),  &DumpCommand(),
-        &BuildCommand(),   &SampleCommand(),    &RenderCommand(),  &ExtractCommand(),
-        &ReplaceCommand(), &EggInfoCommand(),   &EggCommand(),
+    static const std::array<const Command*, 25> commands = {
+        &ListCommand(),   &InfoCommand(),      &CheckCommand(),   &DiffCommand(),
+        &OrgansCommand(), &ChemicalsCommand(), &ParentsCommand(), &PatchCommand(),
+        &FamilyCommand(), &NamesCommand(),     &CopyCommand(),    &ExportCommand(),
+        &ImportCommand(), &SetCommand(),       &SearchCommand(),  &InjectCommand(),
+        &DumpCommand(),   &BuildCommand(),     &NotesCommand(),   &SampleCommand(),
+        &RenderCommand(), &ExtractCommand(),   &ReplaceCommand(), &EggInfoCommand(),
+        &EggCommand(),
     };
     return commands;
 }

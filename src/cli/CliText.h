@@ -31,6 +31,20 @@ inline constexpr const char* kNoVersion = "Give --v1 or --v2.";
 inline constexpr const char* kNoGeneOption = "Give at least one --gene T/S/N.";
 inline constexpr const char* kGeneOptionNotIdentity =
     "--gene %1 is not T/S/N in hex (e.g. 1/2/1C).";
+inline constexpr const char* kGeneOptionNotSelector =
+    "--gene %1 is not T, T/S or T/S/N in hex (e.g. 0/0 or 1/2/1C).";
+inline constexpr const char* kNotAFlag =
+    "%1 is not a flag (--%2 takes mutable, duplicatable, deletable, dormant).";
+inline constexpr const char* kSetAndClear = "A flag cannot be both set and cleared.";
+inline constexpr const char* kNotAByte = "--%2 %1 is not a number from 0 to 255.";
+inline constexpr const char* kNotASex = "--sex %1 is not none, male, female or both.";
+inline constexpr const char* kNoHeaderChange =
+    "Give what to change: --set, --clear, --active-since, --sex or --mutation-rate.";
+inline constexpr const char* kNoMutationRateInV1 = "V1 genes have no mutation rate.";
+inline constexpr const char* kNotesAction = "%1 is not dump or build.";
+inline constexpr const char* kNotesDumpArguments = "Give one notes file: notes dump FILE.gno.";
+inline constexpr const char* kNotesBuildArguments =
+    "Give one JSON file: notes build FILE.json -o FILE.gno.";
 inline constexpr const char* kNoNamedGene = "No named gene %1; the named genes are %2.";
 inline constexpr const char* kPictureNotKnown = "Draw \"brain\" or \"biochemistry\", not \"%1\".";
 inline constexpr const char* kPictureSuffix = "OUT must end in .svg or .png.";

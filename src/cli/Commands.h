@@ -30,6 +30,8 @@ const Command& ExtractCommand();
 const Command& ReplaceCommand();
 const Command& EggInfoCommand();
 const Command& EggCommand();
+const Command& SetCommand();
+const Command& NotesCommand();
 
 // All of them, in the order the help lists them.
 std::span<const Command* const> AllCommands();

@@ -1,32 +1,12 @@
 #include "CliText.h"
 #include "Commands.h"
+#include "GeneSelector.h"
 #include "GenomeIo.h"
 #include "MergeReport.h"
-#include "catalogue/HexLabel.h"
 #include "genome/GeneExchange.h"
-
-#include <QRegularExpression>
 
 namespace hw::cli {
 namespace {
-
-struct Identity {
-    std::uint8_t type, subtype, id;
-};
-
-// "T/S/N": three numbers of one or two hex digits.
-std::optional<Identity> ParseIdentity(const QString& text)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^([0-9A-Fa-f]{1,2})/([0-9A-Fa-f]{1,2})/([0-9A-Fa-f]{1,2})$"));
-    const auto match = pattern.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    auto number = [&](int group) {
-        return static_cast<std::uint8_t>(match.captured(group).toUInt(nullptr, 16));
-    };
-    return Identity{number(1), number(2), number(3)};
-}
 
 int RunExport(const QStringList& arguments, Io& io)
 {
@@ -45,10 +25,11 @@ int RunExport(const QStringList& arguments, Io& io)
     if (wanted.isEmpty())
         return line.usageError(QString::fromLatin1(kNoGeneOption), io);
 
-    std::vector<Identity> identities;
+    std::vector<GeneSelector> identities;
     for (const QString& text : wanted) {
-        const auto identity = ParseIdentity(text);
-        if (!identity) {
+        // Export names whole identities: a gene type alone would be too easy to give by mistake.
+        const auto identity = ParseGeneSelector(text);
+        if (!identity || !identity->complete()) {
             return line.usageError(QString::fromLatin1(kGeneOptionNotIdentity).arg(text), io);
         }
         identities.push_back(*identity);
@@ -58,20 +39,16 @@ int RunExport(const QStringList& arguments, Io& io)
     auto genome = ReadGenome(in, io);
     if (!genome)
         return kExitError;
-    for (const Identity& identity : identities) {
+    for (const GeneSelector& identity : identities) {
         bool any = false;
         for (const auto& gene : genome->genes()) {
-            if (gene->type() == identity.type && gene->subtype() == identity.subtype &&
-                gene->id() == identity.id) {
+            if (identity.matches(*gene)) {
                 gene->selected = true;
                 any = true;
             }
         }
         if (!any) {
-            return ReportFailure(InputName(in),
-                                 kNoGene + HexByte(identity.type) + '/' +
-                                     HexByte(identity.subtype) + '/' + HexByte(identity.id),
-                                 io);
+            return ReportFailure(InputName(in), kNoGene + identity.text(), io);
         }
     }
     return WriteGenomeFile(*out, *genome, io, GeneSelection::SelectedOnly);

@@ -58,6 +58,8 @@ TEST_F(Grammar, StandardInputIsAnInputOfEveryCommand)
         {QStringLiteral("parents"), QStringLiteral("@"), other, other},
         {QStringLiteral("parents"), other, other, QStringLiteral("@")},
         {QStringLiteral("patch"), other, other, QStringLiteral("@"), o, dash},
+        {QStringLiteral("set"), QStringLiteral("@"), o, dash, QStringLiteral("--set"),
+         QStringLiteral("dormant")},
     };
     for (QStringList arguments : commands) {
         SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());

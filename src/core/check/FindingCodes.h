@@ -20,6 +20,7 @@ inline constexpr const char* kGenusNotFirst = "genus-not-first";
 inline constexpr const char* kBeforeFirstOrgan = "before-first-organ";
 inline constexpr const char* kOrganEmpty = "organ-empty";
 inline constexpr const char* kDuplicate = "duplicate";
+inline constexpr const char* kNotesOrphaned = "notes-orphaned";
 
 // Every code, in the order the check's help lists them. A new rule adds its code here.
 // clang-format off

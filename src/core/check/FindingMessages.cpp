@@ -81,4 +81,10 @@ std::string DuplicateFinding(std::uint8_t spare)
     return "Header byte 3 is " + Number(spare) + ": the gene is marked as a duplicated copy.";
 }
 
+std::string NotesOrphanedFinding(std::size_t note, std::string_view identity)
+{
+    return "Note " + Number(note + 1) + " is about gene " + std::string(identity) +
+           ", which the genome does not hold.";
+}
+
 } // namespace hw::msg

@@ -30,5 +30,7 @@ inline constexpr const char* kBeforeFirstOrganFinding =
 inline constexpr const char* kOrganEmptyFinding =
     "Organ without receptor, emitter or reaction genes.";
 std::string DuplicateFinding(std::uint8_t spare);
+// `note` counts from 0; `identity` "01/02/1C".
+std::string NotesOrphanedFinding(std::size_t note, std::string_view identity);
 
 } // namespace hw::msg

@@ -16,6 +16,8 @@ inline constexpr const char* kNotesTooMany =
     "Too many notes: a notes file holds at most 65535 notes.";
 // `note` counts from 1.
 std::string NotesTextTooLong(std::size_t note);
+inline constexpr const char* kNotesTooLarge =
+    "The notes file is too large: notes files of over 64 MiB are not read.";
 inline constexpr const char* kNotesTextNotWindows1252 =
     "The text holds characters that a notes file cannot store.";
 

@@ -33,6 +33,13 @@ enum : int {
     ListByOrgan = 40090,
     Chemicals = 40091,
     CheckGenome = 40092,
+    // Gene notes and the headers of many genes.
+    OpenNotes = 40210,
+    SaveNotes = 40211,
+    SaveNotesAs = 40212,
+    SetHeaderOfSelected = 40213,
+    LockSelected = 40214,
+    ShowNotesPanel = 40215,
 };
 
 } // namespace hw::gui::command

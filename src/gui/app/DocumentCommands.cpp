@@ -56,6 +56,8 @@ void MainWindow::adoptDocument(std::unique_ptr<GenomeDocument> document)
             [this] { updateTitle(); });
     connect(&m_state.document->history(), &QUndoStack::indexChanged, this,
             [this] { updateMenus(); });
+    // The header commands follow the selection.
+    connect(m_state.document.get(), &GenomeDocument::flagsChanged, this, [this] { updateMenus(); });
 }
 
 bool MainWindow::loadIntoDocument(const QString& name, const DocumentSource* previous)
@@ -79,6 +81,8 @@ bool MainWindow::loadIntoDocument(const QString& name, const DocumentSource* pre
     OpenedGenome opened = std::move(*loaded.value());
     if (previous != nullptr && previous->kind == opened.source.kind)
         opened.source.exportNoteShown = previous->exportNoteShown;
+    // Reload keeps the notes: they are keyed by gene identity, not by place.
+    const bool reload = m_state.documentOpen();
     if (m_state.documentOpen()) {
         // Reload: the browsers let go of the old genes before the new ones come.
         m_state.document.reset();
@@ -88,6 +92,8 @@ bool MainWindow::loadIntoDocument(const QString& name, const DocumentSource* pre
     m_state.document->setSource(std::move(opened.source));
     m_fileWatch->track(fileName, identity);
     refresh();
+    if (!reload)
+        loadNotesBeside(fileName);
     return true;
 }
 
@@ -131,6 +137,8 @@ bool MainWindow::closeDocument()
         if (answer == Answer::Yes && !saveDocument())
             return false;
     }
+    if (const NotesClosing notes = closeNotes(); notes != NotesClosing::Closed)
+        return notes == NotesClosing::Cancelled;
     m_state.document.reset();
     m_fileWatch->stop();
     m_statusLabel->clear();
@@ -169,6 +177,8 @@ bool MainWindow::saveDocument()
         return false;
     }
     const bool written = confirmUnreadableGenes() && writeDocument(m_state.document->fileName());
+    if (written)
+        notesFollowGenome(m_state.document->fileName(), false);
     updateTitle();
     updateMenus();
     return written;
@@ -184,10 +194,13 @@ bool MainWindow::saveDocumentAs()
     // Declining the write keeps the document under the name it had.
     if (!confirmUnreadableGenes())
         return false;
+    const QString oldName = m_state.document->fileName();
     m_state.document->setFileName(fileName);
     // From now on the document is that genome file, whatever it was read from.
     m_state.document->setSource({});
     const bool written = writeDocument(fileName);
+    if (written)
+        notesFollowGenome(oldName, true);
     updateTitle();
     updateMenus();
     return written;

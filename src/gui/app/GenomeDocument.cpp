@@ -309,6 +309,39 @@ private:
     std::vector<Edit> m_edits;
 };
 
+// "Set header of selected genes", "Lock selected genes": new headers for many genes at once.
+// Only genes whose bytes changed take part, so the others keep their modified mark.
+class HeaderChangeStep final : public DocumentStep {
+public:
+    struct Gene {
+        std::size_t index;
+        std::array<std::uint8_t, kMaxHeaderSize> header; // the other of old and new
+        bool modified;                                   // the other of the marks
+    };
+
+    HeaderChangeStep(GenomeDocument& document, std::vector<Gene> genes, const QString& name)
+        : DocumentStep(document, name), m_genes(std::move(genes))
+    {}
+
+protected:
+    Focus apply(GenomeDocument& document) override { return swap(document); }
+    Focus revert(GenomeDocument& document) override { return swap(document); }
+
+private:
+    Focus swap(GenomeDocument& document)
+    {
+        for (Gene& changed : m_genes) {
+            changeGene(document, changed.index, [&changed](GeneRecord& gene) {
+                std::swap(gene.header, changed.header);
+                std::swap(gene.modified, changed.modified);
+            });
+        }
+        return m_genes.front().index;
+    }
+
+    std::vector<Gene> m_genes;
+};
+
 } // namespace
 
 GenomeDocument::GenomeDocument(std::unique_ptr<Genome> genome, QString fileName, QObject* parent)
@@ -428,6 +461,24 @@ void GenomeDocument::applyGenomeEdits(const std::vector<GenomeEdit>& edits, cons
 {
     if (!edits.empty())
         m_history.push(new GenomeEditsStep(*this, edits, there, stepName));
+}
+
+std::size_t GenomeDocument::changeSelectedHeaders(const GeneHeaderChange& change,
+                                                  const QString& stepName)
+{
+    std::vector<HeaderChangeStep::Gene> changed;
+    for (std::size_t index = 0; index < m_genome->geneCount(); ++index) {
+        const GeneRecord& gene = m_genome->gene(index);
+        if (!gene.selected)
+            continue;
+        GeneRecord edited = gene;
+        if (ApplyHeaderChange(edited, change, version()))
+            changed.push_back({index, edited.header, true});
+    }
+    const std::size_t count = changed.size();
+    if (count > 0)
+        m_history.push(new HeaderChangeStep(*this, std::move(changed), stepName));
+    return count;
 }
 
 void GenomeDocument::setSelected(const GeneRecord& gene, bool selected)

@@ -2,6 +2,7 @@
 
 #include "app/DocumentSource.h"
 #include "comparison/GenomeComparison.h"
+#include "genome/GeneHeaderChange.h"
 #include "genome/GeneMerge.h"
 #include "genome/Genome.h"
 #include "genome/Result.h"
@@ -78,6 +79,10 @@ public:
     // and marked modified, as are the genes they replace. Nothing without edits.
     void applyGenomeEdits(const std::vector<GenomeEdit>& edits, const Genome& there,
                           const QString& stepName);
+    // "Set header of selected genes…", "Lock selected genes": the change on every selected gene,
+    // one step for all. Genes whose bytes it leaves as they are take no part and keep their
+    // modified mark; the rest are marked modified. The number of genes changed (no step for 0).
+    std::size_t changeSelectedHeaders(const GeneHeaderChange& change, const QString& stepName);
 
     // --- Flags that are not changes ----------------------------------------------------------
 

@@ -90,6 +90,10 @@ MenuSet BuildMenuWithDocument(QWidget* owner)
     file->addSeparator();
     AddItem(set, file, QStringLiteral("Check genome"), command::CheckGenome);
     file->addSeparator();
+    AddItem(set, file, QStringLiteral("Open notes\u2026"), command::OpenNotes);
+    AddItem(set, file, QStringLiteral("Save notes"), command::SaveNotes);
+    AddItem(set, file, QStringLiteral("Save notes as\u2026"), command::SaveNotesAs);
+    file->addSeparator();
     AddItem(set, file, QStringLiteral("E&xit"), command::Exit);
 
     // Undo and redo name the step they take back or make again; the main window keeps their
@@ -99,6 +103,10 @@ MenuSet BuildMenuWithDocument(QWidget* owner)
     QAction* redo = AddItem(set, edit, QStringLiteral("&Redo"), command::Redo);
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    edit->addSeparator();
+    AddItem(set, edit, QStringLiteral("Set header of selected genes\u2026"),
+            command::SetHeaderOfSelected);
+    AddItem(set, edit, QStringLiteral("Lock selected genes"), command::LockSelected);
 
     QMenu* view = AddMenu(set, owner, QStringLiteral("&View"));
     AddItem(set, view, QStringLiteral("List by gene type"), command::ListByGeneType);
@@ -108,6 +116,8 @@ MenuSet BuildMenuWithDocument(QWidget* owner)
     AddItem(set, view, QStringLiteral("Chemicals"), command::Chemicals);
     AddItem(set, view, QString::fromLatin1(kBrainMapItem), command::BrainMap);
     AddItem(set, view, QString::fromLatin1(kBiochemistryItem), command::BiochemistryGraph);
+    view->addSeparator();
+    AddItem(set, view, QStringLiteral("Gene &notes"), command::ShowNotesPanel, true);
 
     AddNamedGeneItems(set, AddMenu(set, owner, QStringLiteral("&Search")), false);
     AddNamedGeneItems(set, AddMenu(set, owner, QStringLiteral("&Mutations")), true);

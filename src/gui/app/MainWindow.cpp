@@ -3,12 +3,14 @@
 #include "app/AboutDialog.h"
 #include "app/Commands.h"
 #include "app/DocumentFileWatch.h"
+#include "app/NotesDocument.h"
 #include "app/ProgramIcon.h"
 #include "browsers/GeneListDialog.h"
 #include "browsers/GeneOrderDialog.h"
 #include "browsers/GeneRowsModel.h"
 #include "browsers/OrganTreeBrowser.h"
 #include "files/FileMessages.h"
+#include "notes/NotesPanel.h"
 #include "platform/ModalRunner.h"
 #include "platform/UserDialogs.h"
 
@@ -55,6 +57,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setWindowIcon(ProgramIcon());
     setAcceptDrops(true);
     m_genes = new GeneRowsModel(this);
+    m_notes = new NotesDocument(this);
+    m_genes->setNotes(m_notes);
 
     m_statusLabel = new QLabel(this);
     m_statusLabel->setObjectName(QStringLiteral("statusText"));
@@ -104,6 +108,7 @@ GeneBrowser* MainWindow::browserFor(ViewChoice view)
         made->setAutoFillBackground(true);
         m_central->layout()->addWidget(made);
         connect(made, &GeneBrowser::statusText, m_statusLabel, &QLabel::setText);
+        connect(made, &GeneBrowser::geneShown, this, [this] { showSelectedGeneNote(); });
     }
     return made;
 }
@@ -170,6 +175,20 @@ void MainWindow::runCommandOf(int commandId)
     case SaveAs:
         saveDocumentAs();
         return;
+    case OpenNotes:
+        return openNotes();
+    case SaveNotes:
+        saveNotes();
+        return;
+    case SaveNotesAs:
+        saveNotesAs();
+        return;
+    case SetHeaderOfSelected:
+        return setHeaderOfSelectedGenes();
+    case LockSelected:
+        return lockSelectedGenes();
+    case ShowNotesPanel:
+        return toggleNotesPanel();
     case Undo:
         if (m_state.documentOpen())
             m_state.document->history().undo();
@@ -216,6 +235,7 @@ void MainWindow::refresh()
     updateTitle();
     updateBrowsers();
     updateMenus();
+    showSelectedGeneNote();
 }
 
 void MainWindow::updateTitle()
@@ -262,6 +282,11 @@ void MainWindow::updateMenus()
             ->setEnabled(hasGenes);
         menuAction(command::SearchFirst + static_cast<int>(NamedGene::Sweet))->setEnabled(hasGenes);
         menuAction(command::ListByOrgan)->setEnabled(m_state.document->version() == kGenomeV2);
+        const bool selected = m_state.document->selectedCount() > 0;
+        menuAction(command::SetHeaderOfSelected)->setEnabled(selected);
+        menuAction(command::LockSelected)->setEnabled(selected);
+        menuAction(command::ShowNotesPanel)
+            ->setChecked(m_notesPanel != nullptr && m_notesPanel->isVisible());
     }
     if (m_state.documentOpen()) {
         QUndoStack& history = m_state.document->history();

@@ -17,6 +17,8 @@ namespace hw::gui {
 class GeneBrowser;
 class DocumentFileWatch;
 class GeneRowsModel;
+class NotesDocument;
+class NotesPanel;
 
 inline constexpr const char* kProgramTitle = "Tamsk's Vivacules genome editor v1.2b";
 
@@ -73,6 +75,16 @@ public:
     // The Chemicals and "Check genome" windows while they are open, else nullptr.
     QWidget* chemicalsWindow() const { return m_chemicals; }
     QWidget* checkWindow() const { return m_check; }
+    // --- Gene notes and the headers of many genes (NotesCommands.cpp, HeaderCommands.cpp) ------
+    // The notes beside the open genome; empty, and not modified, while none is open.
+    NotesDocument& notes() { return *m_notes; }
+    // "Gene notes": the window that edits the selected gene's note; made when first asked for.
+    NotesPanel* notesPanel();
+    void openNotes();
+    bool saveNotes();
+    bool saveNotesAs();
+    void setHeaderOfSelectedGenes();
+    void lockSelectedGenes();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -108,6 +120,13 @@ private:
     void makeEgg();
     void showChemicals();
     void showGenomeCheck();
+    enum class NotesClosing { Closed, Cancelled, Failed };
+    NotesClosing closeNotes();
+    void loadNotesBeside(const QString& genomeFileName);
+    bool writeNotes(const QString& fileName);
+    void notesFollowGenome(const QString& oldGenomeName, bool saveAs);
+    void toggleNotesPanel();
+    void showSelectedGeneNote();
 
     AppState m_state;
     MenuSet m_withoutDocument;
@@ -125,6 +144,8 @@ private:
     DocumentFileWatch* m_fileWatch = nullptr;
     QPointer<PictureWindow> m_brainMap;
     QPointer<PictureWindow> m_biochemistry;
+    NotesDocument* m_notes = nullptr;
+    NotesPanel* m_notesPanel = nullptr;
 };
 
 } // namespace hw::gui

@@ -100,6 +100,7 @@ void GeneBrowser::showFirstRow()
 void GeneBrowser::showGeneInStatusBar()
 {
     const GeneRecord* gene = document() != nullptr ? selectedRowGene() : nullptr;
+    Q_EMIT geneShown(gene);
     if (gene == nullptr) {
         Q_EMIT statusText(QString());
         return;

@@ -31,10 +31,17 @@ public:
     // Selects the gene at a place of the chain and scrolls it into view (another window, such as
     // the brain map, chose the gene); false when the browser does not list it.
     virtual bool showGene(std::size_t chainIndex);
+    // The gene of the selected row, or nullptr.
+    const GeneRecord* currentGene() const
+    {
+        return m_view != nullptr ? selectedRowGene() : nullptr;
+    }
 
 Q_SIGNALS:
     // The text for the main window's status bar.
     void statusText(const QString& text);
+    // The selected row now shows this gene (nullptr: none), as the status bar does.
+    void geneShown(const hw::GeneRecord* gene);
 
 protected:
     GenomeDocument* document() const;

@@ -37,8 +37,11 @@ GeneListDialog::GeneListDialog(AppState& state, GeneRowsModel& genes, QWidget* p
 
     auto* view = new GeneView(m_list,
                               {GeneRowDelegate::Cell::StatusPicture, GeneRowDelegate::Cell::TextA,
-                               GeneRowDelegate::Cell::TextB},
+                               GeneRowDelegate::Cell::TextB, GeneRowDelegate::Cell::TextC},
                               this);
+    // The caption stands beside the status picture: after the long data bytes nobody would see
+    // it.
+    view->header()->moveSection(GeneListModel::CaptionColumn, 1);
     view->setObjectName(QStringLiteral("geneList"));
     PlaceInDialogUnits(*view, kListX, 8, kListWidth, 192);
 

@@ -143,6 +143,7 @@ QVariant GeneListModel::headerData(int section, Qt::Orientation orientation, int
 bool GeneListModel::filterAcceptsColumn(int sourceColumn, const QModelIndex&) const
 {
     return sourceColumn == GeneRowsModel::StatusColumn ||
+           sourceColumn == GeneRowsModel::CaptionColumn ||
            sourceColumn == GeneRowsModel::HeaderColumn || sourceColumn == GeneRowsModel::DataColumn;
 }
 

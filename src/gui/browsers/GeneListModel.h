@@ -11,8 +11,9 @@
 
 // The gene list by type over the genome's rows: the genes that pass the four filter groups,
 // sorted by gene type, sub type and sub type number (genes of the same kind and number in chain
-// order), in three columns: "status", "gene header" and "gene data". Being a filter over the
-// genome's rows, it follows every change of the genome: a gene edited, selected or deselected
+// order), in four columns: "status", "gene header", "gene data" and "caption" (which the list shows
+// second). Being a filter over
+// the genome's rows, it follows every change of the genome: a gene edited, selected or deselected
 // out of the filter leaves the list, one edited into it joins it in its place.
 namespace hw::gui {
 
@@ -33,7 +34,7 @@ class GeneListModel : public QSortFilterProxyModel {
     Q_OBJECT
 
 public:
-    enum Column { StatusColumn, HeaderColumn, DataColumn, ColumnCount };
+    enum Column { StatusColumn, HeaderColumn, DataColumn, CaptionColumn, ColumnCount };
 
     // Lists the rows of `genes` that pass `filter`, which the caller keeps and changes.
     GeneListModel(GeneRowsModel& genes, const GeneFilter& filter, QObject* parent = nullptr);

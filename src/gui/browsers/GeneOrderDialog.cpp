@@ -47,9 +47,12 @@ GeneOrderDialog::GeneOrderDialog(AppState& state, GeneRowsModel& genes, QWidget*
 {
     setObjectName(QStringLiteral("GeneOrderDialog"));
     using Cell = GeneRowDelegate::Cell;
-    // The first five columns of the genome's rows: status, number and the three labels.
-    auto* view = new GeneView(
-        genes, {Cell::StatusPicture, Cell::Number, Cell::TextA, Cell::TextB, Cell::TextC}, this);
+    // The first five columns of the genome's rows: status, number and the three labels; then the
+    // caption of the gene's note.
+    auto* view = new GeneView(genes,
+                              {Cell::StatusPicture, Cell::Number, Cell::TextA, Cell::TextB,
+                               Cell::TextC, Cell::Hidden, Cell::Hidden, Cell::TextC},
+                              this);
     view->setObjectName(QStringLiteral("geneOrder"));
     PlaceInDialogUnits(*view, 8, 7, 406, 183);
 

@@ -51,6 +51,9 @@ void GeneRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     case Cell::TextC:
         colour = scheme.textC;
         break;
+    case Cell::Hidden:
+        painter->restore();
+        return;
     }
     painter->setPen(QColor(colour));
     painter->drawText(textRect, static_cast<int>(alignment | Qt::AlignVCenter | Qt::TextSingleLine),

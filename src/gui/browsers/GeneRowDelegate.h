@@ -20,6 +20,7 @@ public:
         TextA,         // the scheme's text colours A, B and C
         TextB,
         TextC,
+        Hidden, // a column of the model the view does not show
     };
 
     GeneRowDelegate(std::vector<Cell> columns, QObject* parent);

@@ -11,8 +11,8 @@ namespace hw::gui {
 namespace {
 
 constexpr std::array<const char*, GeneRowsModel::ColumnCount> kTitles = {
-    "status",      "gene nr",  "gene type", "gene sub type", "gene sub type number",
-    "gene header", "gene data"};
+    "status",      "gene nr",   "gene type", "gene sub type", "gene sub type number",
+    "gene header", "gene data", "caption"};
 
 int Row(std::size_t index)
 {
@@ -73,6 +73,33 @@ QModelIndex GeneRowsModel::index(int row, int column, const QModelIndex& parent)
         column >= ColumnCount || static_cast<std::size_t>(row) >= m_document->genome().geneCount())
         return {};
     return createIndex(row, column);
+}
+
+void GeneRowsModel::setNotes(const NotesDocument* notes)
+{
+    for (const auto& connection : std::as_const(m_notesConnections))
+        disconnect(connection);
+    m_notesConnections.clear();
+    m_notes = notes;
+    if (notes != nullptr) {
+        m_notesConnections.append(
+            connect(notes, &NotesDocument::noteChanged, this, [this](std::uint32_t key) {
+                // Every gene of the identity shows the note.
+                for (int row = 0; row < rowCount(); ++row) {
+                    if (gene(row)->identityKey() == key)
+                        captionsChanged(row, row);
+                }
+            }));
+        m_notesConnections.append(connect(notes, &NotesDocument::notesReplaced, this,
+                                          [this] { captionsChanged(0, rowCount() - 1); }));
+    }
+    captionsChanged(0, rowCount() - 1);
+}
+
+void GeneRowsModel::captionsChanged(int first, int last)
+{
+    if (first <= last)
+        Q_EMIT dataChanged(index(first, CaptionColumn), index(last, CaptionColumn));
 }
 
 int GeneRowsModel::rowCount(const QModelIndex& parent) const
@@ -136,6 +163,9 @@ QVariant GeneRowsModel::headerData(int section, Qt::Orientation orientation, int
             return 1;
         if (section == HeaderColumn)
             return GeneHeaderTextLength(version());
+        // Without notes every caption is empty.
+        if (section == CaptionColumn && (m_notes == nullptr || m_notes->notes().entries.empty()))
+            return 0;
         return {};
     }
     if (role != Qt::DisplayRole)
@@ -163,6 +193,8 @@ QString GeneRowsModel::cellText(const GeneRecord& gene, int row, int column) con
         return GeneSubtypeText(version(), gene);
     case IdColumn:
         return GeneIdText(version(), gene);
+    case CaptionColumn:
+        return m_notes != nullptr ? m_notes->captionOf(gene) : QString();
     case HeaderColumn:
         return GeneHeaderText(gene, version());
     case DataColumn:
@@ -183,6 +215,9 @@ int GeneRowsModel::textLength(const GeneRecord& gene, int row, int column) const
     case SubtypeColumn:
     case IdColumn:
         return GeneLabelLength(version(), gene, column - TypeColumn);
+    case CaptionColumn:
+        return m_notes != nullptr ? Row(static_cast<std::size_t>(m_notes->captionOf(gene).size()))
+                                  : 0;
     case HeaderColumn:
         return GeneHeaderTextLength(version());
     case DataColumn:

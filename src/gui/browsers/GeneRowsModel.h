@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GenomeDocument.h"
+#include "app/NotesDocument.h"
 #include "genome/GeneRecord.h"
 #include "genome/GenomeVersion.h"
 
@@ -12,8 +13,9 @@
 // removed, moved, changed, flags changed, genome replaced) into the model's own, so views
 // never rebuild. It keeps nothing of the genes: its cells are worded from the records when they
 // are asked for, so that a genome of many genes costs no text at all. A view shows the columns
-// it needs: the gene order view the first five, the gene list by type (through a filter) the
-// status and the last two.
+// it needs: the gene order view the first five and the caption, the gene list by type (through a
+// filter) the status and the last three. Captions come from the notes beside the genome, which
+// the model follows as well.
 namespace hw::gui {
 
 class GeneRowsModel : public QAbstractTableModel {
@@ -32,8 +34,9 @@ public:
         TypeColumn,   // "gene type", "gene sub type", "gene sub type number": the labels
         SubtypeColumn,
         IdColumn,
-        HeaderColumn, // "gene header": the marker and the header bytes in hex
-        DataColumn,   // "gene data": the data bytes in hex
+        HeaderColumn,  // "gene header": the marker and the header bytes in hex
+        DataColumn,    // "gene data": the data bytes in hex
+        CaptionColumn, // "caption": the caption of the gene's note, if any
         ColumnCount
     };
 
@@ -42,6 +45,8 @@ public:
     // Follows another document (or none); the rows are those of its genome.
     void setDocument(GenomeDocument* document);
     const GenomeDocument* document() const { return m_document; }
+    // Follows other notes (or none): their captions fill the caption column.
+    void setNotes(const NotesDocument* notes);
 
     // Without the base class's checks through rowCount and columnCount: sorting and filtering
     // ask for an index of every row many times over.
@@ -63,6 +68,10 @@ private:
     QString cellText(const GeneRecord& gene, int row, int column) const;
     int textLength(const GeneRecord& gene, int row, int column) const;
     void follow(const GenomeDocument& document);
+    void captionsChanged(int first, int last);
+
+    QPointer<const NotesDocument> m_notes;
+    QList<QMetaObject::Connection> m_notesConnections;
 
     QPointer<GenomeDocument> m_document;
     QList<QMetaObject::Connection> m_connections;

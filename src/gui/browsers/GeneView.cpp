@@ -26,10 +26,12 @@ GeneView::GeneView(QAbstractItemModel& model, std::vector<GeneRowDelegate::Cell>
 {
     setFont(GeneListFont());
     setModel(&model);
-    const int shown = static_cast<int>(columns.size());
+    for (int column = 0; column < model.columnCount(); ++column) {
+        const auto at = static_cast<std::size_t>(column);
+        setColumnHidden(column,
+                        at >= columns.size() || columns[at] == GeneRowDelegate::Cell::Hidden);
+    }
     setItemDelegate(new GeneRowDelegate(std::move(columns), this));
-    for (int column = shown; column < model.columnCount(); ++column)
-        setColumnHidden(column, true);
     // Rows of one height under a header of titles: no grid, no row header, no cell focus frame
     // (the delegate paints the whole selected row).
     setShowGrid(false);

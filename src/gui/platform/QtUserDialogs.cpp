@@ -77,6 +77,10 @@ FileDialogSettings SettingsFor(FileKind kind)
         return {QString::fromLatin1(kEggFileDialogTitle), QString::fromLatin1(kEggFileFilter),
                 QStringLiteral("egg")};
     }
+    if (kind == FileKind::GeneNotes) {
+        return {QString::fromLatin1(kNotesFileDialogTitle), QString::fromLatin1(kNotesFileFilter),
+                QStringLiteral("gno")};
+    }
     if (kind == FileKind::GeneExport) {
         return {QString::fromLatin1(kExportFileDialogTitle), QString::fromLatin1(kExportFileFilter),
                 QStringLiteral("gex")};

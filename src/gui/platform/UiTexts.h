@@ -135,5 +135,28 @@ inline constexpr const char* kCheckColumnTitles[] = {"gene", "code", "text"};
 inline constexpr const char* kGenomeWideFinding = "genome";
 inline constexpr const char* kCheckClean = "The check finds nothing.";
 inline constexpr const char* kCheckCount = "%n finding(s).";
+// Gene notes (".gno") beside the genome.
+inline constexpr const char* kNotesFileExistsQuestion = "The notes file exists, overwrite ?";
+inline constexpr const char* kNotesFileDialogTitle = "Select Vivacules gene notes file";
+inline constexpr const char* kNotesFileFilter = "Vivacules gene notes file (*.gno)";
+inline constexpr const char* kSaveNotesQuestion =
+    "Do you want to save your changes to the gene notes ?";
+inline constexpr const char* kNotesPanelTitle = "Gene notes";
+inline constexpr const char* kNoteCaptionLabel = "caption";
+inline constexpr const char* kNoteCommentLabel = "comment";
+inline constexpr const char* kNoGeneForNotes = "No gene selected.";
+inline constexpr const char* kRichCommentNote =
+    "Rich text: its words are shown, and it is kept as it was unless you edit it.";
+inline constexpr const char* kNotesSavedStatus = "Gene notes saved to %1";
+
+// Setting the header of many genes.
+inline constexpr const char* kSetHeaderTitle = "Set header of selected genes";
+inline constexpr const char* kSetHeaderIntro =
+    "Changes the header of the %1 selected genes in one step; Undo takes it back.";
+inline constexpr const char* kSetHeaderFlags = "Flags";
+inline constexpr const char* kSetHeaderLegend =
+    "Partly ticked: leave as each gene has it. Ticked: set. Empty: clear.";
+inline constexpr const char* kSetHeaderFields = "Set to";
+inline constexpr const char* kHeadersChangedStatus = "%1 of %2 selected genes changed.";
 
 } // namespace hw::gui

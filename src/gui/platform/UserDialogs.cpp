@@ -40,10 +40,11 @@ void ShowError(QWidget* owner, const QString& text)
 QString ChooseFileToSaveOrOverwrite(QWidget* owner, FileKind kind)
 {
     const QString question =
-        kind == FileKind::Genome    ? QString::fromLatin1(kGenomeFileExistsQuestion)
-        : kind == FileKind::Picture ? QString::fromLatin1(kPictureFileExistsQuestion)
-        : kind == FileKind::Egg     ? QString::fromLatin1(kEggFileExistsQuestion)
-                                    : QString::fromLatin1(kExportFileExistsQuestion);
+        kind == FileKind::Genome      ? QString::fromLatin1(kGenomeFileExistsQuestion)
+        : kind == FileKind::Picture   ? QString::fromLatin1(kPictureFileExistsQuestion)
+        : kind == FileKind::Egg       ? QString::fromLatin1(kEggFileExistsQuestion)
+        : kind == FileKind::GeneNotes ? QString::fromLatin1(kNotesFileExistsQuestion)
+                                      : QString::fromLatin1(kExportFileExistsQuestion);
     for (;;) {
         QString fileName = Dialogs().chooseFileToSave(owner, kind);
         if (fileName.isEmpty() || !QFileInfo::exists(fileName))

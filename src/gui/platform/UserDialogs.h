@@ -18,10 +18,19 @@ enum class QuestionButtons { YesNo, YesNoCancel };
 
 // What the user picks: genomes (".gen"), gene export files (".gex"), a folder of genomes (to
 // open only), the pictures the brain map and biochemistry graph are exported as (".svg",
-// ".png"), and eggs (".egg"); the genomes of a creature's mother and father are genomes whose
-// dialog says which parent. Opening a genome also offers creature exports (".exp") and eggs,
-// whose genomes the editor reads.
-enum class FileKind { Genome, GeneExport, GenomeFolder, MotherGenome, FatherGenome, Picture, Egg };
+// ".png"), eggs (".egg") and gene notes (".gno"); the genomes of a creature's mother and father
+// are genomes whose dialog says which parent. Opening a genome also offers creature exports
+// (".exp") and eggs, whose genomes the editor reads.
+enum class FileKind {
+    Genome,
+    GeneExport,
+    GenomeFolder,
+    MotherGenome,
+    FatherGenome,
+    Picture,
+    Egg,
+    GeneNotes
+};
 
 class UserDialogs {
 public:

@@ -148,16 +148,34 @@ private Q_SLOTS:
         QCOMPARE(MenuTitles(window), (QStringList{"&File", "&Edit", "&View", "&Search",
                                                   "&Mutations", "&Options", "&Help"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Edit"))),
-                 (QStringList{"&Undo", "&Redo"}));
+                 (QStringList{"&Undo", "&Redo", "-",
+                              QStringLiteral(u"Set header of selected genes\u2026"),
+                              "Lock selected genes"}));
+        QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&File"))),
+                 (QStringList{"+&New",
+                              "&Open",
+                              "Open &folder\u2026",
+                              "&Close",
+                              "&Reload",
+                              "-",
+                              "&Save",
+                              "Save &as",
+                              "Make egg\u2026",
+                              "-",
+                              QString::fromUtf8("Compare with\u2026"),
+                              QString::fromUtf8("Compare with parents\u2026"),
+                              "-",
+                              "Check genome",
+                              "-",
+                              QStringLiteral(u"Open notes\u2026"),
+                              "Save notes",
+                              QStringLiteral(u"Save notes as\u2026"),
+                              "-",
+                              "E&xit"}));
         QCOMPARE(
-            ItemTexts(TopMenu(window, QStringLiteral("&File"))),
-            (QStringList{"+&New", "&Open", "Open &folder\u2026", "&Close", "&Reload", "-", "&Save",
-                         "Save &as", "Make egg\u2026", "-", QString::fromUtf8("Compare with\u2026"),
-                         QString::fromUtf8("Compare with parents\u2026"), "-", "Check genome", "-",
-                         "E&xit"}));
-        QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&View"))),
-                 (QStringList{"List by gene type", "List by file order", "List by organ", "-",
-                              "Chemicals", "&Brain map", "Bio&chemistry graph"}));
+            ItemTexts(TopMenu(window, QStringLiteral("&View"))),
+            (QStringList{"List by gene type", "List by file order", "List by organ", "-",
+                         "Chemicals", "&Brain map", "Bio&chemistry graph", "-", "Gene &notes"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Search"))),
                  (QStringList{"Search for the Highlander gene", "Search for the Sweet gene",
                               "Search for the Zeus gene", "-", "Search for the Bacchus gene", "-",

@@ -13,6 +13,7 @@
 #include "app/Commands.h"
 #include "app/MainWindow.h"
 #include "app/MakeEggDialog.h"
+#include "app/NotesDocument.h"
 #include "browsers/GeneBrowser.h"
 #include "browsers/GeneRowsModel.h"
 #include "browsers/GeneView.h"
@@ -22,10 +23,12 @@
 #include "comparison/ComparisonWindow.h"
 #include "diagrams/PictureView.h"
 #include "diagrams/PictureWindow.h"
+#include "editors/SetHeaderDialog.h"
 #include "family/FamilyWindow.h"
 #include "family/GenusMonikers.h"
 #include "genome/GenomeFile.h"
 #include "genome/StoredGenes.h"
+#include "notes/NotesPanel.h"
 #include "pictures/BiochemistryGraph.h"
 
 #include <QAbstractButton>
@@ -280,6 +283,42 @@ int main(int argc, char* argv[])
         if (QWidget* check = window.checkWindow())
             saved = Save(*check, folder, "check-genome.png") && saved;
     }
+    // Notes beside the genome: captions in the gene list (beside the status pictures) and the
+    // notes window, and the set-header dialog over the selected genes.
+    window.runCommand(command::ListByGeneType);
+    const char* captions[] = {"Vision: keep as it is",
+                              "",
+                              "Checked against v2-02",
+                              "Raised from 12 (too slow)",
+                              "Locked",
+                              "",
+                              "Copy of row 5",
+                              "Sees further"};
+    for (int row = 0; row < static_cast<int>(std::size(captions)); ++row) {
+        const GeneRecord* gene = listView->gene(row);
+        if (gene != nullptr && *captions[row] != '\0')
+            static_cast<void>(window.notes().setCaption(*gene, QString::fromLatin1(captions[row])));
+    }
+    if (const GeneRecord* gene = listView->gene(3))
+        static_cast<void>(window.notes().setComment(
+            *gene, QStringLiteral("Raised from 12 in the first round: the creatures were too "
+                                  "slow to eat.\nLeave it below 40.")));
+    listView->fitColumns();
+    listView->selectRow(3, true);
+    saved = Save(window, folder, "notes-list.png") && saved;
+    window.runCommand(command::ShowNotesPanel);
+    saved = Save(*window.notesPanel(), folder, "notes-panel.png") && saved;
+    window.notesPanel()->hide();
+
+    SetHeaderDialog setHeader(document.version(), document.selectedCount(), &window);
+    setHeader.show();
+    for (const char* name : {"mutable", "duplicatable", "deletable"}) {
+        if (auto* box = setHeader.findChild<QAbstractButton*>(QString::fromLatin1(name))) {
+            box->click();
+            box->click();
+        }
+    }
+    saved = Save(setHeader, folder, "set-header.png") && saved;
 
     AboutDialog about(&window);
     about.show();

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "check/GenomeFinding.h"
+#include "genome/Genome.h"
+#include "notes/GeneNotes.h"
+
+// What the genome check says about the notes kept beside a genome (".gno"): notes whose gene
+// the genome does not hold (notes-orphaned), one finding for the genome as a whole per note, in
+// the notes' order. Such notes are kept and written back; a gene of their identity added later
+// shows them again.
+namespace hw {
+
+GenomeFindings CheckNotesOrphaned(const Genome& genome, const GeneNotes& notes);
+
+} // namespace hw

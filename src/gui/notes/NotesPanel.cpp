@@ -1,0 +1,110 @@
+#include "notes/NotesPanel.h"
+
+#include "app/NotesDocument.h"
+#include "catalogue/GeneCatalogue.h"
+#include "notes/RichText.h"
+#include "platform/UiTexts.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace hw::gui {
+
+NotesPanel::NotesPanel(QWidget* parent) : QWidget(parent, Qt::Tool)
+{
+    setObjectName(QStringLiteral("notesPanel"));
+    setWindowTitle(QString::fromLatin1(kNotesPanelTitle));
+    resize(360, 260);
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("noteGene"));
+    m_title->setWordWrap(true);
+    m_caption = new QLineEdit(this);
+    m_caption->setObjectName(QStringLiteral("noteCaption"));
+    m_comment = new QPlainTextEdit(this);
+    m_comment->setObjectName(QStringLiteral("noteComment"));
+    m_problem = new QLabel(this);
+    m_problem->setObjectName(QStringLiteral("noteProblem"));
+    m_problem->setWordWrap(true);
+
+    auto* form = new QFormLayout;
+    form->addRow(QString::fromLatin1(kNoteCaptionLabel), m_caption);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_title);
+    layout->addLayout(form);
+    layout->addWidget(new QLabel(QString::fromLatin1(kNoteCommentLabel), this));
+    layout->addWidget(m_comment, 1);
+    layout->addWidget(m_problem);
+
+    connect(m_caption, &QLineEdit::textEdited, this, &NotesPanel::captionEdited);
+    connect(m_comment, &QPlainTextEdit::textChanged, this, &NotesPanel::commentEdited);
+    load();
+}
+
+void NotesPanel::setNotes(NotesDocument* notes)
+{
+    if (m_notes != nullptr)
+        disconnect(m_notes, nullptr, this, nullptr);
+    m_notes = notes;
+    if (notes != nullptr) {
+        // Notes opened or replaced show at once; the panel's own edits need no reload.
+        connect(notes, &NotesDocument::notesReplaced, this, &NotesPanel::load);
+    }
+    load();
+}
+
+void NotesPanel::showGene(const GeneRecord* gene, GenomeVersion version)
+{
+    m_version = version;
+    if (gene == nullptr) {
+        m_gene.reset();
+    } else {
+        GeneRecord identity;
+        identity.header = gene->header;
+        m_gene = identity;
+    }
+    load();
+}
+
+void NotesPanel::load()
+{
+    m_loading = true;
+    const bool editable = m_notes != nullptr && m_gene.has_value();
+    const GeneNote* note = editable ? m_notes->noteFor(*m_gene) : nullptr;
+    m_title->setText(editable ? QString::fromStdString(DescribeGeneLine(
+                                    m_version, m_gene->type(), m_gene->subtype(), m_gene->id()))
+                              : QString::fromLatin1(kNoGeneForNotes));
+    m_caption->setText(note != nullptr ? NoteCaptionText(*note) : QString());
+    m_comment->setPlainText(note != nullptr ? NoteCommentText(*note) : QString());
+    m_caption->setEnabled(editable);
+    m_comment->setEnabled(editable);
+    m_problem->setText(note != nullptr && IsRichText(note->comment)
+                           ? QString::fromLatin1(kRichCommentNote)
+                           : QString());
+    m_loading = false;
+}
+
+void NotesPanel::captionEdited(const QString& text)
+{
+    if (m_loading || m_notes == nullptr || !m_gene)
+        return;
+    const Status stored = m_notes->setCaption(*m_gene, text);
+    showProblem(stored ? QString() : QString::fromStdString(stored.error()));
+}
+
+void NotesPanel::commentEdited()
+{
+    if (m_loading || m_notes == nullptr || !m_gene)
+        return;
+    const Status stored = m_notes->setComment(*m_gene, m_comment->toPlainText());
+    showProblem(stored ? QString() : QString::fromStdString(stored.error()));
+}
+
+void NotesPanel::showProblem(const QString& text)
+{
+    m_problem->setText(text);
+}
+
+} // namespace hw::gui
