@@ -1,6 +1,7 @@
 #include "browsers/GeneListModel.h"
 
 #include "browsers/GeneRowsModel.h"
+#include "catalogue/GeneSearchText.h"
 #include "catalogue/GeneText.h"
 
 #include <algorithm>
@@ -98,6 +99,12 @@ void GeneListModel::filterChanged()
     invalidateFilter();
 }
 
+void GeneListModel::setFindText(const QString& text)
+{
+    m_find = text.toStdString();
+    invalidateFilter();
+}
+
 const GeneRecord* GeneListModel::gene(int row) const
 {
     const QModelIndex source = mapToSource(index(row, 0));
@@ -124,13 +131,19 @@ std::size_t GeneListModel::chainIndex(int row) const
 bool GeneListModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const
 {
     const GeneRecord* gene = m_genes.gene(sourceRow);
-    return gene != nullptr && PassesGeneFilter(*gene, m_genes.version(), m_filter);
+    if (gene == nullptr)
+        return false;
+    if (!m_find.empty())
+        return GeneMatchesFind(m_genes.version(), *gene, m_find);
+    return PassesGeneFilter(*gene, m_genes.version(), m_filter);
 }
 
 bool GeneListModel::filterAcceptsColumn(int sourceColumn, const QModelIndex&) const
 {
     return sourceColumn == GeneRowsModel::StatusColumn ||
-           sourceColumn == GeneRowsModel::HeaderColumn || sourceColumn == GeneRowsModel::DataColumn;
+           sourceColumn == GeneRowsModel::HeaderColumn ||
+           sourceColumn == GeneRowsModel::DataColumn ||
+           sourceColumn == GeneRowsModel::DescriptionColumn;
 }
 
 bool GeneListModel::lessThan(const QModelIndex& left, const QModelIndex& right) const

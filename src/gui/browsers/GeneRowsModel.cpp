@@ -11,8 +11,8 @@ namespace hw::gui {
 namespace {
 
 constexpr std::array<const char*, GeneRowsModel::ColumnCount> kTitles = {
-    "status",      "gene nr",  "gene type", "gene sub type", "gene sub type number",
-    "gene header", "gene data"};
+    "status",      "gene nr",   "gene type",  "gene sub type", "gene sub type number",
+    "gene header", "gene data", "description"};
 
 int Row(std::size_t index)
 {
@@ -154,6 +154,7 @@ QString GeneRowsModel::cellText(const GeneRecord& gene, int row, int column) con
     case SubtypeColumn:
         return GeneSubtypeText(version(), gene);
     case IdColumn:
+    case DescriptionColumn:
         return GeneIdText(version(), gene);
     case HeaderColumn:
         return GeneHeaderText(gene, version());
@@ -175,6 +176,8 @@ int GeneRowsModel::textLength(const GeneRecord& gene, int row, int column) const
     case SubtypeColumn:
     case IdColumn:
         return GeneLabelLength(version(), gene, column - TypeColumn);
+    case DescriptionColumn:
+        return GeneLabelLength(version(), gene, IdColumn - TypeColumn);
     case HeaderColumn:
         return GeneHeaderTextLength(version());
     case DataColumn:

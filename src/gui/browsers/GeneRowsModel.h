@@ -32,8 +32,10 @@ public:
         TypeColumn,   // "gene type", "gene sub type", "gene sub type number": the labels
         SubtypeColumn,
         IdColumn,
-        HeaderColumn, // "gene header": the marker and the header bytes in hex
-        DataColumn,   // "gene data": the data bytes in hex
+        HeaderColumn,      // "gene header": the marker and the header bytes in hex
+        DataColumn,        // "gene data": the data bytes in hex
+        DescriptionColumn, // "description": the sub type number's label again, for the list by
+                           // type, which shows it beside the header
         ColumnCount
     };
 
