@@ -23,6 +23,11 @@ enum : int {
     ListByFileOrder = 40036,
     Undo = 40040,
     Redo = 40041,
+    FindGenes = 40042,
+    WhatsThis = 40043,
+    ClearRecentFiles = 40044,
+    RecentFirst = 40050, // 40050 to 40057: the recent files, latest first
+    RecentLast = 40057,
 };
 
 } // namespace hw::gui::command

@@ -1,6 +1,7 @@
 // The document commands of the main window: new, open, close, reload, save and save as.
 
 #include "app/DocumentFileWatch.h"
+#include "app/EditorSettings.h"
 #include "app/MainWindow.h"
 #include "app/ReadBackWarning.h"
 #include "browsers/GeneRowsModel.h"
@@ -75,6 +76,8 @@ bool MainWindow::loadIntoDocument(const QString& name)
     }
     adoptDocument(std::make_unique<GenomeDocument>(std::move(loaded).value(), fileName));
     m_fileWatch->track(fileName, identity);
+    EditorSettings::addRecentFile(fileName);
+    updateRecentFiles();
     refresh();
     return true;
 }
@@ -172,6 +175,10 @@ bool MainWindow::saveDocumentAs()
         return false;
     m_state.document->setFileName(fileName);
     const bool written = writeDocument(fileName);
+    if (written) {
+        EditorSettings::addRecentFile(fileName);
+        updateRecentFiles();
+    }
     updateTitle();
     updateMenus();
     return written;

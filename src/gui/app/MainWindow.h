@@ -8,8 +8,9 @@
 
 class QLabel;
 
-// The program's one window: a fixed-size frame with the menu, a one-part status bar and the two
-// gene browsers, of which at most one is shown. It carries out the document commands.
+// The program's one window: a frame of 640 x 480 to start with, which may grow, with the menu, a
+// one-part status bar and the two gene browsers, of which at most one is shown. It carries out the
+// document commands.
 namespace hw::gui {
 
 class GeneBrowser;
@@ -54,6 +55,8 @@ public:
     bool saveDocumentAs();
 
     void refresh();
+    // Takes the options and the window's place and size from the last run (EditorSettings).
+    void restoreSettings();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -78,6 +81,9 @@ private:
     void searchNamedGene(NamedGene which);
     void injectNamedGene(NamedGene which);
     void showAbout();
+    // Shows the remembered files in both menus' "Recent files".
+    void updateRecentFiles();
+    void openRecentFile(int index);
 
     AppState m_state;
     MenuSet m_withoutDocument;

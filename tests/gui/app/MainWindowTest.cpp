@@ -113,11 +113,11 @@ private Q_SLOTS:
     {
         MainWindow window;
         QCOMPARE(window.windowTitle(), kTitle);
+        // The window starts at 640 x 480 and may grow (EditorComfortTest).
         QCOMPARE(window.size(), QSize(640, 480));
-        QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(MenuTitles(window), (QStringList{"&File", "&Options", "&Help"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&File"))),
-                 (QStringList{"+&New", "&Open", "-", "E&xit"}));
+                 (QStringList{"+&New", "&Open", "+Recent files", "-", "E&xit"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Options"))),
                  (QStringList{"&Advanced mode always", "&Hex edit always"}));
         QCOMPARE(window.shownBrowser(), nullptr);
@@ -148,10 +148,10 @@ private Q_SLOTS:
         QCOMPARE(MenuTitles(window), (QStringList{"&File", "&Edit", "&View", "&Search",
                                                   "&Mutations", "&Options", "&Help"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Edit"))),
-                 (QStringList{"&Undo", "&Redo"}));
+                 (QStringList{"&Undo", "&Redo", "-", "&Find genes"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&File"))),
-                 (QStringList{"+&New", "&Open", "&Close", "&Reload", "-", "&Save", "Save &as", "-",
-                              "E&xit"}));
+                 (QStringList{"+&New", "&Open", "+Recent files", "&Close", "&Reload", "-", "&Save",
+                              "Save &as", "-", "E&xit"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&View"))),
                  (QStringList{"List by gene type", "List by file order"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Search"))),
