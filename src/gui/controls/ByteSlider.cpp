@@ -5,6 +5,8 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include <algorithm>
+
 namespace hw::gui {
 
 ByteSlider::ByteSlider(QWidget* parent, const QString& lowLabel, const QString& highLabel)
@@ -19,6 +21,9 @@ ByteSlider::ByteSlider(QWidget* parent, const QString& lowLabel, const QString& 
     // A typed number takes effect as it is typed, like a step of the slider.
     m_box->setKeyboardTracking(true);
     m_box->setAccelerated(true);
+    // The box is no taller than it must be, so that a row with a slider keeps the height it had.
+    m_box->setMaximumHeight(
+        std::max(m_slider->sizeHint().height(), m_box->fontMetrics().height() + 2));
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 #include "controls/ScreenFit.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -11,6 +12,8 @@ FittingScrollArea::FittingScrollArea(QWidget* content, QWidget* parent) : QScrol
 {
     setObjectName(QStringLiteral("scrolledFields"));
     setFrameShape(QFrame::NoFrame);
+    // Tab goes from field to field; the area itself is no stop.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setWidget(content);
     content->installEventFilter(this);
@@ -34,16 +37,30 @@ QSize FittingScrollArea::sizeHint() const
 void FitToScreen(QWidget& window)
 {
     // Fields made since the areas last measured their content count too.
-    for (FittingScrollArea* area : window.findChildren<FittingScrollArea*>())
+    const QList<FittingScrollArea*> areas = window.findChildren<FittingScrollArea*>();
+    for (FittingScrollArea* area : areas)
         area->updateGeometry();
     QScreen* screen = window.screen();
-    if (screen == nullptr) {
+    const QSize room = screen != nullptr ? screen->availableGeometry().size() -
+                                               QSize(kFrameAllowanceWidth, kFrameAllowanceHeight)
+                                         : window.sizeHint();
+    const QSize natural = window.sizeHint();
+    if (natural.width() <= room.width() && natural.height() <= room.height()) {
+        // Everything fits: the fields go back into the window's own layout, laid out as any
+        // other, and no scroll area stands between them and the window.
+        for (FittingScrollArea* area : areas) {
+            QLayout* layout =
+                area->parentWidget() != nullptr ? area->parentWidget()->layout() : nullptr;
+            if (layout == nullptr)
+                continue;
+            QWidget* fields = area->takeWidget();
+            delete layout->replaceWidget(area, fields);
+            delete area;
+        }
         window.resize(window.sizeHint());
         return;
     }
-    const QSize room =
-        screen->availableGeometry().size() - QSize(kFrameAllowanceWidth, kFrameAllowanceHeight);
-    window.resize(window.sizeHint().boundedTo(room).expandedTo(window.minimumSizeHint()));
+    window.resize(natural.boundedTo(room).expandedTo(window.minimumSizeHint()));
 }
 
 } // namespace hw::gui

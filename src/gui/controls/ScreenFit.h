@@ -25,7 +25,8 @@ protected:
 };
 
 // Resizes the window to its size hint, bounded by the available area of its screen less room for
-// the window frame.
+// the window frame. A window that fits whole takes its fitting scroll areas out again, so that
+// its fields sit in its own layout; one that does not keeps them, and its fields scroll.
 void FitToScreen(QWidget& window);
 
 // The room the window system's frame takes around a window, allowed for before it is shown.

@@ -55,9 +55,8 @@ private Q_SLOTS:
         QStringList clipped;
         const EditRun run = RunEdit(
             genome, *gene, true, {ThenOk([&](QDialog& dialog) {
-                // The editor's own size: a smaller screen would make its fields scroll.
-                size = dialog.sizeHint();
-                dialog.resize(size);
+                dialog.adjustSize();
+                size = dialog.size();
                 // Every caption shows whole: no label is narrower than its text.
                 for (const QLabel* label : dialog.findChildren<QLabel*>()) {
                     if (label->isVisible() && label->width() < label->minimumSizeHint().width())
