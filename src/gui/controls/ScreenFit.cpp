@@ -1,5 +1,6 @@
 #include "controls/ScreenFit.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QScreen>
@@ -36,10 +37,14 @@ QSize FittingScrollArea::sizeHint() const
 
 void FitToScreen(QWidget& window)
 {
-    // Fields made since the areas last measured their content count too.
+    // Fields made since the layouts last measured them count too: pending layout requests are
+    // answered first.
+    window.ensurePolished();
+    const QList<QWidget*> parts = window.findChildren<QWidget*>();
+    for (QWidget* part : parts)
+        part->updateGeometry();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QList<FittingScrollArea*> areas = window.findChildren<FittingScrollArea*>();
-    for (FittingScrollArea* area : areas)
-        area->updateGeometry();
     QScreen* screen = window.screen();
     const QSize room = screen != nullptr ? screen->availableGeometry().size() -
                                                QSize(kFrameAllowanceWidth, kFrameAllowanceHeight)
