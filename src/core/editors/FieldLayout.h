@@ -58,6 +58,9 @@ struct FieldSpec {
     FieldLock lock = FieldLock::Never;
     FieldVersions versions = FieldVersions::Both;
     bool besidePrevious = false; // shares the row of the field before it
+    // What the value does in the creature, its scale and its range: the field's tooltip and
+    // "What's this?" text.
+    const char* help = nullptr;
 
     // Bytes this field reads and writes.
     std::size_t width() const { return kind == FieldKind::Text ? length : 1; }

@@ -42,6 +42,9 @@ struct LobeFieldSpec {
     int minimum = 0; // HexCount
     int maximum = 255;
     std::array<const char*, 3> choices{}; // Choice: the buttons' captions
+    // What the value does in the brain, its scale and its range: the control's tooltip and
+    // "What's this?" text.
+    const char* help = nullptr;
 
     // The object name of the control.
     const char* controlName() const { return name != nullptr ? name : caption; }

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLocale>
-#include <QStyleFactory>
 #include <QTextStream>
 
 #include <cstdio>
@@ -100,8 +99,9 @@ void ConfigureApplication(QApplication& application)
     SetNames();
     QApplication::setDesktopFileName(QStringLiteral("helixwright"));
     QApplication::setWindowIcon(ProgramIcon());
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        application.setStyle(fusion);
+    // The desktop's style and palette are kept, so a dark theme stays readable; only the
+    // colours the editor's own pictures need (rows, marks, the hex fields) are its own.
+    Q_UNUSED(application);
     QLocale::setDefault(QLocale::c());
 }
 
@@ -113,6 +113,7 @@ int RunEditor(QApplication& application, const QStringList& arguments)
     Q_UNUSED(application);
 
     MainWindow window;
+    window.restoreSettings();
     window.show();
     if (!parser.positionalArguments().isEmpty())
         window.openFile(parser.positionalArguments().constFirst());

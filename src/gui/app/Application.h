@@ -15,8 +15,8 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// Settings every run of the editor shares: names, the style that looks the same everywhere, and
-// the C locale for numbers.
+// Settings every run of the editor shares: names, the icon and the C locale for numbers. The
+// style and palette stay the desktop's.
 void ConfigureApplication(QApplication& application);
 
 // Whether the arguments ask for --help or --version, which the editor answers without a display.

@@ -40,6 +40,11 @@ enum : int {
     SetHeaderOfSelected = 40213,
     LockSelected = 40214,
     ShowNotesPanel = 40215,
+    FindGenes = 40042,
+    WhatsThis = 40043,
+    ClearRecentFiles = 40044,
+    RecentFirst = 40100, // 40100 to 40107: the recent files, latest first
+    RecentLast = 40107,
 };
 
 } // namespace hw::gui::command

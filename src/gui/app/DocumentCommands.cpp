@@ -1,6 +1,7 @@
 // The document commands of the main window: new, open, close, reload, save and save as.
 
 #include "app/DocumentFileWatch.h"
+#include "app/EditorSettings.h"
 #include "app/GenomeSources.h"
 #include "app/MainWindow.h"
 #include "app/ReadBackWarning.h"
@@ -91,6 +92,8 @@ bool MainWindow::loadIntoDocument(const QString& name, const DocumentSource* pre
     adoptDocument(std::make_unique<GenomeDocument>(std::move(opened.genome), fileName));
     m_state.document->setSource(std::move(opened.source));
     m_fileWatch->track(fileName, identity);
+    EditorSettings::addRecentFile(fileName);
+    updateRecentFiles();
     refresh();
     if (!reload)
         loadNotesBeside(fileName);
@@ -199,8 +202,11 @@ bool MainWindow::saveDocumentAs()
     // From now on the document is that genome file, whatever it was read from.
     m_state.document->setSource({});
     const bool written = writeDocument(fileName);
-    if (written)
+    if (written) {
         notesFollowGenome(oldName, true);
+        EditorSettings::addRecentFile(fileName);
+        updateRecentFiles();
+    }
     updateTitle();
     updateMenus();
     return written;

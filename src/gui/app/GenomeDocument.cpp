@@ -182,6 +182,13 @@ public:
           m_source(std::make_unique<Genome>(source.version()))
     {}
     const std::string& message() const { return m_message; }
+    MergeCounts counts() const
+    {
+        MergeCounts counts;
+        for (const auto& step : m_outcome.steps)
+            ++(step.replaced ? counts.replaced : counts.appended);
+        return counts;
+    }
 
 protected:
     Focus apply(GenomeDocument& document) override
@@ -447,12 +454,15 @@ void GenomeDocument::moveGene(std::size_t from, std::size_t to, const QString& s
     m_history.push(new MoveStep(*this, from, to, stepName));
 }
 
-Result<std::string> GenomeDocument::mergeGenes(Genome& source, const QString& stepName)
+Result<std::string> GenomeDocument::mergeGenes(Genome& source, const QString& stepName,
+                                               MergeCounts* counts)
 {
     if (auto mismatch = VersionMismatchMessage(*m_genome, source))
         return Failure{*mismatch};
     auto* step = new MergeGenesStep(*this, source, stepName);
     m_history.push(step);
+    if (counts != nullptr)
+        *counts = step->counts();
     return step->message();
 }
 

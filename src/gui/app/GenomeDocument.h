@@ -30,6 +30,13 @@
 // are chain indexes, `first` to `last` inclusive.
 namespace hw::gui {
 
+// What a merge did: genes that took the place of a gene of their kind and number, and genes
+// that joined the end of the chain.
+struct MergeCounts {
+    std::size_t replaced = 0;
+    std::size_t appended = 0;
+};
+
 class GenomeDocument : public QObject {
     Q_OBJECT
 
@@ -72,8 +79,9 @@ public:
     void moveGene(std::size_t from, std::size_t to, const QString& stepName);
     // Moves the genes of `source` into the genome (import, injection). Fails with the version
     // message, changing nothing. On success `source` is empty and the result is the message to
-    // show the user.
-    Result<std::string> mergeGenes(Genome& source, const QString& stepName);
+    // show the user; `counts`, when given, tells how many genes were replaced and appended.
+    Result<std::string> mergeGenes(Genome& source, const QString& stepName,
+                                   MergeCounts* counts = nullptr);
     // Makes the edits that carry differences of another genome onto this one (see
     // EditsForDifferences), all of them one step; the genes they bring are copied from `there`
     // and marked modified, as are the genes they replace. Nothing without edits.

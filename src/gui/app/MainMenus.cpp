@@ -11,6 +11,16 @@
 namespace hw::gui {
 namespace {
 
+// The platform's keys for a standard command, or `fallback` where the platform names none (Save
+// as, Close and Quit have no keys on some).
+void SetStandardKeys(QAction* action, QKeySequence::StandardKey key, const QKeySequence& fallback)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty())
+        keys.append(fallback);
+    action->setShortcuts(keys);
+}
+
 QAction* AddItem(MenuSet& set, QMenu* menu, const QString& text, int id, bool checkable = false)
 {
     QAction* action = menu->addAction(text);
@@ -18,6 +28,19 @@ QAction* AddItem(MenuSet& set, QMenu* menu, const QString& text, int id, bool ch
     action->setCheckable(checkable);
     set.actions.insert(id, action);
     return action;
+}
+
+// "Recent files": a place for each remembered file, hidden until the main window names a file
+// there, then "Clear recent files".
+void AddRecentFilesMenu(MenuSet& set, QMenu* file)
+{
+    set.recentFiles = file->addMenu(QString::fromLatin1(kRecentFilesMenu));
+    set.recentFiles->setObjectName(QStringLiteral("recentFiles"));
+    for (int id = command::RecentFirst; id <= command::RecentLast; ++id)
+        AddItem(set, set.recentFiles, QString(), id)->setVisible(false);
+    set.recentFiles->addSeparator();
+    AddItem(set, set.recentFiles, QString::fromLatin1(kClearRecentFilesItem),
+            command::ClearRecentFiles);
 }
 
 QMenu* AddMenu(MenuSet& set, QWidget* owner, const QString& title)
@@ -31,9 +54,19 @@ void AddFileNewItems(MenuSet& set, QMenu* file)
 {
     QMenu* newMenu = file->addMenu(QStringLiteral("&New"));
     AddItem(set, newMenu, QStringLiteral("new V&1 genome"), command::NewV1);
-    AddItem(set, newMenu, QStringLiteral("new V&2 genome"), command::NewV2);
-    AddItem(set, file, QStringLiteral("&Open"), command::Open);
+    // The usual key makes a genome of the game's latest generation.
+    SetStandardKeys(AddItem(set, newMenu, QStringLiteral("new V&2 genome"), command::NewV2),
+                    QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N));
+    SetStandardKeys(AddItem(set, file, QStringLiteral("&Open"), command::Open), QKeySequence::Open,
+                    QKeySequence(Qt::CTRL | Qt::Key_O));
     AddItem(set, file, QStringLiteral("Open &folder\u2026"), command::OpenFolder);
+    AddRecentFilesMenu(set, file);
+}
+
+void AddExitItem(MenuSet& set, QMenu* file)
+{
+    SetStandardKeys(AddItem(set, file, QStringLiteral("E&xit"), command::Exit), QKeySequence::Quit,
+                    QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void AddOptionsAndHelp(MenuSet& set, QWidget* owner)
@@ -43,6 +76,8 @@ void AddOptionsAndHelp(MenuSet& set, QWidget* owner)
             true);
     AddItem(set, options, QStringLiteral("&Hex edit always"), command::HexEditAlways, true);
     QMenu* help = AddMenu(set, owner, QStringLiteral("&Help"));
+    SetStandardKeys(AddItem(set, help, QString::fromLatin1(kWhatsThisItem), command::WhatsThis),
+                    QKeySequence::WhatsThis, QKeySequence(Qt::SHIFT | Qt::Key_F1));
     AddItem(set, help, QStringLiteral("&About"), command::About);
 }
 
@@ -68,7 +103,7 @@ MenuSet BuildMenuWithoutDocument(QWidget* owner)
     QMenu* file = AddMenu(set, owner, QStringLiteral("&File"));
     AddFileNewItems(set, file);
     file->addSeparator();
-    AddItem(set, file, QStringLiteral("E&xit"), command::Exit);
+    AddExitItem(set, file);
     AddOptionsAndHelp(set, owner);
     return set;
 }
@@ -78,11 +113,14 @@ MenuSet BuildMenuWithDocument(QWidget* owner)
     MenuSet set;
     QMenu* file = AddMenu(set, owner, QStringLiteral("&File"));
     AddFileNewItems(set, file);
-    AddItem(set, file, QStringLiteral("&Close"), command::Close);
+    SetStandardKeys(AddItem(set, file, QStringLiteral("&Close"), command::Close),
+                    QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W));
     AddItem(set, file, QStringLiteral("&Reload"), command::Reload);
     file->addSeparator();
-    AddItem(set, file, QStringLiteral("&Save"), command::Save);
-    AddItem(set, file, QStringLiteral("Save &as"), command::SaveAs);
+    SetStandardKeys(AddItem(set, file, QStringLiteral("&Save"), command::Save), QKeySequence::Save,
+                    QKeySequence(Qt::CTRL | Qt::Key_S));
+    SetStandardKeys(AddItem(set, file, QStringLiteral("Save &as"), command::SaveAs),
+                    QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     AddItem(set, file, QStringLiteral("Make egg\u2026"), command::MakeEgg);
     file->addSeparator();
     AddItem(set, file, QStringLiteral("Compare with\u2026"), command::CompareWith);
@@ -94,7 +132,7 @@ MenuSet BuildMenuWithDocument(QWidget* owner)
     AddItem(set, file, QStringLiteral("Save notes"), command::SaveNotes);
     AddItem(set, file, QStringLiteral("Save notes as\u2026"), command::SaveNotesAs);
     file->addSeparator();
-    AddItem(set, file, QStringLiteral("E&xit"), command::Exit);
+    AddExitItem(set, file);
 
     // Undo and redo name the step they take back or make again; the main window keeps their
     // texts and states in step with the document's history.
@@ -103,6 +141,9 @@ MenuSet BuildMenuWithDocument(QWidget* owner)
     QAction* redo = AddItem(set, edit, QStringLiteral("&Redo"), command::Redo);
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    edit->addSeparator();
+    SetStandardKeys(AddItem(set, edit, QString::fromLatin1(kFindGenesItem), command::FindGenes),
+                    QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F));
     edit->addSeparator();
     AddItem(set, edit, QStringLiteral("Set header of selected genes\u2026"),
             command::SetHeaderOfSelected);

@@ -16,6 +16,7 @@ class MenuSet {
 public:
     QList<QMenu*> menus;          // top-level menus, in menu bar order
     QHash<int, QAction*> actions; // item by command id
+    QMenu* recentFiles = nullptr; // "Recent files", filled by the main window
 
     QAction* action(int id) const { return actions.value(id, nullptr); }
 };

@@ -3,8 +3,10 @@
 #include "app/AboutDialog.h"
 #include "app/Commands.h"
 #include "app/DocumentFileWatch.h"
+#include "app/EditorSettings.h"
 #include "app/NotesDocument.h"
 #include "app/ProgramIcon.h"
+#include "browsers/GeneBrowser.h"
 #include "browsers/GeneListDialog.h"
 #include "browsers/GeneOrderDialog.h"
 #include "browsers/GeneRowsModel.h"
@@ -16,6 +18,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -23,6 +27,7 @@
 #include <QPainter>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <QWhatsThis>
 
 #include <new>
 
@@ -49,11 +54,9 @@ protected:
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("mainWindow"));
-    // A fixed-size frame with a minimise box but no maximise box and no sizing border.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(640, 480);
+    // The window starts at 640 x 480 and may be resized and maximised: the shown browser's list
+    // takes the room.
+    resize(640, 480);
     setWindowIcon(ProgramIcon());
     setAcceptDrops(true);
     m_genes = new GeneRowsModel(this);
@@ -63,7 +66,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     m_statusLabel = new QLabel(this);
     m_statusLabel->setObjectName(QStringLiteral("statusText"));
     statusBar()->addWidget(m_statusLabel, 1);
-    statusBar()->setSizeGripEnabled(false);
 
     m_fileWatch = new DocumentFileWatch(this);
     connect(m_fileWatch, &DocumentFileWatch::fileChanged, this, [this] { fileChangedOnDisk(); });
@@ -81,6 +83,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
             connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
         }
     }
+    updateRecentFiles();
     refresh();
 }
 
@@ -221,9 +224,21 @@ void MainWindow::runCommandOf(int commandId)
         return showChemicals();
     case CheckGenome:
         return showGenomeCheck();
+    case FindGenes:
+        if (GeneBrowser* browser = shownBrowser())
+            browser->focusFind();
+        return;
+    case WhatsThis:
+        QWhatsThis::enterWhatsThisMode();
+        return;
+    case ClearRecentFiles:
+        EditorSettings::clearRecentFiles();
+        return updateRecentFiles();
     default:
         break;
     }
+    if (commandId >= RecentFirst && commandId <= RecentLast)
+        return openRecentFile(commandId - RecentFirst);
     if (commandId >= SearchFirst && commandId <= SearchLast)
         searchNamedGene(static_cast<NamedGene>(commandId - SearchFirst));
     else if (commandId >= InjectFirst && commandId <= InjectLast)
@@ -318,6 +333,53 @@ void MainWindow::toggleOption(bool& option, int commandId)
     option = !option;
     if (QAction* item = menuAction(commandId))
         item->setChecked(option);
+    if (commandId == command::AdvancedModeAlways)
+        EditorSettings::setAdvancedModeAlways(option);
+    else
+        EditorSettings::setHexEditAlways(option);
+}
+
+void MainWindow::restoreSettings()
+{
+    m_state.advancedModeAlways = EditorSettings::advancedModeAlways();
+    m_state.hexEditAlways = EditorSettings::hexEditAlways();
+    const QByteArray geometry = EditorSettings::windowGeometry();
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+    updateMenus();
+}
+
+void MainWindow::updateRecentFiles()
+{
+    const QStringList files = EditorSettings::recentFiles();
+    for (MenuSet* set : {&m_withoutDocument, &m_withDocument}) {
+        for (int i = 0; i <= command::RecentLast - command::RecentFirst; ++i) {
+            QAction* item = set->action(command::RecentFirst + i);
+            const bool used = i < files.size();
+            item->setVisible(used);
+            if (used) {
+                // A "&" in a path is shown, not taken as the item's key.
+                QString path = QDir::toNativeSeparators(files[i]);
+                path.replace(QLatin1Char('&'), QStringLiteral("&&"));
+                item->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
+            }
+        }
+        set->action(command::ClearRecentFiles)->setEnabled(!files.isEmpty());
+    }
+}
+
+void MainWindow::openRecentFile(int index)
+{
+    const QStringList files = EditorSettings::recentFiles();
+    if (index < 0 || index >= files.size())
+        return;
+    const QString fileName = files[index];
+    openFile(fileName);
+    // A file that is gone leaves the list; one that could not be read this time stays.
+    if (!QFileInfo::exists(fileName)) {
+        EditorSettings::removeRecentFile(fileName);
+        updateRecentFiles();
+    }
 }
 
 void MainWindow::chooseView(ViewChoice view)
@@ -338,6 +400,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    EditorSettings::setWindowGeometry(saveGeometry());
     event->accept();
 }
 

@@ -10,8 +10,9 @@
 
 class QLabel;
 
-// The program's one window: a fixed-size frame with the menu, a one-part status bar and the two
-// gene browsers, of which at most one is shown. It carries out the document commands.
+// The program's one window: a frame of 640 x 480 to start with, which may grow, with the menu, a
+// one-part status bar and the two gene browsers, of which at most one is shown. It carries out the
+// document commands.
 namespace hw::gui {
 
 class GeneBrowser;
@@ -61,6 +62,8 @@ public:
     void openFolder();
 
     void refresh();
+    // Takes the options and the window's place and size from the last run (EditorSettings).
+    void restoreSettings();
 
     // The brain map or biochemistry graph window of the open document, shown and raised (made
     // the first time); nullptr while no document is open.
@@ -127,6 +130,9 @@ private:
     void notesFollowGenome(const QString& oldGenomeName, bool saveAs);
     void toggleNotesPanel();
     void showSelectedGeneNote();
+    // Shows the remembered files in both menus' "Recent files".
+    void updateRecentFiles();
+    void openRecentFile(int index);
 
     AppState m_state;
     MenuSet m_withoutDocument;

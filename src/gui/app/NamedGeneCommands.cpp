@@ -1,8 +1,11 @@
 // The Search and Mutations menus: looking for the six named genes and injecting them.
 
 #include "app/MainWindow.h"
+#include "browsers/GeneExchangeCommands.h"
 #include "genome/GeneMerge.h"
 #include "platform/UserDialogs.h"
+
+#include <QLabel>
 
 namespace hw::gui {
 
@@ -36,14 +39,16 @@ void MainWindow::injectNamedGene(NamedGene which)
         return;
     }
     const std::string_view name = FindStoredGene(which).injectText;
-    auto merged = document.mergeGenes(
-        *stored.value(), QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    const QString stepName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    MergeCounts counts;
+    auto merged = document.mergeGenes(*stored.value(), stepName, &counts);
     if (!merged) {
         ShowError(this, QString::fromStdString(merged.error()));
         return;
     }
     Dialogs().message(this, QString::fromLatin1(kGenesInsertedCaption),
                       QString::fromStdString(merged.value()), MessageIcon::Information);
+    m_statusLabel->setText(MergedStatus(stepName, counts));
 }
 
 } // namespace hw::gui

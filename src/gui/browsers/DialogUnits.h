@@ -4,9 +4,10 @@
 #include <QRect>
 #include <QWidget>
 
-// The browsers lay out their controls from a template in dialog units, on a fixed grid: a
-// horizontal unit is 1.5 pixels and a vertical unit 1.625 pixels, so that a template of about
-// 420 x 256 units fills the main window's fixed client area above its status bar.
+// The browsers size the parts that keep their size (the filter groups, the statistics, the
+// buttons) from templates in dialog units: a horizontal unit is 1.5 pixels and a vertical unit
+// 1.625 pixels, so that a template of about 420 x 256 units fills the main window's starting
+// client area above its status bar. Layouts place the parts; the lists take the room left.
 namespace hw::gui {
 
 constexpr QRect DialogUnitsToPixels(int x, int y, int width, int height)

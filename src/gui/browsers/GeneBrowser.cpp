@@ -1,12 +1,16 @@
 #include "browsers/GeneBrowser.h"
 
 #include "app/AppState.h"
+#include "browsers/GeneFindField.h"
 #include "browsers/GeneRowsModel.h"
 #include "browsers/GeneView.h"
 #include "catalogue/GeneCatalogue.h"
 #include "editors/EditDispatch.h"
 
+#include <QAction>
+#include <QEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 namespace hw::gui {
@@ -164,6 +168,93 @@ void GeneBrowser::showGenomeVersion(QLabel& field) const
     field.setText(version == kGenomeV1   ? QStringLiteral("Vivacules 1")
                   : version == kGenomeV2 ? QStringLiteral("Vivacules 2")
                                          : QStringLiteral("unknown"));
+}
+
+GeneFindField* GeneBrowser::makeFindField()
+{
+    m_find = new GeneFindField(this);
+    connect(m_find, &QLineEdit::textChanged, this,
+            [this](const QString& text) { applyFind(text); });
+    connect(m_find, &GeneFindField::toList, this, &GeneBrowser::goToFirstListedRow);
+    return m_find;
+}
+
+void GeneBrowser::focusFind()
+{
+    if (m_find == nullptr)
+        return;
+    m_find->setFocus(Qt::ShortcutFocusReason);
+    m_find->selectAll();
+}
+
+void GeneBrowser::goToFirstListedRow()
+{
+    const int rows = m_view->model()->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (!m_view->isRowHidden(row)) {
+            m_view->selectRow(row, true);
+            break;
+        }
+    }
+    focusList();
+}
+
+void GeneBrowser::addRowCommands(const QList<QPushButton*>& buttons)
+{
+    for (QPushButton* button : buttons) {
+        auto* action = new QAction(button->text(), this);
+        action->setObjectName(button->objectName() + QStringLiteral("Command"));
+        if (button->objectName() == QLatin1String("deleteGene"))
+            action->setShortcut(QKeySequence::Delete);
+        else if (button->objectName() == QLatin1String("editGene"))
+            action->setShortcut(QKeySequence(Qt::Key_F2));
+        // The keys act while the list has the keyboard, not while the find field has.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, button, [button] {
+            if (button->isEnabled())
+                button->click();
+        });
+        action->setEnabled(button->isEnabled());
+        button->installEventFilter(this);
+        m_view->addAction(action);
+        m_rowCommands.append(action);
+        m_rowButtons.append(button);
+    }
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &QWidget::customContextMenuRequested, this, &GeneBrowser::showRowMenu);
+}
+
+QMenu* GeneBrowser::rowMenu()
+{
+    if (m_rowMenu == nullptr) {
+        m_rowMenu = new QMenu(this);
+        m_rowMenu->setObjectName(QStringLiteral("rowMenu"));
+        m_rowMenu->addActions(m_rowCommands);
+    }
+    return m_rowMenu;
+}
+
+// A right click selects the row under the pointer first, so the commands act on what was
+// clicked.
+void GeneBrowser::showRowMenu(const QPoint& at)
+{
+    const QModelIndex index = m_view->indexAt(at);
+    if (!index.isValid())
+        return;
+    m_view->selectRow(index.row());
+    rowMenu()->popup(m_view->viewport()->mapToGlobal(at));
+}
+
+// A row command is enabled as its button is.
+bool GeneBrowser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange) {
+        for (qsizetype i = 0; i < m_rowButtons.size(); ++i) {
+            if (m_rowButtons[i] == watched)
+                m_rowCommands[i]->setEnabled(m_rowButtons[i]->isEnabled());
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace hw::gui

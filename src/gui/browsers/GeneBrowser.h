@@ -4,7 +4,9 @@
 
 #include <QWidget>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 // One of the two views of the open genome (the gene list by type, the genes in file order). The
@@ -12,12 +14,14 @@ class QPushButton;
 // not, and a browser that becomes visible while a document is open is told so. Both views share
 // what is done here: the list's status bar line, editing and deleting the selected gene through
 // the document, keeping the columns wide enough as rows come and change, and selecting the gene
-// an undone or redone step was about.
+// an undone or redone step was about, the find field above the list, and the row commands of
+// the list's context menu and keys.
 namespace hw::gui {
 
 struct AppState;
 class GenomeDocument;
 class GeneRowsModel;
+class GeneFindField;
 class GeneView;
 
 class GeneBrowser : public QWidget {
@@ -37,6 +41,13 @@ public:
         return m_view != nullptr ? selectedRowGene() : nullptr;
     }
 
+    // "&Find genes": the keyboard goes to the find field, its text selected.
+    void focusFind();
+    // The row commands, in context menu order; each presses its button when that is enabled.
+    const QList<QAction*>& rowCommands() const { return m_rowCommands; }
+    // The context menu of the rows: the row commands, enabled as their buttons are.
+    QMenu* rowMenu();
+
 Q_SIGNALS:
     // The text for the main window's status bar.
     void statusText(const QString& text);
@@ -44,6 +55,8 @@ Q_SIGNALS:
     void geneShown(const hw::GeneRecord* gene);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     GenomeDocument* document() const;
 
     // Wires the list: selection changes (ignored while the browser is busy or hidden), double
@@ -82,12 +95,30 @@ protected:
     // Labels the "genome version:" field: "Vivacules 1", "Vivacules 2" or "unknown".
     void showGenomeVersion(QLabel& field) const;
 
+    // Makes the find field; its text goes to applyFind whenever it changes.
+    GeneFindField* makeFindField();
+    // The list shows the genes that match `text` (GeneMatchesFind), or, for an empty text, what
+    // it showed before the find. A browser without a find field (the organ tree) has nothing to
+    // do.
+    virtual void applyFind(const QString& text) { static_cast<void>(text); }
+    // Selects the first row the list shows and gives it the keyboard.
+    void goToFirstListedRow();
+    // Makes a row command for each button, in context menu order, with the usual keys: Delete
+    // for "Delete gene" and F2 for "Edit gene" while the list has the keyboard.
+    void addRowCommands(const QList<QPushButton*>& buttons);
+
     AppState& m_state;
     GeneRowsModel& m_genes;
     GeneView* m_view = nullptr;
+    GeneFindField* m_find = nullptr;
 
 private:
+    void showRowMenu(const QPoint& at);
+
     QMetaObject::Connection m_restored;
+    QList<QAction*> m_rowCommands;
+    QList<QPushButton*> m_rowButtons;
+    QMenu* m_rowMenu = nullptr;
 };
 
 } // namespace hw::gui

@@ -3,25 +3,30 @@
 #include "app/GenomeDocument.h"
 #include "app/ReadBackWarning.h"
 #include "genome/GeneExchange.h"
+#include "platform/UiTexts.h"
 #include "platform/UserDialogs.h"
+
+#include <QDir>
 
 namespace hw::gui {
 
-bool RunGeneExport(QWidget* owner, const Genome& genome)
+bool RunGeneExport(QWidget* owner, const Genome& genome, QString* written)
 {
     const QString fileName = ChooseFileToSaveOrOverwrite(owner, FileKind::GeneExport);
     if (fileName.isEmpty())
         return false;
     if (!ConfirmWritingUnreadableGenes(owner, genome, GeneSelection::SelectedOnly))
         return false;
-    if (const Status written = ExportSelectedGenes(fileName, genome); !written) {
-        ShowError(owner, QString::fromStdString(written.error()));
+    if (const Status exported = ExportSelectedGenes(fileName, genome); !exported) {
+        ShowError(owner, QString::fromStdString(exported.error()));
         return false;
     }
+    if (written != nullptr)
+        *written = fileName;
     return true;
 }
 
-bool RunGeneImport(QWidget* owner, GenomeDocument& document)
+bool RunGeneImport(QWidget* owner, GenomeDocument& document, MergeCounts* counts)
 {
     const QString fileName = Dialogs().chooseFileToOpen(owner, FileKind::GeneExport);
     if (fileName.isEmpty())
@@ -31,7 +36,7 @@ bool RunGeneImport(QWidget* owner, GenomeDocument& document)
         ShowError(owner, QString::fromStdString(loaded.error()));
         return false;
     }
-    const auto merged = document.mergeGenes(*loaded.value(), QStringLiteral("Import"));
+    const auto merged = document.mergeGenes(*loaded.value(), QStringLiteral("Import"), counts);
     if (!merged) {
         ShowError(owner, QString::fromStdString(merged.error()));
         return false;
@@ -39,6 +44,21 @@ bool RunGeneImport(QWidget* owner, GenomeDocument& document)
     Dialogs().message(owner, QString::fromLatin1(kGenesInsertedCaption),
                       QString::fromStdString(merged.value()), MessageIcon::Information);
     return true;
+}
+
+QString ExportedStatus(std::size_t genes, const QString& fileName)
+{
+    return QString::fromLatin1(genes == 1 ? kExportedOneStatus : kExportedStatus)
+        .arg(genes)
+        .arg(QDir::toNativeSeparators(fileName));
+}
+
+QString MergedStatus(const QString& stepName, const MergeCounts& counts)
+{
+    return QString::fromLatin1(kMergedStatus)
+        .arg(stepName)
+        .arg(counts.replaced)
+        .arg(counts.appended);
 }
 
 } // namespace hw::gui

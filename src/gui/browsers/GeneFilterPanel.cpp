@@ -136,7 +136,8 @@ GeneFilterPanel::GeneFilterPanel(AppState& state, QWidget* parent) : QWidget(par
     connect(m_sex.buttons, &QButtonGroup::idClicked, this, &GeneFilterPanel::sexClicked);
     connect(m_stage.buttons, &QButtonGroup::idClicked, this, &GeneFilterPanel::stageClicked);
     const QRect extent = DialogUnitsToPixels(0, 0, kSexX + kSexWidth, kLowerY + kLowerHeight);
-    resize(extent.size());
+    // The panel keeps its size when the window grows; the list takes the room.
+    setFixedSize(extent.size());
 }
 
 GeneFilterPanel::Group GeneFilterPanel::makeGroup(const FilterGroupTemplate& group)

@@ -4,30 +4,35 @@
 #include "browsers/DialogUnits.h"
 #include "browsers/GeneExchangeCommands.h"
 #include "browsers/GeneFilterPanel.h"
+#include "browsers/GeneFindField.h"
 #include "browsers/GeneRowsModel.h"
 #include "browsers/GeneView.h"
 #include "editors/EditDispatch.h"
 #include "editors/NewGene.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace hw::gui {
 namespace {
 
-// The list and the button grid under it, in dialog units.
-constexpr int kListX = 191;
-constexpr int kListWidth = 227;
+// The buttons under the list, in dialog units.
 constexpr int kButtonPitch = 58;
 constexpr int kButtonWidth = 53;
 constexpr int kWideButtonWidth = 70;
 constexpr int kButtonHeight = 14;
+constexpr int kButtonRowPitch = 18;
 
 } // namespace
 
+// The filter groups and the statistics keep their size on the left; the find field, the list
+// and the button grid share the rest, and the list takes whatever room the window gives.
 GeneListDialog::GeneListDialog(AppState& state, GeneRowsModel& genes, QWidget* parent)
     : GeneBrowser(state, genes, parent), m_list(genes, state.filter)
 {
@@ -37,26 +42,61 @@ GeneListDialog::GeneListDialog(AppState& state, GeneRowsModel& genes, QWidget* p
 
     auto* view = new GeneView(m_list,
                               {GeneRowDelegate::Cell::StatusPicture, GeneRowDelegate::Cell::TextA,
-                               GeneRowDelegate::Cell::TextB, GeneRowDelegate::Cell::TextC},
+                               GeneRowDelegate::Cell::TextB, GeneRowDelegate::Cell::TextC,
+                               GeneRowDelegate::Cell::TextC},
                               this);
-    // The caption stands beside the status picture: after the long data bytes nobody would see
-    // it.
-    view->header()->moveSection(GeneListModel::CaptionColumn, 1);
     view->setObjectName(QStringLiteral("geneList"));
-    PlaceInDialogUnits(*view, kListX, 8, kListWidth, 192);
+    // The description reads first, beside the status picture, then the caption of the gene's
+    // note: after the long data bytes nobody would see them.
+    view->header()->moveSection(GeneListModel::DescriptionColumn, 1);
+    view->header()->moveSection(view->header()->visualIndex(GeneListModel::CaptionColumn), 2);
+    GeneFindField* find = makeFindField();
 
-    m_edit = makeButton("Edit gene", "editGene", 0, 202, kButtonWidth);
-    m_delete = makeButton("Delete gene", "deleteGene", 1, 202, kButtonWidth);
-    m_new = makeButton("New gene", "newGene", 2, 202, kButtonWidth);
-    m_copy = makeButton("Copy gene", "copyGene", 3, 202, kButtonWidth);
-    m_select = makeButton("Select", "selectGene", 0, 220, kButtonWidth);
-    m_deselect = makeButton("Deselect", "deselectGene", 1, 220, kButtonWidth);
-    m_selectAll = makeButton("Select all", "selectAll", 2, 220, kButtonWidth);
-    m_deselectAll = makeButton("Deselect all", "deselectAll", 3, 220, kButtonWidth);
-    m_export = makeButton("Export selected", "exportSelected", 0, 238, kWideButtonWidth);
-    m_import = makeButton("Import", "import", 2, 238, kWideButtonWidth);
+    auto* buttons = new QGridLayout;
+    buttons->setSpacing(0);
+    m_edit = makeButton("Edit gene", "editGene", kButtonWidth);
+    m_delete = makeButton("Delete gene", "deleteGene", kButtonWidth);
+    m_new = makeButton("New gene", "newGene", kButtonWidth);
+    m_copy = makeButton("Copy gene", "copyGene", kButtonWidth);
+    m_select = makeButton("Select", "selectGene", kButtonWidth);
+    m_deselect = makeButton("Deselect", "deselectGene", kButtonWidth);
+    m_selectAll = makeButton("Select all", "selectAll", kButtonWidth);
+    m_deselectAll = makeButton("Deselect all", "deselectAll", kButtonWidth);
+    m_export = makeButton("Export selected", "exportSelected", kWideButtonWidth);
+    m_import = makeButton("Import", "import", kWideButtonWidth);
+    const QList<QList<QPushButton*>> rows = {{m_edit, m_delete, m_new, m_copy},
+                                             {m_select, m_deselect, m_selectAll, m_deselectAll},
+                                             {m_export, nullptr, m_import, nullptr}};
+    for (int row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < rows[row].size(); ++column) {
+            if (QPushButton* button = rows[row][column])
+                buttons->addWidget(button, row, column, 1, row == 2 ? 2 : 1,
+                                   Qt::AlignLeft | Qt::AlignTop);
+        }
+        buttons->setRowMinimumHeight(row, DialogUnitsToPixels(0, 0, 0, kButtonRowPitch).height());
+    }
+    // Three pitches and the last button: the grid is no wider than its buttons.
+    for (int column = 0; column < 3; ++column)
+        buttons->setColumnMinimumWidth(column, DialogUnitsToPixels(0, 0, kButtonPitch, 0).width());
     m_edit->setDefault(true);
     makeStatistics();
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(m_filters);
+    left->addStretch(1);
+    left->addWidget(findChild<QGroupBox*>(QStringLiteral("statistics")));
+    auto* right = new QVBoxLayout;
+    right->addWidget(find);
+    right->addWidget(view, 1);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addLayout(buttons);
+    buttonRow->addStretch(1);
+    right->addLayout(buttonRow);
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 6, 4);
+    outer->setSpacing(4);
+    outer->addLayout(left);
+    outer->addLayout(right, 1);
 
     connect(m_edit, &QPushButton::clicked, this, &GeneListDialog::editClicked);
     connect(m_delete, &QPushButton::clicked, this, &GeneListDialog::deleteSelectedGene);
@@ -70,15 +110,15 @@ GeneListDialog::GeneListDialog(AppState& state, GeneRowsModel& genes, QWidget* p
     connect(m_import, &QPushButton::clicked, this, &GeneListDialog::importClicked);
 
     attachView(view, m_edit);
+    addRowCommands({m_edit, m_delete, m_copy, m_select, m_deselect, m_export});
     applyEnablingRules();
 }
 
-QPushButton* GeneListDialog::makeButton(const char* text, const char* name, int column, int y,
-                                        int width)
+QPushButton* GeneListDialog::makeButton(const char* text, const char* name, int width)
 {
     auto* button = new QPushButton(QString::fromLatin1(text), this);
     button->setObjectName(QString::fromLatin1(name));
-    PlaceInDialogUnits(*button, kListX + column * kButtonPitch, y, width, kButtonHeight);
+    button->setFixedSize(DialogUnitsToPixels(0, 0, width, kButtonHeight).size());
     return button;
 }
 
@@ -86,15 +126,27 @@ void GeneListDialog::makeStatistics()
 {
     auto* box = new QGroupBox(QStringLiteral("Statistics"), this);
     box->setObjectName(QStringLiteral("statistics"));
-    PlaceInDialogUnits(*box, 3, 216, 185, 40);
+    box->setFixedSize(DialogUnitsToPixels(3, 216, 185, 40).size());
     m_version = AddStatisticsRow(*box, "genome version:", "genomeVersion", 11, 86, 88);
     m_total = AddStatisticsRow(*box, " total number of genes:", "totalGenes", 20, 86, 88);
     m_inCategory = AddStatisticsRow(*box, "genes in this category:", "genesInCategory", 29, 86, 88);
 }
 
+void GeneListDialog::applyFind(const QString& text)
+{
+    // The filter groups step aside while a find lists genes of every kind, and come back as
+    // they were.
+    m_filters->setEnabled(text.isEmpty());
+    m_list.setFindText(text);
+    showFirstRow();
+    rowsChanged();
+}
+
 void GeneListDialog::shownWithDocument()
 {
     watchDocument();
+    // Another genome starts without a find.
+    m_find->clear();
     if (document() != nullptr) {
         BusyScope busy(m_state);
         showGenomeVersion(*m_version);
@@ -235,16 +287,21 @@ void GeneListDialog::selectAllClicked(bool select)
 
 void GeneListDialog::exportClicked()
 {
-    if (document() != nullptr)
-        RunGeneExport(window(), document()->genome());
+    QString written;
+    const bool exported =
+        document() != nullptr && RunGeneExport(window(), document()->genome(), &written);
     focusList();
+    if (exported)
+        Q_EMIT statusText(ExportedStatus(document()->selectedCount(), written));
 }
 
 void GeneListDialog::importClicked()
 {
-    if (document() != nullptr)
-        RunGeneImport(window(), *document());
+    MergeCounts counts;
+    const bool merged = document() != nullptr && RunGeneImport(window(), *document(), &counts);
     focusList();
+    if (merged)
+        Q_EMIT statusText(MergedStatus(QStringLiteral("Import"), counts));
 }
 
 } // namespace hw::gui

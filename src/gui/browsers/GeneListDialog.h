@@ -28,11 +28,12 @@ public:
 protected:
     int rowOf(std::size_t chainIndex) const override;
     void rowsChanged() override;
+    void applyFind(const QString& text) override;
 
 private:
     // The filter choices changed: lists the genes they choose and selects the first.
     void filterChanged();
-    QPushButton* makeButton(const char* text, const char* name, int column, int y, int width);
+    QPushButton* makeButton(const char* text, const char* name, int width);
     void makeStatistics();
 
     void applyEnablingRules();

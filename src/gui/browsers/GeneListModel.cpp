@@ -1,6 +1,7 @@
 #include "browsers/GeneListModel.h"
 
 #include "browsers/GeneRowsModel.h"
+#include "catalogue/GeneSearchText.h"
 #include "catalogue/GeneText.h"
 
 #include <algorithm>
@@ -100,6 +101,12 @@ void GeneListModel::filterChanged()
     invalidateFilter();
 }
 
+void GeneListModel::setFindText(const QString& text)
+{
+    m_find = text.toStdString();
+    invalidateFilter();
+}
+
 const GeneRecord* GeneListModel::gene(int row) const
 {
     const QModelIndex source = mapToSource(index(row, 0));
@@ -126,10 +133,13 @@ std::size_t GeneListModel::chainIndex(int row) const
 bool GeneListModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const
 {
     const GeneRecord* gene = m_genes.gene(sourceRow);
-    if (gene == nullptr || !PassesGeneFilter(*gene, m_genes.version(), m_filter))
+    if (gene == nullptr)
         return false;
-    m_widestData = std::max(m_widestData, std::min(gene->dataLength(), kShownDataBytes));
-    return true;
+    const bool listed = !m_find.empty() ? GeneMatchesFind(m_genes.version(), *gene, m_find)
+                                        : PassesGeneFilter(*gene, m_genes.version(), m_filter);
+    if (listed)
+        m_widestData = std::max(m_widestData, std::min(gene->dataLength(), kShownDataBytes));
+    return listed;
 }
 
 QVariant GeneListModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -143,8 +153,10 @@ QVariant GeneListModel::headerData(int section, Qt::Orientation orientation, int
 bool GeneListModel::filterAcceptsColumn(int sourceColumn, const QModelIndex&) const
 {
     return sourceColumn == GeneRowsModel::StatusColumn ||
+           sourceColumn == GeneRowsModel::HeaderColumn ||
+           sourceColumn == GeneRowsModel::DataColumn ||
            sourceColumn == GeneRowsModel::CaptionColumn ||
-           sourceColumn == GeneRowsModel::HeaderColumn || sourceColumn == GeneRowsModel::DataColumn;
+           sourceColumn == GeneRowsModel::DescriptionColumn;
 }
 
 bool GeneListModel::lessThan(const QModelIndex& left, const QModelIndex& right) const

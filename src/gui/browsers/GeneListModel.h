@@ -7,13 +7,15 @@
 #include <QSortFilterProxyModel>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The gene list by type over the genome's rows: the genes that pass the four filter groups,
 // sorted by gene type, sub type and sub type number (genes of the same kind and number in chain
-// order), in four columns: "status", "gene header", "gene data" and "caption" (which the list shows
-// second). Being a filter over
-// the genome's rows, it follows every change of the genome: a gene edited, selected or deselected
+// order), in five columns: "status", "gene header", "gene data", "caption" and "description"
+// (which the view shows after the status). While a find text is set, the list holds every gene
+// whose searchable text contains it, whatever the filter groups choose. Being a filter over the
+// genome's rows, it follows every change of the genome: a gene edited, selected or deselected
 // out of the filter leaves the list, one edited into it joins it in its place.
 namespace hw::gui {
 
@@ -34,13 +36,24 @@ class GeneListModel : public QSortFilterProxyModel {
     Q_OBJECT
 
 public:
-    enum Column { StatusColumn, HeaderColumn, DataColumn, CaptionColumn, ColumnCount };
+    enum Column {
+        StatusColumn,
+        HeaderColumn,
+        DataColumn,
+        CaptionColumn,
+        DescriptionColumn,
+        ColumnCount
+    };
 
     // Lists the rows of `genes` that pass `filter`, which the caller keeps and changes.
     GeneListModel(GeneRowsModel& genes, const GeneFilter& filter, QObject* parent = nullptr);
 
     // The filter choices changed: the list is chosen anew.
     void filterChanged();
+    // Lists the genes that match `text` (GeneMatchesFind) instead of those the filter groups
+    // choose; an empty text gives the filter groups back.
+    void setFindText(const QString& text);
+    bool finding() const { return !m_find.empty(); }
 
     // The row's gene, or nullptr.
     const GeneRecord* gene(int row) const;
@@ -67,6 +80,7 @@ private:
 
     GeneRowsModel& m_genes;
     const GeneFilter& m_filter;
+    std::string m_find;
     // The sort key of every row of the genome, so that sorting compares small numbers side by
     // side instead of reading two gene records for each comparison.
     std::vector<std::uint32_t> m_keys;

@@ -2,12 +2,17 @@
 
 #include "app/AppState.h"
 #include "browsers/DialogUnits.h"
+#include "browsers/GeneFindField.h"
 #include "browsers/GeneRowsModel.h"
 #include "browsers/GeneView.h"
+#include "catalogue/GeneSearchText.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <cstdlib>
 
@@ -17,20 +22,24 @@ namespace {
 constexpr int kButtonWidth = 90;
 constexpr int kButtonHeight = 14;
 
+constexpr int kButtonPitch = 92;
+constexpr int kButtonRowPitch = 17;
+
+// The move buttons, by row and column of the button grid under the list.
 struct MoveTemplate {
     const char* name;
     int places;
-    int x;
-    int y;
+    int column;
+    int row;
 };
 
 constexpr std::array<MoveTemplate, 6> kMoves = {{
-    {"moveUp1", -1, 141, 211},
-    {"moveUp10", -10, 233, 211},
-    {"moveUp100", -100, 325, 211},
-    {"moveDown1", 1, 141, 228},
-    {"moveDown10", 10, 233, 228},
-    {"moveDown100", 100, 325, 228},
+    {"moveUp1", -1, 0, 1},
+    {"moveUp10", -10, 1, 1},
+    {"moveUp100", -100, 2, 1},
+    {"moveDown1", 1, 0, 2},
+    {"moveDown10", 10, 1, 2},
+    {"moveDown100", 100, 2, 2},
 }};
 
 QString MoveText(int places)
@@ -54,43 +63,113 @@ GeneOrderDialog::GeneOrderDialog(AppState& state, GeneRowsModel& genes, QWidget*
                                Cell::TextC, Cell::Hidden, Cell::Hidden, Cell::TextC},
                               this);
     view->setObjectName(QStringLiteral("geneOrder"));
-    PlaceInDialogUnits(*view, 8, 7, 406, 183);
+    GeneFindField* find = makeFindField();
 
-    makeStatistics();
-    m_edit = makeButton(QStringLiteral("Edit gene"), "editGene", 141, 194);
-    m_delete = makeButton(QStringLiteral("Delete gene"), "deleteGene", 233, 194);
+    QGroupBox* statistics = makeStatistics();
+    auto* buttons = new QGridLayout;
+    buttons->setSpacing(0);
+    m_edit = makeButton(QStringLiteral("Edit gene"), "editGene");
+    m_delete = makeButton(QStringLiteral("Delete gene"), "deleteGene");
+    buttons->addWidget(m_edit, 0, 0);
+    buttons->addWidget(m_delete, 0, 1);
     m_edit->setDefault(true);
     for (std::size_t i = 0; i < kMoves.size(); ++i) {
         const MoveTemplate& move = kMoves[i];
-        m_moves[i] = {makeButton(MoveText(move.places), move.name, move.x, move.y), move.places};
+        m_moves[i] = {makeButton(MoveText(move.places), move.name), move.places};
+        buttons->addWidget(m_moves[i].button, move.row, move.column);
         connect(m_moves[i].button, &QPushButton::clicked, this,
                 [this, i] { moveClicked(m_moves[i]); });
     }
+    for (int column = 0; column < 3; ++column)
+        buttons->setColumnMinimumWidth(column, DialogUnitsToPixels(0, 0, kButtonPitch, 0).width());
+    for (int row = 0; row < 3; ++row)
+        buttons->setRowMinimumHeight(row, DialogUnitsToPixels(0, 0, 0, kButtonRowPitch).height());
     connect(m_edit, &QPushButton::clicked, this, &GeneOrderDialog::editClicked);
     connect(m_delete, &QPushButton::clicked, this, &GeneOrderDialog::deleteSelectedGene);
+
+    // The list takes whatever room the window gives; the statistics and buttons keep their size
+    // under it.
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(statistics, 0, Qt::AlignTop);
+    bottom->addLayout(buttons);
+    bottom->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 6, 10, 4);
+    layout->addWidget(find);
+    layout->addWidget(view, 1);
+    layout->addLayout(bottom);
+
     attachView(view, m_edit);
+    addRowCommands({m_edit, m_delete});
+    // A find hides the rows that do not match; rows that come or change are looked at again.
+    QAbstractItemModel* rows = view->model();
+    const auto again = [this] { hideUnmatchedRows(); };
+    connect(rows, &QAbstractItemModel::rowsInserted, this, again);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, again);
+    connect(rows, &QAbstractItemModel::rowsMoved, this, again);
+    connect(rows, &QAbstractItemModel::modelReset, this, again);
+    connect(rows, &QAbstractItemModel::dataChanged, this, again);
 }
 
-QPushButton* GeneOrderDialog::makeButton(const QString& text, const char* name, int x, int y)
+QPushButton* GeneOrderDialog::makeButton(const QString& text, const char* name)
 {
     auto* button = new QPushButton(text, this);
     button->setObjectName(QString::fromLatin1(name));
-    PlaceInDialogUnits(*button, x, y, kButtonWidth, kButtonHeight);
+    button->setFixedSize(DialogUnitsToPixels(0, 0, kButtonWidth, kButtonHeight).size());
     return button;
 }
 
-void GeneOrderDialog::makeStatistics()
+void GeneOrderDialog::applyFind(const QString& text)
+{
+    m_findText = text.toStdString();
+    hideUnmatchedRows();
+    // The selection goes to the first row shown when its own row is hidden.
+    const int selected = m_view->selectedRow();
+    if (selected < 0 || m_view->isRowHidden(selected)) {
+        const int rows = m_genes.rowCount();
+        for (int row = 0; row < rows; ++row) {
+            if (!m_view->isRowHidden(row)) {
+                m_view->selectRow(row, true);
+                break;
+            }
+        }
+    } else {
+        m_view->scrollTo(m_view->model()->index(selected, 0));
+    }
+}
+
+void GeneOrderDialog::hideUnmatchedRows()
+{
+    // Without a find, and with every row shown already, there is nothing to look at.
+    if (m_findText.empty() && !m_rowsHidden)
+        return;
+    m_rowsHidden = !m_findText.empty();
+    const int rows = m_genes.rowCount();
+    const GenomeVersion version = m_genes.version();
+    for (int row = 0; row < rows; ++row) {
+        const GeneRecord* gene = m_genes.gene(row);
+        const bool shown =
+            m_findText.empty() || (gene != nullptr && GeneMatchesFind(version, *gene, m_findText));
+        if (m_view->isRowHidden(row) == shown)
+            m_view->setRowHidden(row, !shown);
+    }
+}
+
+QGroupBox* GeneOrderDialog::makeStatistics()
 {
     auto* box = new QGroupBox(QStringLiteral("Statistics"), this);
     box->setObjectName(QStringLiteral("statistics"));
-    PlaceInDialogUnits(*box, 7, 193, 131, 34);
+    box->setFixedSize(DialogUnitsToPixels(7, 193, 131, 34).size());
     m_version = AddStatisticsRow(*box, "genome version:", "genomeVersion", 11, 80, 42);
     m_total = AddStatisticsRow(*box, " total number of genes:", "totalGenes", 20, 80, 42);
+    return box;
 }
 
 void GeneOrderDialog::shownWithDocument()
 {
     watchDocument();
+    // Another genome starts without a find.
+    m_find->clear();
     if (document() != nullptr) {
         showGenomeVersion(*m_version);
         showFirstRow();

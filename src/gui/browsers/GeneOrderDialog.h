@@ -3,7 +3,9 @@
 #include "browsers/GeneBrowser.h"
 
 #include <array>
+#include <string>
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 
@@ -23,6 +25,7 @@ protected:
     int rowOf(std::size_t chainIndex) const override;
     void selectedRowChanged() override;
     void rowsChanged() override;
+    void applyFind(const QString& text) override;
 
 private:
     struct MoveButton {
@@ -30,8 +33,10 @@ private:
         int places = 0; // negative: up
     };
 
-    QPushButton* makeButton(const QString& text, const char* name, int x, int y);
-    void makeStatistics();
+    QPushButton* makeButton(const QString& text, const char* name);
+    QGroupBox* makeStatistics();
+    // Hides the rows whose genes do not match the find text; shows every row without one.
+    void hideUnmatchedRows();
     // Enables each move button when the selected gene has a row to go to.
     void applyMoveRules();
     void editClicked();
@@ -42,6 +47,8 @@ private:
     QPushButton* m_edit = nullptr;
     QPushButton* m_delete = nullptr;
     std::array<MoveButton, 6> m_moves;
+    std::string m_findText;
+    bool m_rowsHidden = false; // some rows may be hidden by a find
 };
 
 } // namespace hw::gui

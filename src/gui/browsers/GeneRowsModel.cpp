@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::array<const char*, GeneRowsModel::ColumnCount> kTitles = {
     "status",      "gene nr",   "gene type", "gene sub type", "gene sub type number",
-    "gene header", "gene data", "caption"};
+    "gene header", "gene data", "caption",   "description"};
 
 int Row(std::size_t index)
 {
@@ -192,6 +192,7 @@ QString GeneRowsModel::cellText(const GeneRecord& gene, int row, int column) con
     case SubtypeColumn:
         return GeneSubtypeText(version(), gene);
     case IdColumn:
+    case DescriptionColumn:
         return GeneIdText(version(), gene);
     case CaptionColumn:
         return m_notes != nullptr ? m_notes->captionOf(gene) : QString();
@@ -218,6 +219,8 @@ int GeneRowsModel::textLength(const GeneRecord& gene, int row, int column) const
     case CaptionColumn:
         return m_notes != nullptr ? Row(static_cast<std::size_t>(m_notes->captionOf(gene).size()))
                                   : 0;
+    case DescriptionColumn:
+        return GeneLabelLength(version(), gene, IdColumn - TypeColumn);
     case HeaderColumn:
         return GeneHeaderTextLength(version());
     case DataColumn:

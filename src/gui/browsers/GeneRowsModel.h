@@ -34,9 +34,11 @@ public:
         TypeColumn,   // "gene type", "gene sub type", "gene sub type number": the labels
         SubtypeColumn,
         IdColumn,
-        HeaderColumn,  // "gene header": the marker and the header bytes in hex
-        DataColumn,    // "gene data": the data bytes in hex
-        CaptionColumn, // "caption": the caption of the gene's note, if any
+        HeaderColumn,      // "gene header": the marker and the header bytes in hex
+        DataColumn,        // "gene data": the data bytes in hex
+        CaptionColumn,     // "caption": the caption of the gene's note, if any
+        DescriptionColumn, // "description": the sub type number's label again, for the list by
+                           // type, which shows it beside the header
         ColumnCount
     };
 

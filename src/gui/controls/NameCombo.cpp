@@ -1,8 +1,79 @@
 #include "controls/NameCombo.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 
 namespace hw::gui {
+namespace {
+
+// Watches a list's keys, closed and dropped down alike.
+class AnyPartSearch final : public QObject {
+public:
+    explicit AnyPartSearch(QComboBox& combo) : QObject(&combo), m_combo(combo)
+    {
+        setObjectName(QStringLiteral("anyPartSearch"));
+        combo.installEventFilter(this);
+        combo.view()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        const bool typed =
+            !text.isEmpty() && text.at(0).isPrint() &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        // A blank starts nothing: on a closed list it opens it, as the style has it.
+        if (!typed || (text == QStringLiteral(" ") && m_typed.isEmpty()))
+            return QObject::eventFilter(watched, event);
+        // Letters add up while they come in quick succession to the same part (the closed list
+        // or the dropped-down one).
+        if (watched != m_lastWatched || !m_lastKey.isValid() ||
+            m_lastKey.elapsed() > QApplication::keyboardInputInterval())
+            m_typed.clear();
+        m_lastWatched = watched;
+        m_lastKey.start();
+        m_typed += text;
+        const int found = firstContaining(m_typed);
+        if (found >= 0) {
+            if (watched == m_combo.view())
+                m_combo.view()->setCurrentIndex(m_combo.model()->index(found, 0));
+            else
+                m_combo.setCurrentIndex(found);
+        }
+        return true;
+    }
+
+private:
+    int firstContaining(const QString& typed) const
+    {
+        for (int i = 0; i < m_combo.count(); ++i) {
+            if (m_combo.itemText(i).contains(typed, Qt::CaseInsensitive))
+                return i;
+        }
+        return -1;
+    }
+
+    QComboBox& m_combo;
+    QString m_typed;
+    QElapsedTimer m_lastKey;
+    const QObject* m_lastWatched = nullptr;
+};
+
+} // namespace
+
+void FindEntriesByAnyPart(QComboBox& combo)
+{
+    if (combo.findChild<QObject*>(QStringLiteral("anyPartSearch"), Qt::FindDirectChildrenOnly) ==
+        nullptr)
+        new AnyPartSearch(combo);
+}
 
 bool FillNameCombo(QComboBox& combo, GenomeVersion version, const NameTable* table)
 {
@@ -10,6 +81,7 @@ bool FillNameCombo(QComboBox& combo, GenomeVersion version, const NameTable* tab
         return false;
     const auto labels = NameList(table, version);
     LimitDropDownRows(combo);
+    FindEntriesByAnyPart(combo);
     QSignalBlocker blocker(combo);
     combo.clear();
     for (int code = 0; code < 256; ++code)

@@ -11,13 +11,19 @@ class QComboBox;
 namespace hw::gui {
 
 // Fills the list from the table (nullptr: every entry reads "%02X unknown"). False, leaving the
-// list untouched, for a version other than 1 or 2. The list drops down kDropDownRows at a time.
+// list untouched, for a version other than 1 or 2. The list drops down kDropDownRows at a time,
+// and finds entries by any part of their label (FindEntriesByAnyPart).
 bool FillNameCombo(QComboBox& combo, GenomeVersion version, const NameTable* table);
 
 // A long list drops down below its field as a scrolled list of this many entries, whatever the
 // style would do (some open it in place, as tall as the screen).
 inline constexpr int kDropDownRows = 20;
 void LimitDropDownRows(QComboBox& combo);
+
+// Letters typed into the list, closed or dropped down, choose the first entry whose label contains
+// them (ignoring case), not only one that starts with them: "alc" finds "04 alcohol". Letters
+// typed in quick succession add up, as in any list.
+void FindEntriesByAnyPart(QComboBox& combo);
 
 // Fillers whose table depends on other bytes.
 bool FillLobeCellCombo(QComboBox& combo, GenomeVersion version, std::uint8_t lobeKind);

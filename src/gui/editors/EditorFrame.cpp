@@ -3,6 +3,7 @@
 #include "controls/HexEditControl.h"
 #include "editors/EditorTitle.h"
 #include "editors/GeneHeaderGroup.h"
+#include "platform/UiTexts.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -29,6 +30,8 @@ EditorFrame::EditorFrame(EditorContext& context, Header header, QWidget* parent)
         m_header = m_fields;
         m_advanced = new QCheckBox(QStringLiteral("advanced mode"), parent);
         m_advanced->setObjectName(QStringLiteral("advancedMode"));
+        m_advanced->setToolTip(QString::fromLatin1(kAdvancedModeHelp));
+        m_advanced->setWhatsThis(m_advanced->toolTip());
         connect(m_advanced, &QCheckBox::toggled, this, [this](bool on) {
             m_context.advanced = on;
             m_fields->setEditable(on);

@@ -80,6 +80,14 @@ void FieldForm::buildControls(QWidget* container)
                 }
                 ++column;
             }
+            // The field's help shows over the control and its caption alike.
+            if (spec->help != nullptr) {
+                const QString help = QString::fromLatin1(spec->help);
+                widget->setToolTip(help);
+                widget->setWhatsThis(help);
+                if (label != nullptr)
+                    label->setToolTip(help);
+            }
             const bool last = spec == row.fields.back();
             grid->addWidget(widget, line, column, 1, last ? -1 : 1);
             // Room to spare goes to the controls that can use it, not to captions.

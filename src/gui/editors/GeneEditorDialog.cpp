@@ -1,5 +1,6 @@
 #include "editors/GeneEditorDialog.h"
 
+#include "controls/ScreenFit.h"
 #include "editors/EditorFrame.h"
 #include "editors/EditorTitle.h"
 
@@ -29,10 +30,16 @@ GeneEditorDialog::GeneEditorDialog(EditorContext& context)
     bottomRow->addStretch();
     bottomRow->addWidget(m_buttons);
 
+    // The fields scroll when the screen is too small for them; the buttons stay below.
+    auto* fields = new QWidget(this);
+    auto* fieldsLayout = new QVBoxLayout(fields);
+    fieldsLayout->setContentsMargins(0, 0, 0, 0);
+    fieldsLayout->addLayout(m_frame->descriptionRow());
+    fieldsLayout->addWidget(m_frame->header());
+    fieldsLayout->addWidget(m_dataGroup, 1);
+
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(m_frame->descriptionRow());
-    layout->addWidget(m_frame->header());
-    layout->addWidget(m_dataGroup, 1);
+    layout->addWidget(new FittingScrollArea(fields, this), 1);
     layout->addLayout(bottomRow);
 
     connect(m_frame, &EditorFrame::advancedModeChanged, this,
@@ -49,6 +56,7 @@ void GeneEditorDialog::start()
           << m_buttons->button(QDialogButtonBox::Ok) << m_buttons->button(QDialogButtonBox::Cancel);
     OrderTabs(*this, parts);
     applyAdvancedMode(m_context.advanced);
+    FitToScreen(*this);
 }
 
 void GeneEditorDialog::accept()

@@ -13,6 +13,16 @@
 #include <algorithm>
 
 namespace hw::gui {
+namespace {
+
+// What the two fields do.
+constexpr const char* kChemicalHelp =
+    "Which chemical's half life the slider shows; choosing one does not change the gene.";
+constexpr const char* kHalfLifeHelp =
+    "How long the chosen chemical lasts in the bloodstream before half of it has decayed: 0 it "
+    "vanishes at once ... 255 the longest. Range 0 to 255.";
+
+} // namespace
 
 HalfLivesEditorDialog::HalfLivesEditorDialog(EditorContext& context)
     : GeneEditorDialog(context), m_chemical(new QComboBox(dataGroup())),
@@ -23,6 +33,11 @@ HalfLivesEditorDialog::HalfLivesEditorDialog(EditorContext& context)
     m_halfLife->setObjectName(QStringLiteral("halfLife"));
     FillNameCombo(*m_chemical, context.version(), &ChemicalNames);
     FitPopupToEntries(*m_chemical);
+
+    m_chemical->setToolTip(QString::fromLatin1(kChemicalHelp));
+    m_chemical->setWhatsThis(m_chemical->toolTip());
+    m_halfLife->setToolTip(QString::fromLatin1(kHalfLifeHelp));
+    m_halfLife->setWhatsThis(m_halfLife->toolTip());
 
     auto* layout = new QFormLayout(dataGroup());
     layout->addRow(QStringLiteral("Chemical"), m_chemical);

@@ -1,6 +1,7 @@
 #include "editors/HexEditorDialog.h"
 
 #include "controls/HexEditControl.h"
+#include "controls/ScreenFit.h"
 #include "editors/EditorFrame.h"
 #include "editors/EditorTitle.h"
 #include "editors/GeneWriting.h"
@@ -55,11 +56,18 @@ public:
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+        // The bytes scroll when the screen is too small for them; the buttons stay below.
+        auto* fields = new QWidget(this);
+        auto* fieldsLayout = new QVBoxLayout(fields);
+        fieldsLayout->setContentsMargins(0, 0, 0, 0);
+        fieldsLayout->addLayout(m_frame->descriptionRow());
+        fieldsLayout->addWidget(m_frame->header());
+        fieldsLayout->addWidget(dataGroup);
+        fieldsLayout->addStretch();
         auto* layout = new QVBoxLayout(this);
-        layout->addLayout(m_frame->descriptionRow());
-        layout->addWidget(m_frame->header());
-        layout->addWidget(dataGroup);
+        layout->addWidget(new FittingScrollArea(fields, this), 1);
         layout->addWidget(buttons);
+        FitToScreen(*this);
     }
 
     void accept() override

@@ -8,6 +8,24 @@
 #include <QVBoxLayout>
 
 namespace hw::gui {
+namespace {
+
+// What the page's own fields do.
+constexpr const char* kWinnerHelp =
+    "When checked, only the cell with the strongest state in the lobe fires; the others rest.";
+constexpr const char* kUnusedFlagHelp =
+    "A flag the game does not use: shown for completeness, never set or read.";
+constexpr const char* kNeuroneRuleHelp =
+    "The state rule that works out each cell's new state from its inputs, its state and the "
+    "threshold, every tick.";
+
+void SetHelp(QWidget& field, const char* help)
+{
+    field.setToolTip(QString::fromLatin1(help));
+    field.setWhatsThis(field.toolTip());
+}
+
+} // namespace
 
 CellBodyPage::CellBodyPage(EditorContext& context, const LobeLayout& layout)
     : LobePage(QStringLiteral("Cell body"), context, layout)
@@ -15,6 +33,7 @@ CellBodyPage::CellBodyPage(EditorContext& context, const LobeLayout& layout)
     makeFields(LobePageKind::CellBody);
     m_winner = new QCheckBox(QStringLiteral("Winner takes all"), this);
     m_winner->setObjectName(m_winner->text());
+    SetHelp(*m_winner, kWinnerHelp);
 
     QGroupBox* dynamics = makeFieldGroup("Cell body dynamics");
 
@@ -24,6 +43,7 @@ CellBodyPage::CellBodyPage(EditorContext& context, const LobeLayout& layout)
     for (int flag = 2; flag <= 4; ++flag) {
         auto* box = new QCheckBox(QStringLiteral("unused flag %1").arg(flag), unused);
         box->setObjectName(box->text());
+        SetHelp(*box, kUnusedFlagHelp);
         box->setEnabled(false);
         flags->addWidget(box);
     }
@@ -32,6 +52,7 @@ CellBodyPage::CellBodyPage(EditorContext& context, const LobeLayout& layout)
     auto* ruleGroup = new QGroupBox(QStringLiteral("Neurone state rule"), this);
     auto* rule =
         new StateRuleField(QStringLiteral("Edit"), QStringLiteral("Neurone state rule"), ruleGroup);
+    SetHelp(*rule, kNeuroneRuleHelp);
     (new QHBoxLayout(ruleGroup))->addWidget(rule);
 
     auto* page = new QVBoxLayout(this);

@@ -15,19 +15,30 @@
 namespace hw::gui {
 namespace {
 
-// A rule's button caption and the name in its dialog's title ("D0 <name> state rule").
+// A rule's button caption, the name in its dialog's title ("D0 <name> state rule") and what the
+// rule does (its help).
 struct RuleField {
     DendriteRule rule;
     const char* button;
     const char* name;
+    const char* help;
 };
 constexpr RuleField kRules[] = {
-    {DendriteRule::GainEvery, "if", "Gain every"},
-    {DendriteRule::LooseEvery, "if", "Loose every"},
-    {DendriteRule::Susceptibility, "Susceptibility", "Susceptibility"},
-    {DendriteRule::Reinforcement, "Reinforcement", "Reinforcement"},
-    {DendriteRule::Forward, "Forward", "forward"},
-    {DendriteRule::Backward, "Backward", "backward"},
+    {DendriteRule::GainEvery, "if", "Gain every",
+     "The state rule that decides when a dendrite gains strength: the gain applies while it "
+     "comes out above 0."},
+    {DendriteRule::LooseEvery, "if", "Loose every",
+     "The state rule that decides when a dendrite loses strength: the loss applies while it "
+     "comes out above 0."},
+    {DendriteRule::Susceptibility, "Susceptibility", "Susceptibility",
+     "The state rule that makes a dendrite ready to be reinforced, from the cell's and the "
+     "dendrite's states."},
+    {DendriteRule::Reinforcement, "Reinforcement", "Reinforcement",
+     "The state rule that reinforces a susceptible dendrite, usually from reward and punishment."},
+    {DendriteRule::Forward, "Forward", "forward",
+     "The state rule that gives the signal a dendrite passes from its source cell to its cell."},
+    {DendriteRule::Backward, "Backward", "backward",
+     "The state rule that works back from the cell to the dendrite's source cell."},
 };
 
 QString PageTitle(std::size_t dendrite)
@@ -57,6 +68,8 @@ DendriteDynamicsPage::DendriteDynamicsPage(EditorContext& context, const LobeLay
             QStringLiteral("D%1 %2 state rule").arg(dendrite).arg(QLatin1String(field.name)), this,
             conditional ? QStringLiteral("> 0") : QString());
         rule->setRule(version(), ruleAt(m_block.rule(field.rule)));
+        rule->setToolTip(QString::fromLatin1(field.help));
+        rule->setWhatsThis(rule->toolTip());
         rules.push_back(rule);
     }
 

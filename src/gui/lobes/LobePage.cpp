@@ -53,6 +53,10 @@ void LobePage::makeFields(LobePageKind page, std::size_t dendrite)
         }
         }
         widget->setObjectName(name);
+        if (spec.help != nullptr) {
+            widget->setToolTip(QString::fromLatin1(spec.help));
+            widget->setWhatsThis(widget->toolTip());
+        }
         m_fields.push_back({&spec, widget, spec.offsetIn(m_layout, dendrite)});
     }
 }
@@ -80,6 +84,7 @@ QLabel* LobePage::makeCaption(const char* name, QWidget* parent)
     PlacedField* placed = placedField(name);
     auto* caption = new QLabel(QString::fromLatin1(placed->spec->caption), parent);
     caption->setBuddy(placed->widget);
+    caption->setToolTip(placed->widget->toolTip());
     caption->setEnabled(placed->widget->isEnabled());
     placed->caption = caption;
     return caption;

@@ -1,5 +1,6 @@
 #include "lobes/LobeSheet.h"
 
+#include "controls/ScreenFit.h"
 #include "editors/EditorTitle.h"
 #include "lobes/CellBodyPage.h"
 #include "lobes/DendriteDynamicsPage.h"
@@ -42,9 +43,11 @@ LobeSheet::LobeSheet(const EditorContext& context, const LobeLayout& layout)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &LobeSheet::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &LobeSheet::reject);
+    // The pages scroll when the screen is too small for them; OK and Cancel stay below.
     auto* layoutBox = new QVBoxLayout(this);
-    layoutBox->addWidget(m_tabs);
+    layoutBox->addWidget(new FittingScrollArea(m_tabs, this), 1);
     layoutBox->addWidget(buttons);
+    FitToScreen(*this);
 }
 
 void LobeSheet::leavePage(int shown)

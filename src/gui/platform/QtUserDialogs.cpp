@@ -1,5 +1,6 @@
 #include "platform/QtUserDialogs.h"
 
+#include "app/EditorSettings.h"
 #include "platform/UiTexts.h"
 
 #include <QApplication>
@@ -36,7 +37,8 @@ QString RunFileDialog(QWidget* owner, FileKind kind, QFileDialog::AcceptMode mod
         filter += QStringLiteral(";;") + QString::fromLatin1(kCreatureExportFilter) +
                   QStringLiteral(";;") + QString::fromLatin1(kEggFileFilter);
     }
-    QFileDialog dialog(owner, settings.title, QString(), filter);
+    // Each kind of file starts where the last one of its kind was chosen.
+    QFileDialog dialog(owner, settings.title, EditorSettings::lastFolder(kind), filter);
     dialog.setAcceptMode(mode);
     dialog.setDefaultSuffix(settings.defaultSuffix);
     // Overwriting is asked by the program itself, in its own words.
@@ -53,8 +55,10 @@ QString RunFileDialog(QWidget* owner, FileKind kind, QFileDialog::AcceptMode mod
         QString chosen = dialog.selectedFiles().constFirst();
         // The path must exist: a file to save goes into a folder that is already there.
         const QFileInfo folder(QFileInfo(chosen).absolutePath());
-        if (folder.isDir())
+        if (folder.isDir()) {
+            EditorSettings::rememberFolderOf(kind, chosen);
             return chosen;
+        }
         QMessageBox box(
             QMessageBox::Warning, settings.title,
             QString::fromLatin1(kPathDoesNotExist).arg(QDir::toNativeSeparators(folder.filePath())),

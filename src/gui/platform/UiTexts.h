@@ -158,5 +158,27 @@ inline constexpr const char* kSetHeaderLegend =
     "Partly ticked: leave as each gene has it. Ticked: set. Empty: clear.";
 inline constexpr const char* kSetHeaderFields = "Set to";
 inline constexpr const char* kHeadersChangedStatus = "%1 of %2 selected genes changed.";
+// Menu items the editor adds to its menus.
+inline constexpr const char* kFindGenesItem = "&Find genes";
+inline constexpr const char* kWhatsThisItem = "What's &this?";
+inline constexpr const char* kRecentFilesMenu = "Recent files";
+inline constexpr const char* kClearRecentFilesItem = "Clear recent files";
+
+// The status bar after a command that wrote or merged genes.
+inline constexpr const char* kExportedOneStatus = "%1 gene written to %2";
+inline constexpr const char* kExportedStatus = "%1 genes written to %2";
+inline constexpr const char* kMergedStatus = "%1: %2 replaced, %3 appended";
+
+// The editors' "advanced mode" box.
+inline constexpr const char* kAdvancedModeHelp =
+    "Unlocks the gene header and the fields that make the gene another gene (its organ, "
+    "chemicals of identity, life stage...). Leave it off to change only how the gene behaves.";
+
+// Finding genes in the lists.
+inline constexpr const char* kFindGenesPlaceholder = "Find genes by description, type or header";
+inline constexpr const char* kFindGenesHelp =
+    "Lists the genes whose description, type, sub type or header contains what you type, "
+    "whatever the filters choose (case does not matter). Esc clears it; Down or Return goes "
+    "to the first gene found.";
 
 } // namespace hw::gui

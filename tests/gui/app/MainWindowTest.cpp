@@ -113,11 +113,12 @@ private Q_SLOTS:
     {
         MainWindow window;
         QCOMPARE(window.windowTitle(), kTitle);
+        // The window starts at 640 x 480 and may grow (EditorComfortTest).
         QCOMPARE(window.size(), QSize(640, 480));
-        QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(MenuTitles(window), (QStringList{"&File", "&Options", "&Help"}));
-        QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&File"))),
-                 (QStringList{"+&New", "&Open", "Open &folder\u2026", "-", "E&xit"}));
+        QCOMPARE(
+            ItemTexts(TopMenu(window, QStringLiteral("&File"))),
+            (QStringList{"+&New", "&Open", "Open &folder\u2026", "+Recent files", "-", "E&xit"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Options"))),
                  (QStringList{"&Advanced mode always", "&Hex edit always"}));
         QCOMPARE(window.shownBrowser(), nullptr);
@@ -148,13 +149,14 @@ private Q_SLOTS:
         QCOMPARE(MenuTitles(window), (QStringList{"&File", "&Edit", "&View", "&Search",
                                                   "&Mutations", "&Options", "&Help"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Edit"))),
-                 (QStringList{"&Undo", "&Redo", "-",
+                 (QStringList{"&Undo", "&Redo", "-", "&Find genes", "-",
                               QStringLiteral(u"Set header of selected genes\u2026"),
                               "Lock selected genes"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&File"))),
                  (QStringList{"+&New",
                               "&Open",
                               "Open &folder\u2026",
+                              "+Recent files",
                               "&Close",
                               "&Reload",
                               "-",

@@ -311,13 +311,13 @@ private Q_SLOTS:
         TriggerMenu(window, command::ListByFileOrder);
         QCOMPARE(OrderCaptions(window), (QStringList{QStringLiteral(u"Caf\u00E9"), QString(),
                                                      QStringLiteral("Perception")}));
-        // The gene list shows the caption beside the status picture.
+        // The gene list shows the caption near the status picture, after the description.
         const GeneView* list =
             window.geneListBrowser()->findChild<GeneView*>(QStringLiteral("geneList"));
-        const int second = list->header()->logicalIndex(1);
-        QCOMPARE(list->model()->headerData(second, Qt::Horizontal).toString(),
+        const int third = list->header()->logicalIndex(2);
+        QCOMPARE(list->model()->headerData(third, Qt::Horizontal).toString(),
                  QStringLiteral("caption"));
-        QVERIFY(!list->isColumnHidden(second));
+        QVERIFY(!list->isColumnHidden(third));
 
         TriggerMenu(window, command::ShowNotesPanel);
         NotesPanel* panel = window.notesPanel();

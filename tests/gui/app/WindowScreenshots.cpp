@@ -21,8 +21,10 @@
 #include "catalogue/GeneEditorKind.h"
 #include "comparison/ComparisonModel.h"
 #include "comparison/ComparisonWindow.h"
+#include "controls/ByteSlider.h"
 #include "diagrams/PictureView.h"
 #include "diagrams/PictureWindow.h"
+#include "editors/FieldEditorDialog.h"
 #include "editors/SetHeaderDialog.h"
 #include "family/FamilyWindow.h"
 #include "family/GenusMonikers.h"
@@ -35,12 +37,20 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTextStream>
+#include <QToolTip>
+
+#include <algorithm>
 
 using namespace hw;
 using namespace hw::gui;
@@ -230,11 +240,92 @@ bool SaveParentsComparison(const QString& genomeFile, const QString& folder)
 
 } // namespace
 
-int main(int argc, char* argv[])
+// --- The find field, an editor with spin boxes and help, the window maximised ------------------
+
+// A tooltip as the user sees it, drawn onto the picture of its window below the field it
+// explains (a tooltip is a window of its own, which grab() does not take).
+QPixmap WithToolTip(QWidget& window, QWidget& field)
+{
+    QPixmap picture = window.grab();
+    QLabel tip(field.toolTip());
+    tip.setWordWrap(true);
+    tip.setMargin(4);
+    tip.setFixedWidth(std::min(340, window.width() - 20));
+    tip.setPalette(QToolTip::palette());
+    tip.setAutoFillBackground(true);
+    tip.setFrameShape(QFrame::Box);
+    tip.adjustSize();
+    const QPoint below = field.mapTo(&window, QPoint(field.width() / 4, field.height() + 2));
+    const int x = std::min(below.x(), window.width() - tip.width() - 4);
+    tip.render(&picture, QPoint(x, below.y()));
+    return picture;
+}
+
+bool SaveComfortPictures(MainWindow& window, const QString& folder)
+{
+    bool saved = true;
+    window.runCommand(command::ListByGeneType);
+    GeneBrowser& list = *window.geneListBrowser();
+    auto* find = list.findChild<QLineEdit*>(QStringLiteral("findGenes"));
+    find->setText(QStringLiteral("sleep"));
+    list.findChild<GeneView*>(QStringLiteral("geneList"))->selectRow(0);
+    saved = Save(window, folder, "find-genes.png") && saved;
+
+    // An emitter of the genome, with the help of its sampling rate showing.
+    const Genome& genome = window.state().document->genome();
+    for (std::size_t i = 0; i < genome.geneCount(); ++i) {
+        const GeneRecord& gene = genome.gene(i);
+        if (gene.type() != 1 || gene.subtype() != 1)
+            continue;
+        GeneRecord copy = gene;
+        EditorContext context{&window, true, false, &genome, &copy};
+        FieldEditorDialog editor(context, *FindEditorLayout(EditorKind::Emitter));
+        editor.start();
+        editor.show();
+        QApplication::processEvents();
+        auto* rate = editor.findChild<ByteSlider*>(QStringLiteral("field_5"));
+        const QString path = QDir(folder).filePath(QStringLiteral("editor-spin-boxes.png"));
+        const bool written = WithToolTip(editor, *rate).save(path);
+        QTextStream(stdout) << (written ? "wrote " : "could not write ") << path << '\n';
+        saved = written && saved;
+        break;
+    }
+
+    find->clear();
+    window.showMaximized();
+    QApplication::processEvents();
+    saved = Save(window, folder, "main-window-maximised.png") && saved;
+    window.showNormal();
+    return saved;
+}
+
+// The screen the pictures are taken on: HW_SCREENSHOT_SCREEN ("1280x800" unless given), through
+// the offscreen platform's configuration file.
+void UseScreen(QTemporaryFile& config)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray size = qEnvironmentVariableIsSet("HW_SCREENSHOT_SCREEN")
+                                ? qgetenv("HW_SCREENSHOT_SCREEN")
+                                : QByteArray("1280x800");
+    const QList<QByteArray> parts = size.split('x');
+    if (parts.size() != 2 || !config.open())
+        return;
+    config.write(R"({"screens": [{"name": "shots", "x": 0, "y": 0, "width": )" + parts[0] +
+                 R"(, "height": )" + parts[1] +
+                 R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+}
+
+int main(int argc, char* argv[])
+{
+    QTemporaryFile screen;
+    UseScreen(screen);
     QApplication application(argc, argv);
     ConfigureApplication(application);
+    // Pictures look the same on every machine.
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
     const QStringList arguments = QApplication::arguments();
     const QString genomeFile = arguments.size() > 1
                                    ? arguments[1]
@@ -365,5 +456,6 @@ int main(int argc, char* argv[])
     egg.findChild<QLineEdit*>(QStringLiteral("eggDescription"))
         ->setText(QStringLiteral("Bred for hardiness"));
     saved = Save(egg, folder, "make-egg.png") && saved;
+    saved = SaveComfortPictures(window, folder) && saved;
     return saved ? 0 : 1;
 }

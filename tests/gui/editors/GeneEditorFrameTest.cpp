@@ -184,7 +184,7 @@ private Q_SLOTS:
     }
 
     // Tab follows the dialog from top to bottom: header, the kind's data, advanced mode, OK,
-    // Cancel.
+    // Cancel. A slider's spin box comes right after it.
     void tabRunsFromTopToBottom()
     {
         ScriptedUserDialogs dialogs;
@@ -195,10 +195,10 @@ private Q_SLOTS:
                                     {ThenOk([&](QDialog& dialog) { order = TabOrder(dialog); })});
         QVERIFY(run.problems.isEmpty());
         const QStringList expected{
-            "activeSince", "sexDependence", "mutationRate", "mutable", "duplicatable",
-            "deletable",   "dormancy",      "field_0",      "field_1", "field_2",
-            "field_3",     "field_4",       "field_5",      "field_6", "field_7_1",
-            "field_7_2",   "advancedMode",  "OK",           "Cancel"};
+            "activeSince", "sexDependence", "mutationRate", "value",   "mutable", "duplicatable",
+            "deletable",   "dormancy",      "field_0",      "field_1", "field_2", "field_3",
+            "field_4",     "value",         "field_5",      "value",   "field_6", "value",
+            "field_7_1",   "field_7_2",     "advancedMode", "OK",      "Cancel"};
         QCOMPARE(order, expected);
     }
 

@@ -1,6 +1,8 @@
 #include "platform/QtUserDialogs.h"
 
+#include "TemporarySettings.h"
 #include "app/Application.h"
+#include "app/EditorSettings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -221,6 +223,37 @@ private Q_SLOTS:
         QCOMPARE(script.titles(), (QStringList{QStringLiteral("Select Vivacules genome file"),
                                                QStringLiteral("Select Vivacules genome file"),
                                                QStringLiteral("Select Vivacules egg file")}));
+    }
+
+    // Each kind of file dialog starts in the folder its last file was chosen in, and remembers
+    // the folder of the file chosen now; the other kind keeps its own.
+    void fileDialogsStartWhereTheirKindWasLastChosen()
+    {
+        hw::gui::test::ClearSettings();
+        QTemporaryDir genomes;
+        QTemporaryDir exports;
+        QVERIFY(QDir(genomes.path()).mkdir(QStringLiteral("later")));
+        EditorSettings::rememberFolderOf(FileKind::Genome,
+                                         genomes.filePath(QStringLiteral("a.gen")));
+        EditorSettings::rememberFolderOf(FileKind::GeneExport,
+                                         exports.filePath(QStringLiteral("b.gex")));
+        QString startedIn;
+        const QString later = genomes.filePath(QStringLiteral("later/new.gen"));
+        ModalScript script({[&startedIn, later](QWidget& window) {
+            auto* dialog = qobject_cast<QFileDialog*>(&window);
+            if (dialog == nullptr)
+                return false;
+            startedIn = dialog->directory().absolutePath();
+            return TypeFileName(later)(window);
+        }});
+        QtUserDialogs dialogs;
+        QCOMPARE(dialogs.chooseFileToSave(nullptr, FileKind::Genome), later);
+        QVERIFY(script.done());
+        QCOMPARE(startedIn, QDir(genomes.path()).absolutePath());
+        QCOMPARE(EditorSettings::lastFolder(FileKind::Genome),
+                 QDir(genomes.filePath(QStringLiteral("later"))).absolutePath());
+        QCOMPARE(EditorSettings::lastFolder(FileKind::GeneExport),
+                 QDir(exports.path()).absolutePath());
     }
 };
 
