@@ -21,7 +21,7 @@ elif [ $# -gt 0 ]; then
 fi
 
 cmake --preset default > /dev/null
-cmake --build --preset default --target helixwright-bench genome-memory gui-bench startup-bench
+cmake --build --preset default --target helixwright-bench genome-memory cli-memory gui-bench startup-bench
 
 bin=build/bench
 out=build/bench-results
@@ -47,6 +47,7 @@ run() {
 run core "$bin/helixwright-bench" "${repetitions[@]}" \
     --benchmark_out="$out/core.json" --benchmark_out_format=json
 run memory "$bin/genome-memory"
+run cli-memory "$bin/cli-memory"
 run gene-lists "$bin/gui-bench" "${repetitions[@]}" \
     --benchmark_out="$out/gene-lists.json" --benchmark_out_format=json
 run startup "$bin/startup-bench"
@@ -58,7 +59,7 @@ echo "== summary (each ratio to a baseline of the same run)"
 echo
 echo "| figure | measured | baseline | ratio | target | met |"
 echo "|---|---|---|---|---|---|"
-for name in core memory gene-lists startup startup-x11; do
+for name in core memory cli-memory gene-lists startup startup-x11; do
     if [ -f "$out/$name.txt" ]; then cat "$out/$name.txt"; fi
 done | grep '^| ' | grep -v '^| figure ' | tee "$out/summary.txt"
 missed=$(grep -c '| no |$' "$out/summary.txt" || true)
