@@ -4,6 +4,10 @@
 // program's own start-up size is the peak of the same command on an empty genome, and what the
 // genome costs is the difference. Medians of three runs of each.
 //
+// A child's ru_maxrss starts from what its parent had resident when it forked, so this program
+// gives its memory back before it starts any (and says how much it keeps), lest the start-up
+// size be its own.
+//
 //   cli-memory
 
 #include "FigureTable.h"
@@ -16,6 +20,8 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <fstream>
+#include <malloc.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -66,6 +72,18 @@ double PeakOf(const std::vector<std::string>& arguments)
     return static_cast<double>(usage.ru_maxrss) * 1024;
 }
 
+// This process's resident size in bytes, from /proc/self/status.
+double OwnResidentSize()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) * 1024;
+    }
+    return -1;
+}
+
 double MedianPeak(const std::vector<std::string>& arguments)
 {
     std::vector<double> peaks;
@@ -101,6 +119,10 @@ int main(int argc, char* argv[])
         fileSize = static_cast<double>(bytes.size());
         genes = static_cast<double>(genome.value()->geneCount());
     }
+
+    ::malloc_trim(0);
+    std::printf("this program's resident size when it starts the tool: %s\n",
+                FormatBytes(OwnResidentSize()).c_str());
 
     struct Command {
         const char* name;

@@ -27,13 +27,13 @@ GeneBytesBlock* GeneBytesBlock::allocate(std::size_t capacity)
                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED)
         throw std::bad_alloc();
-    const auto start = reinterpret_cast<std::uintptr_t>(raw);
-    const std::uintptr_t aligned = (start + kHugePage - 1) / kHugePage * kHugePage;
-    if (aligned > start)
-        ::munmap(raw, aligned - start);
-    if (const std::uintptr_t end = start + mapped + kHugePage; end > aligned + mapped)
-        ::munmap(reinterpret_cast<void*>(aligned + mapped), end - (aligned + mapped));
-    auto* at = reinterpret_cast<void*>(aligned);
+    auto* const start = static_cast<char*>(raw);
+    const std::size_t skip =
+        (kHugePage - reinterpret_cast<std::uintptr_t>(raw) % kHugePage) % kHugePage;
+    char* const at = start + skip;
+    if (skip != 0)
+        ::munmap(start, skip);
+    ::munmap(at + mapped, kHugePage - skip);
     (void)::madvise(at, mapped, MADV_HUGEPAGE); // a hint: without huge pages the block still works
     return new (at) GeneBytesBlock(mapped - kHeaderSize, mapped);
 }
