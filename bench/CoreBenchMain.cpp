@@ -19,13 +19,13 @@ std::vector<BenchmarkFigure> CoreFigures()
     std::vector<BenchmarkFigure> figures;
     const std::vector<std::int64_t> sizes = ReadSizesInKiB();
     for (const std::int64_t kib : sizes) {
-        // Only a large genome is held to the target: a small one is over before opening and
-        // mapping its file stop costing more than reading it.
+        // Only a large genome is held to the target: a small one is read in less time than
+        // opening its file takes.
         const bool large = kib == (64 << 10);
         figures.push_back({"loading, " + SizeText(kib), "LoadGenomeFile",
                            SizedName("BM_LoadGenomeFile", kib), "memmem scan",
                            SizedName("BM_ScanForGeneMarkers", kib), Compare::Speed,
-                           large ? Target::AtLeast : Target::None, 0.25});
+                           large ? Target::AtLeast : Target::None, 0.5});
     }
     figures.push_back({"parsing in memory, " + SizeText(sizes.back()), "ParseGenomeBytes",
                        SizedName("BM_ParseGenomeBytes", sizes.back()), "memmem scan",

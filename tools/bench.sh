@@ -21,9 +21,8 @@ elif [ $# -gt 0 ]; then
 fi
 
 cmake --preset default > /dev/null
-cmake --build --preset default --target helixwright-bench genome-memory gui-bench startup-bench \
-    family-bench
-    picture-bench
+cmake --build --preset default --target helixwright-bench genome-memory cli-memory gui-bench \
+    startup-bench family-bench picture-bench
 
 bin=build/bench
 out=build/bench-results
@@ -50,6 +49,7 @@ run core "$bin/helixwright-bench" "${repetitions[@]}" \
     --benchmark_out="$out/core.json" --benchmark_out_format=json
 run memory "$bin/genome-memory"
 run family "$bin/family-bench"
+run cli-memory "$bin/cli-memory"
 run gene-lists "$bin/gui-bench" "${repetitions[@]}" \
     --benchmark_out="$out/gene-lists.json" --benchmark_out_format=json
 run startup "$bin/startup-bench"
@@ -64,7 +64,7 @@ echo "== summary (each ratio to a baseline of the same run)"
 echo
 echo "| figure | measured | baseline | ratio | target | met |"
 echo "|---|---|---|---|---|---|"
-for name in core memory family gene-lists startup startup-x11 pictures; do
+for name in core memory cli-memory family gene-lists startup startup-x11 pictures; do
     if [ -f "$out/$name.txt" ]; then cat "$out/$name.txt"; fi
 done | grep '^| ' | grep -v '^| figure ' | tee "$out/summary.txt"
 missed=$(grep -c '| no |$' "$out/summary.txt" || true)

@@ -20,12 +20,11 @@ int RunDiff(const QStringList& arguments, Io& io)
     if (!after)
         return kExitError;
 
-    const GenomeDiff diff = DiffGenomes(*before, *after);
-    if (line.isSet(QStringLiteral("json")))
-        WriteDiffJson(diff, *before, *after, io.out);
-    else
-        PrintDiff(diff, *before, *after, io.out);
-    return diff.empty() ? kExitOk : kExitFindings;
+    // Printed as the differences are found, one gene's at a time.
+    const bool equal = line.isSet(QStringLiteral("json"))
+                           ? WriteDiffJsonAsFound(*before, *after, io.out)
+                           : PrintDiffAsFound(*before, *after, io.out);
+    return equal ? kExitOk : kExitFindings;
 }
 
 } // namespace

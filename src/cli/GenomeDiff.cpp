@@ -119,53 +119,104 @@ bool GenomeDiff::empty() const
     return versionBefore == versionAfter && removed.empty() && added.empty() && changes.empty();
 }
 
+GenePairing PairGenomes(const Genome& before, const Genome& after)
+{
+    GenePairing pairing;
+    const auto partner = PairGenes(before, after);
+    std::vector<std::size_t> pairedBefore, pairedAfter; // in the old genome's order
+    for (std::size_t index = 0; index < before.geneCount(); ++index) {
+        if (!partner[index]) {
+            pairing.removed.push_back(index);
+            continue;
+        }
+        pairedBefore.push_back(index);
+        pairedAfter.push_back(*partner[index]);
+    }
+    pairing.partner.assign(after.geneCount(), std::nullopt);
+    pairing.moved.assign(after.geneCount(), false);
+    const auto kept = LongestIncreasingRun(pairedAfter);
+    for (std::size_t pair = 0; pair < pairedBefore.size(); ++pair) {
+        pairing.partner[pairedAfter[pair]] = pairedBefore[pair];
+        pairing.moved[pairedAfter[pair]] = !kept[pair];
+    }
+    return pairing;
+}
+
+std::optional<GeneChange> CompareGenes(const Genome& before, const Genome& after,
+                                       std::size_t indexBefore, std::size_t indexAfter, bool moved)
+{
+    GeneChange change{indexBefore, indexAfter, moved, {}, {}};
+    const GeneRecord& old = before.gene(indexBefore);
+    const GeneRecord& now = after.gene(indexAfter);
+    CompareHeaders(before, after, old, now, change.header);
+    CompareData(before, after, old, now, change.data);
+    if (change.moved || !change.header.empty() || !change.data.empty())
+        return change;
+    return std::nullopt;
+}
+
 GenomeDiff DiffGenomes(const Genome& before, const Genome& after)
 {
     GenomeDiff diff;
     diff.versionBefore = before.version();
     diff.versionAfter = after.version();
-
-    const auto partner = PairGenes(before, after);
-    std::vector<std::size_t> pairedBefore, pairedAfter; // in the old genome's order
-    std::vector<bool> hasPartner(after.geneCount(), false);
-    for (std::size_t index = 0; index < before.geneCount(); ++index) {
-        if (!partner[index]) {
-            diff.removed.push_back(index);
-            continue;
-        }
-        pairedBefore.push_back(index);
-        pairedAfter.push_back(*partner[index]);
-        hasPartner[*partner[index]] = true;
-    }
+    GenePairing pairing = PairGenomes(before, after);
+    diff.removed = std::move(pairing.removed);
     for (std::size_t index = 0; index < after.geneCount(); ++index) {
-        if (!hasPartner[index])
+        if (!pairing.partner[index])
             diff.added.push_back(index);
+        else if (auto change = CompareGenes(before, after, *pairing.partner[index], index,
+                                            pairing.moved[index]))
+            diff.changes.push_back(std::move(*change));
     }
-
-    const auto kept = LongestIncreasingRun(pairedAfter);
-    for (std::size_t pair = 0; pair < pairedBefore.size(); ++pair) {
-        GeneChange change{pairedBefore[pair], pairedAfter[pair], !kept[pair], {}, {}};
-        const GeneRecord& old = before.gene(change.before);
-        const GeneRecord& now = after.gene(change.after);
-        CompareHeaders(before, after, old, now, change.header);
-        CompareData(before, after, old, now, change.data);
-        if (change.moved || !change.header.empty() || !change.data.empty())
-            diff.changes.push_back(std::move(change));
-    }
-    std::sort(diff.changes.begin(), diff.changes.end(),
-              [](const GeneChange& a, const GeneChange& b) { return a.after < b.after; });
     return diff;
 }
 
+namespace {
+
+void PrintVersion(GenomeVersion before, GenomeVersion after, std::ostream& out)
+{
+    if (before != after)
+        out << "version: " << VersionName(before) << " -> " << VersionName(after) << '\n';
+}
+
+void PrintRemoved(const Genome& before, std::size_t index, std::ostream& out)
+{
+    out << "removed " << index + 1 << '\t' << GeneSummary(before.version(), before.gene(index))
+        << '\n';
+}
+
+void PrintAdded(const Genome& after, std::size_t index, std::ostream& out)
+{
+    out << "added " << index + 1 << '\t' << GeneSummary(after.version(), after.gene(index)) << '\n';
+}
+
+void PrintChange(const GeneChange& change, const Genome& before, const Genome& after,
+                 std::ostream& out)
+{
+    out << (change.moved ? "moved " : "changed ") << change.before + 1 << " -> " << change.after + 1
+        << '\t' << GeneSummary(after.version(), after.gene(change.after)) << '\n';
+    for (const auto& field : change.header)
+        out << "  " << field.field << ": " << field.before << " -> " << field.after << '\n';
+    const std::size_t oldLength = before.gene(change.before).dataLength();
+    const std::size_t newLength = after.gene(change.after).dataLength();
+    if (oldLength != newLength)
+        out << "  data length: " << oldLength << " -> " << newLength << '\n';
+    for (const auto& byte : change.data) {
+        out << "  data[" << byte.offset << ']';
+        if (byte.field)
+            out << ' ' << *byte.field;
+        out << ": " << ByteOrNone(byte.before) << " -> " << ByteOrNone(byte.after) << '\n';
+    }
+}
+
+} // namespace
+
 void PrintDiff(const GenomeDiff& diff, const Genome& before, const Genome& after, std::ostream& out)
 {
-    if (diff.versionBefore != diff.versionAfter) {
-        out << "version: " << VersionName(diff.versionBefore) << " -> "
-            << VersionName(diff.versionAfter) << '\n';
-    }
+    PrintVersion(diff.versionBefore, diff.versionAfter, out);
     for (std::size_t index : diff.removed)
-        out << "removed " << index + 1 << '\t' << GeneSummary(before.version(), before.gene(index))
-            << '\n';
+        PrintRemoved(before, index, out);
 
     // Added and changed genes together, in the new genome's order.
     auto added = diff.added.begin();
@@ -173,28 +224,35 @@ void PrintDiff(const GenomeDiff& diff, const Genome& before, const Genome& after
     while (added != diff.added.end() || changed != diff.changes.end()) {
         if (changed == diff.changes.end() ||
             (added != diff.added.end() && *added < changed->after)) {
-            out << "added " << *added + 1 << '\t'
-                << GeneSummary(after.version(), after.gene(*added)) << '\n';
+            PrintAdded(after, *added, out);
             ++added;
-            continue;
+        } else {
+            PrintChange(*changed, before, after, out);
+            ++changed;
         }
-        out << (changed->moved ? "moved " : "changed ") << changed->before + 1 << " -> "
-            << changed->after + 1 << '\t'
-            << GeneSummary(after.version(), after.gene(changed->after)) << '\n';
-        for (const auto& field : changed->header)
-            out << "  " << field.field << ": " << field.before << " -> " << field.after << '\n';
-        const std::size_t oldLength = before.gene(changed->before).dataLength();
-        const std::size_t newLength = after.gene(changed->after).dataLength();
-        if (oldLength != newLength)
-            out << "  data length: " << oldLength << " -> " << newLength << '\n';
-        for (const auto& byte : changed->data) {
-            out << "  data[" << byte.offset << ']';
-            if (byte.field)
-                out << ' ' << *byte.field;
-            out << ": " << ByteOrNone(byte.before) << " -> " << ByteOrNone(byte.after) << '\n';
-        }
-        ++changed;
     }
+}
+
+bool PrintDiffAsFound(const Genome& before, const Genome& after, std::ostream& out)
+{
+    bool equal = before.version() == after.version();
+    PrintVersion(before.version(), after.version(), out);
+    const GenePairing pairing = PairGenomes(before, after);
+    for (std::size_t index : pairing.removed) {
+        PrintRemoved(before, index, out);
+        equal = false;
+    }
+    for (std::size_t index = 0; index < after.geneCount() && out; ++index) {
+        if (!pairing.partner[index]) {
+            PrintAdded(after, index, out);
+            equal = false;
+        } else if (auto change = CompareGenes(before, after, *pairing.partner[index], index,
+                                              pairing.moved[index])) {
+            PrintChange(*change, before, after, out);
+            equal = false;
+        }
+    }
+    return equal;
 }
 
 namespace {
@@ -207,93 +265,139 @@ void ByteOrNull(JsonWriter& json, std::optional<std::uint8_t> byte)
         json.null();
 }
 
+// The document's start: "equal", "version".
+void BeginDiffJson(JsonWriter& json, bool equal, GenomeVersion before, GenomeVersion after)
+{
+    json.beginObject();
+    json.key("equal");
+    json.value(equal);
+    json.key("version");
+    json.beginObject();
+    json.key("before");
+    json.value(static_cast<std::size_t>(before));
+    json.key("after");
+    json.value(static_cast<std::size_t>(after));
+    json.endObject();
+}
+
+void WriteGenesJson(JsonWriter& json, const char* name, const Genome& genome,
+                    const std::vector<std::size_t>& indices)
+{
+    json.key(name);
+    json.beginArray();
+    for (std::size_t index : indices) {
+        json.beginObject();
+        WriteGeneKeys(json, genome.version(), genome.gene(index), index);
+        json.endObject();
+    }
+    json.endArray();
+}
+
+void WriteChangeJson(JsonWriter& json, const GeneChange& change, const Genome& before,
+                     const Genome& after)
+{
+    const GeneRecord& old = before.gene(change.before);
+    const GeneRecord& now = after.gene(change.after);
+    json.beginObject();
+    json.key("before");
+    json.value(change.before + 1);
+    json.key("after");
+    json.value(change.after + 1);
+    json.key("moved");
+    json.value(change.moved);
+    WriteGeneKeys(json, after.version(), now, std::nullopt);
+    json.key("headerFields");
+    json.beginArray();
+    for (const HeaderChange& field : change.header) {
+        json.beginObject();
+        json.key("field");
+        json.value(field.field);
+        json.key("before");
+        json.value(field.before);
+        json.key("after");
+        json.value(field.after);
+        json.endObject();
+    }
+    json.endArray();
+    json.key("dataLength");
+    json.beginObject();
+    json.key("before");
+    json.value(old.dataLength());
+    json.key("after");
+    json.value(now.dataLength());
+    json.endObject();
+    json.key("data");
+    json.beginArray();
+    for (const DataChange& byte : change.data) {
+        json.beginObject();
+        json.key("offset");
+        json.value(byte.offset);
+        json.key("field");
+        if (byte.field)
+            json.value(*byte.field);
+        else
+            json.null();
+        json.key("before");
+        ByteOrNull(json, byte.before);
+        json.key("after");
+        ByteOrNull(json, byte.after);
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+}
+
 } // namespace
 
 void WriteDiffJson(const GenomeDiff& diff, const Genome& before, const Genome& after,
                    std::ostream& out)
 {
     JsonWriter json(out);
-    json.beginObject();
-    json.key("equal");
-    json.value(diff.empty());
-    json.key("version");
-    json.beginObject();
-    json.key("before");
-    json.value(static_cast<std::size_t>(diff.versionBefore));
-    json.key("after");
-    json.value(static_cast<std::size_t>(diff.versionAfter));
-    json.endObject();
-
-    auto genes = [&](const char* name, const Genome& genome,
-                     const std::vector<std::size_t>& indices) {
-        json.key(name);
-        json.beginArray();
-        for (std::size_t index : indices) {
-            json.beginObject();
-            WriteGeneKeys(json, genome.version(), genome.gene(index), index);
-            json.endObject();
-        }
-        json.endArray();
-    };
-    genes("removed", before, diff.removed);
-    genes("added", after, diff.added);
-
+    BeginDiffJson(json, diff.empty(), diff.versionBefore, diff.versionAfter);
+    WriteGenesJson(json, "removed", before, diff.removed);
+    WriteGenesJson(json, "added", after, diff.added);
     json.key("changed");
     json.beginArray();
-    for (const GeneChange& change : diff.changes) {
-        const GeneRecord& old = before.gene(change.before);
-        const GeneRecord& now = after.gene(change.after);
-        json.beginObject();
-        json.key("before");
-        json.value(change.before + 1);
-        json.key("after");
-        json.value(change.after + 1);
-        json.key("moved");
-        json.value(change.moved);
-        WriteGeneKeys(json, after.version(), now, std::nullopt);
-        json.key("headerFields");
-        json.beginArray();
-        for (const HeaderChange& field : change.header) {
-            json.beginObject();
-            json.key("field");
-            json.value(field.field);
-            json.key("before");
-            json.value(field.before);
-            json.key("after");
-            json.value(field.after);
-            json.endObject();
-        }
-        json.endArray();
-        json.key("dataLength");
-        json.beginObject();
-        json.key("before");
-        json.value(old.dataLength());
-        json.key("after");
-        json.value(now.dataLength());
-        json.endObject();
-        json.key("data");
-        json.beginArray();
-        for (const DataChange& byte : change.data) {
-            json.beginObject();
-            json.key("offset");
-            json.value(byte.offset);
-            json.key("field");
-            if (byte.field)
-                json.value(*byte.field);
-            else
-                json.null();
-            json.key("before");
-            ByteOrNull(json, byte.before);
-            json.key("after");
-            ByteOrNull(json, byte.after);
-            json.endObject();
-        }
-        json.endArray();
-        json.endObject();
+    for (const GeneChange& change : diff.changes)
+        WriteChangeJson(json, change, before, after);
+    json.endArray();
+    json.endObject();
+    json.finish();
+}
+
+bool WriteDiffJsonAsFound(const Genome& before, const Genome& after, std::ostream& out)
+{
+    const GenePairing pairing = PairGenomes(before, after);
+    std::vector<std::size_t> added;
+    bool changed = false;
+    for (std::size_t index = 0; index < after.geneCount(); ++index) {
+        if (!pairing.partner[index])
+            added.push_back(index);
+        else if (!changed)
+            changed =
+                CompareGenes(before, after, *pairing.partner[index], index, pairing.moved[index])
+                    .has_value();
+    }
+    const bool equal =
+        before.version() == after.version() && pairing.removed.empty() && added.empty() && !changed;
+
+    JsonWriter json(out);
+    BeginDiffJson(json, equal, before.version(), after.version());
+    WriteGenesJson(json, "removed", before, pairing.removed);
+    WriteGenesJson(json, "added", after, added);
+    json.key("changed");
+    json.beginArray();
+    for (std::size_t index = 0; index < after.geneCount() && out; ++index) {
+        if (!pairing.partner[index])
+            continue;
+        if (auto change =
+                CompareGenes(before, after, *pairing.partner[index], index, pairing.moved[index]))
+            WriteChangeJson(json, *change, before, after);
     }
     json.endArray();
     json.endObject();
     json.finish();
+    return equal;
 }
 
 } // namespace hw::cli

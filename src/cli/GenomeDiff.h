@@ -54,6 +54,26 @@ struct GenomeDiff {
 
 GenomeDiff DiffGenomes(const Genome& before, const Genome& after);
 
+// How the genes of two genomes pair up, without what changed inside the pairs: each of the new
+// genome's genes with its partner in the old one (nothing: added) and whether it moved. Enough
+// to go through the differences in the order they are printed, comparing one pair at a time.
+struct GenePairing {
+    std::vector<std::size_t> removed;                // indices in the old genome, in its order
+    std::vector<std::optional<std::size_t>> partner; // of each gene of the new genome
+    std::vector<bool> moved;                         // of each gene of the new genome
+};
+GenePairing PairGenomes(const Genome& before, const Genome& after);
+
+// The differences of the pair, or nothing when the gene neither moved nor changed.
+std::optional<GeneChange> CompareGenes(const Genome& before, const Genome& after,
+                                       std::size_t indexBefore, std::size_t indexAfter, bool moved);
+
+// The same text and JSON as PrintDiff and WriteDiffJson, printed as the differences are found,
+// one gene's at a time: for two large genomes that differ everywhere, memory holds the genomes and
+// their pairing, never all their differences. True when the genomes are equal.
+bool PrintDiffAsFound(const Genome& before, const Genome& after, std::ostream& out);
+bool WriteDiffJsonAsFound(const Genome& before, const Genome& after, std::ostream& out);
+
 // The differences as the diff command prints them; nothing when there are none.
 void PrintDiff(const GenomeDiff& diff, const Genome& before, const Genome& after,
                std::ostream& out);

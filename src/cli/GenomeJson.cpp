@@ -242,11 +242,13 @@ private:
         QString text;
         if (Status read = readString("data", text); !read)
             return read;
-        if (const std::size_t bad = ParseHexBytes(text, gene.data)) {
+        std::vector<std::uint8_t> bytes;
+        if (const std::size_t bad = ParseHexBytes(text, bytes)) {
             return fail("data", "item " + std::to_string(bad) +
                                     " is not a byte: expected hex bytes separated by blanks, "
                                     "e.g. \"03 3A 01\"");
         }
+        gene.data = bytes;
         return Status::success();
     }
 

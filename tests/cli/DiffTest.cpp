@@ -181,5 +181,30 @@ TEST_F(DiffCommand, DifferentVersionsAloneAreADifference)
     EXPECT_EQ(run.out, "version: V1 -> V2\n");
 }
 
+// The diff command prints as it finds: the same text, JSON and verdict as the whole diff, for
+// genes moved, changed, added, removed, duplicated and across versions.
+TEST(GenomeDiff, PrintedAsFoundIsTheWholeDiff)
+{
+    EditedCopy copy;
+    GeneSpec lobe = kLobe;
+    lobe.data.push_back(9);
+    const auto v1 = MakeGenome(kGenomeV1, {{0, 0, 1, {5, 3, 8, 4}}, {1, 0, 3, {1}}});
+    const auto twice = MakeGenome(kGenomeV2, {kReceptor, lobe, kReceptor, kPigment});
+    const std::vector<std::pair<const Genome*, const Genome*>> pairs = {
+        {copy.before.get(), copy.after.get()},  {copy.after.get(), copy.before.get()},
+        {copy.before.get(), copy.before.get()}, {v1.get(), copy.after.get()},
+        {twice.get(), copy.before.get()},       {copy.before.get(), twice.get()}};
+    for (const auto& [before, after] : pairs) {
+        const GenomeDiff diff = DiffGenomes(*before, *after);
+        std::ostringstream whole, found, wholeJson, foundJson;
+        PrintDiff(diff, *before, *after, whole);
+        WriteDiffJson(diff, *before, *after, wholeJson);
+        EXPECT_EQ(PrintDiffAsFound(*before, *after, found), diff.empty());
+        EXPECT_EQ(WriteDiffJsonAsFound(*before, *after, foundJson), diff.empty());
+        EXPECT_EQ(found.str(), whole.str());
+        EXPECT_EQ(foundJson.str(), wholeJson.str());
+    }
+}
+
 } // namespace
 } // namespace hw::cli::test

@@ -288,6 +288,7 @@ struct LargeFileCase {
     std::uint64_t size;  // the file's size: zeros follow the head, without taking disk space
     const char* message; // nullptr: the file loads
     long maxGrowthMiB;   // bound on the growth of the peak memory while loading
+    std::uint64_t geneSize = 10; // bytes of each gene in a file that loads
 };
 
 void PrintTo(const LargeFileCase& c, std::ostream* out)
@@ -326,9 +327,25 @@ TEST_P(LargeFile, IsRefusedOrLoadedWithBoundedMemory)
     if (c.message != nullptr) {
         EXPECT_EQ(outcome, c.message);
     } else {
-        EXPECT_EQ(outcome, std::to_string((c.size - 4) / 10) + " genes");
+        EXPECT_EQ(outcome, std::to_string((c.size - 4) / c.geneSize) + " genes");
     }
     EXPECT_LT(growthMiB, c.maxGrowthMiB) << "peak memory grew by " << growthMiB << " MiB";
+}
+
+// V1 genes of 100 data bytes (no marker among them) filling a file of about `size` bytes.
+Bytes OrdinaryGenes(std::uint64_t size)
+{
+    Bytes bytes;
+    const Bytes data(100, 0x11);
+    for (std::uint64_t i = 0; i < (size - 4) / 110; ++i) {
+        const Bytes gene = test::GeneBytes(kGenomeV1, {static_cast<std::uint8_t>(i >> 16),
+                                                       static_cast<std::uint8_t>(i >> 8),
+                                                       static_cast<std::uint8_t>(i), data});
+        bytes.insert(bytes.end(), gene.begin(), gene.end());
+    }
+    const Bytes end = test::Ascii("gend");
+    bytes.insert(bytes.end(), end.begin(), end.end());
+    return bytes;
 }
 
 // The smallest V1 genes (a header without data) filling a file of exactly `size` bytes.
@@ -351,6 +368,8 @@ constexpr std::uint64_t kGiB = 1024 * 1024 * 1024;
 constexpr auto kLimit = static_cast<std::uint64_t>(kMaxGenomeFileSize);
 // 4 MiB of the smallest genes: 419,430 of them.
 constexpr std::uint64_t kManyGenes = 4 * 1024 * 1024 + 4;
+// 16 MiB of genes of 100 data bytes: 152,520 of them.
+constexpr std::uint64_t kOrdinarySize = 152520 * 110 + 4;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LargeFile,
@@ -361,7 +380,11 @@ INSTANTIATE_TEST_SUITE_P(
         LargeFileCase{"one_byte_over_the_limit", SmallestGenes(1004), kLimit + 1,
                       msg::kCouldNotAllocateLoad, 32},
         // Every gene costs memory of its own, some tens of bytes beside its 10 in the file.
-        LargeFileCase{"smallest_genes_4MiB", SmallestGenes(kManyGenes), kManyGenes, nullptr, 64}),
+        LargeFileCase{"smallest_genes_4MiB", SmallestGenes(kManyGenes), kManyGenes, nullptr, 64},
+        // Read block by block into the memory the genes keep: the file is never held twice, and
+        // a gene costs some 50 bytes besides its own (152,520 genes, 16 MiB + 7.3 MiB).
+        LargeFileCase{"ordinary_genes_16MiB", OrdinaryGenes(kOrdinarySize), kOrdinarySize, nullptr,
+                      28, 110}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -82,7 +82,7 @@ ssize_t ReadFully(int fd, std::uint8_t* into, std::size_t size)
     return static_cast<ssize_t>(done);
 }
 
-bool StartsWithAny(const std::vector<std::uint8_t>& bytes, const ReadRequest& request)
+bool StartsWithAny(std::span<const std::uint8_t> bytes, const ReadRequest& request)
 {
     if (request.magics.empty())
         return true;
@@ -276,7 +276,7 @@ FileIdentity IdentifyFile(const QString& fileName)
                         static_cast<std::int64_t>(status.st_mtim.tv_nsec)};
 }
 
-Result<std::vector<std::uint8_t>> ReadWholeFile(const QString& fileName, const ReadRequest& request)
+Status ReadFileInto(const QString& fileName, const ReadRequest& request, ReadSink& sink)
 {
     const QByteArray path = EncodeFileName(fileName);
     // Opened without waiting, then checked: a FIFO must not hold the program up before its type
@@ -297,34 +297,50 @@ Result<std::vector<std::uint8_t>> ReadWholeFile(const QString& fileName, const R
     if (flags >= 0)
         ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
 
-    std::vector<std::uint8_t> bytes;
     try {
-        bytes.resize(4);
-        const ssize_t start = ReadFully(fd.get(), bytes.data(), 4);
+        std::uint8_t first[4];
+        const ssize_t start = ReadFully(fd.get(), first, sizeof first);
         if (start < 0)
             return FileFailure(msg::kCouldNotReadFile, msg::kCannotOpenForReading, errno);
-        bytes.resize(static_cast<std::size_t>(start));
-        if (!StartsWithAny(bytes, request))
+        if (!StartsWithAny(std::span(first, static_cast<std::size_t>(start)), request))
             return Failure{request.wrongStart};
+        if (regular && status.st_size > request.limit)
+            return Failure{request.tooLarge};
+        // Exactly the size the file had when it was opened: a file cut short meanwhile fails.
+        std::size_t rest = static_cast<std::size_t>(std::max<off_t>(status.st_size, start)) -
+                           static_cast<std::size_t>(start);
+        if (regular)
+            sink.restKnown(static_cast<std::size_t>(start) + rest);
+        for (std::size_t given = 0; given < static_cast<std::size_t>(start);) {
+            const std::size_t left = static_cast<std::size_t>(start) - given;
+            const std::span<std::uint8_t> room = sink.space(left);
+            const std::size_t count = std::min(room.size(), left);
+            std::memcpy(room.data(), first + given, count);
+            sink.received(count);
+            given += count;
+        }
         if (regular) {
-            if (status.st_size > request.limit)
-                return Failure{request.tooLarge};
-            bytes.resize(static_cast<std::size_t>(std::max<off_t>(status.st_size, bytes.size())));
-            const std::size_t rest = bytes.size() - static_cast<std::size_t>(start);
-            const ssize_t read = ReadFully(fd.get(), bytes.data() + start, rest);
-            if (read < 0 || static_cast<std::size_t>(read) != rest)
-                return Failure{msg::kCouldNotReadFile};
+            while (rest > 0) {
+                const std::span<std::uint8_t> room = sink.space(rest);
+                const std::size_t wanted = std::min(room.size(), rest);
+                const ssize_t read = ReadFully(fd.get(), room.data(), wanted);
+                if (read < 0 || static_cast<std::size_t>(read) != wanted)
+                    return Failure{msg::kCouldNotReadFile};
+                sink.received(wanted);
+                rest -= wanted;
+            }
         } else {
+            auto had = static_cast<std::size_t>(start);
             for (;;) {
-                const std::size_t had = bytes.size();
-                const std::size_t room = static_cast<std::size_t>(request.limit) + 1 - had;
-                const std::size_t wanted = std::min(kStreamPiece, room);
-                bytes.resize(had + wanted);
-                const ssize_t read = ReadFully(fd.get(), bytes.data() + had, wanted);
+                const std::size_t left = static_cast<std::size_t>(request.limit) + 1 - had;
+                const std::span<std::uint8_t> room = sink.space(std::min(kStreamPiece, left));
+                const std::size_t wanted = std::min({kStreamPiece, left, room.size()});
+                const ssize_t read = ReadFully(fd.get(), room.data(), wanted);
                 if (read < 0)
                     return Failure{msg::kCouldNotReadFile};
-                bytes.resize(had + static_cast<std::size_t>(read));
-                if (bytes.size() > static_cast<std::size_t>(request.limit))
+                sink.received(static_cast<std::size_t>(read));
+                had += static_cast<std::size_t>(read);
+                if (had > static_cast<std::size_t>(request.limit))
                     return Failure{request.tooLarge};
                 if (static_cast<std::size_t>(read) < wanted)
                     break; // the writer closed its end
@@ -333,7 +349,31 @@ Result<std::vector<std::uint8_t>> ReadWholeFile(const QString& fileName, const R
     } catch (const std::bad_alloc&) {
         return Failure{msg::kCouldNotAllocateLoad};
     }
-    return bytes;
+    return Status::success();
+}
+
+Result<std::vector<std::uint8_t>> ReadWholeFile(const QString& fileName, const ReadRequest& request)
+{
+    // The bytes in one vector: a regular file's rest is asked for at once, so the vector is sized
+    // once for it.
+    class WholeSink : public ReadSink {
+    public:
+        std::span<std::uint8_t> space(std::size_t wanted) override
+        {
+            m_bytes.resize(m_used + wanted);
+            return std::span(m_bytes).subspan(m_used);
+        }
+        void received(std::size_t count) override
+        {
+            m_used += count;
+            m_bytes.resize(m_used);
+        }
+        std::vector<std::uint8_t> m_bytes;
+        std::size_t m_used = 0;
+    } sink;
+    if (Status read = ReadFileInto(fileName, request, sink); !read)
+        return read.failure();
+    return std::move(sink.m_bytes);
 }
 
 Status WriteFileSafely(const QString& fileName, const std::function<Status(QIODevice&)>& write)

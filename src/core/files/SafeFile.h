@@ -44,6 +44,23 @@ struct ReadRequest {
 Result<std::vector<std::uint8_t>> ReadWholeFile(const QString& fileName,
                                                 const ReadRequest& request);
 
+// Where the bytes of a file go as they are read.
+class ReadSink {
+public:
+    virtual ~ReadSink() = default;
+    // The number of bytes still to come, when the reader knows it (the rest of a regular file).
+    virtual void restKnown(std::size_t bytes) { (void)bytes; }
+    // Room for the next bytes: at least one byte, at most `wanted` (which is the rest of a
+    // regular file, or a stream's next piece). May throw std::bad_alloc.
+    virtual std::span<std::uint8_t> space(std::size_t wanted) = 0;
+    // `count` bytes were read into the start of the room given last.
+    virtual void received(std::size_t count) = 0;
+};
+
+// Reads the file as ReadWholeFile does, with the same rules, limits and failures, handing its
+// bytes to `sink` piece by piece instead of keeping them.
+Status ReadFileInto(const QString& fileName, const ReadRequest& request, ReadSink& sink);
+
 // Writes the file through `write`, which gets an unbuffered device; as described above. Failures:
 // "Could not open the file." (nothing could be opened or the target is refused), the writer's
 // own failure, "Could not write file.", "Could not close file." (the new file could not take the

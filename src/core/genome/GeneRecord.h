@@ -1,5 +1,7 @@
 #pragma once
 
+#include "genome/GeneBytes.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -48,16 +50,18 @@ struct GeneHeader {
 };
 
 // One gene: its header bytes as they stand in the file, its data, and four status flags that
-// live only in memory (no file holds them).
+// live only in memory (no file holds them). A record takes 32 bytes besides its data, which a
+// genome read from a file keeps in shared blocks (see GeneBytes).
 struct GeneRecord {
     // Marker and header; a V1 gene uses the first 10 bytes and its 11th stays 0.
     std::array<std::uint8_t, kMaxHeaderSize> header{};
-    std::vector<std::uint8_t> data;
 
     bool selected = false;
     bool modified = false;
     bool injected = false;
     bool found = false;
+
+    GeneBytes data;
 
     std::uint8_t type() const { return header[kTypeByte]; }
     std::uint8_t subtype() const { return header[kSubtypeByte]; }

@@ -22,17 +22,29 @@ constexpr std::size_t kWriteBlockSize = std::size_t{1} << 20;
 Result<std::unique_ptr<Genome>> LoadGenomeFile(const QString& fileName, SourceKinds kinds)
 {
     // Read, not mapped: a mapped file that another program shortens while it is being parsed
-    // (the game saving the genome it came from) would end the editor with a bus error.
+    // (the game saving the genome it came from) would end the editor with a bus error. The genes
+    // are read as the file's blocks arrive, into memory their records keep (see GenomeBuilder),
+    // so the file is never held whole besides the genome made of it.
+    class BuilderSink : public ReadSink {
+    public:
+        std::span<std::uint8_t> space(std::size_t wanted) override { return builder.space(wanted); }
+        void received(std::size_t count) override { builder.received(count); }
+        void restKnown(std::size_t bytes) override { builder.restKnown(bytes); }
+        GenomeBuilder builder;
+    } sink;
+
     ReadRequest request;
     request.limit = kMaxGenomeFileSize;
     request.tooLarge = msg::kCouldNotAllocateLoad;
     request.magics = {kV2Magic.data(), kGeneMarker.data()};
     request.wrongStart = msg::kIllegalFileFormat;
     request.kinds = kinds;
-    auto bytes = ReadWholeFile(fileName, request);
-    if (!bytes)
-        return bytes.failure();
-    return ParseGenomeBytes(bytes.value());
+    // The reader's failures come first, as when the whole file was read before it was parsed.
+    if (Status read = ReadFileInto(fileName, request, sink); !read)
+        return read.failure();
+    if (Status built = sink.builder.finish(); !built)
+        return built.failure();
+    return sink.builder.takeGenome();
 }
 
 Status WriteGenome(QIODevice& device, const Genome& genome, GeneSelection which)

@@ -7,9 +7,10 @@
 
 class QIODevice;
 
-// Reading and writing genome files. A whole file is read in one piece; saving goes through a
-// temporary file in the target's folder that replaces the target only once it has been written
-// completely, so a failed save never harms the file that was there. The rules about which files
+// Reading and writing genome files. A file is read whole, block by block, its genes taken as
+// their blocks arrive; saving goes through a temporary file in the target's folder that replaces
+// the target only once it has been written completely, so a failed save never harms the file
+// that was there. The rules about which files
 // are read and replaced, and how, are those of files/SafeFile.h.
 namespace hw {
 

@@ -49,7 +49,7 @@ void MainWindow::showGenomeCheck()
     if (!m_state.documentOpen())
         return;
     if (m_check == nullptr) {
-        auto* window = new GenomeCheckWindow(*m_state.document, this);
+        auto* window = new GenomeCheckWindow(*m_state.document, this, m_notes);
         connect(window, &GenomeCheckWindow::geneChosen, this,
                 [this](std::size_t index) { showGene(index); });
         m_check = window;

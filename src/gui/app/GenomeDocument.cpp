@@ -98,7 +98,7 @@ private:
     // at the same place whenever the step is applied or reverted.
     std::size_t m_index;
     std::array<std::uint8_t, kMaxHeaderSize> m_header;
-    std::vector<std::uint8_t> m_data;
+    GeneBytes m_data;
     bool m_wasModified = false;
 };
 

@@ -135,7 +135,7 @@ bool GeneListModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const
     const GeneRecord* gene = m_genes.gene(sourceRow);
     if (gene == nullptr)
         return false;
-    const bool listed = !m_find.empty() ? GeneMatchesFind(m_genes.version(), *gene, m_find)
+    const bool listed = !m_find.empty() ? m_genes.matchesFind(*gene, m_find)
                                         : PassesGeneFilter(*gene, m_genes.version(), m_filter);
     if (listed)
         m_widestData = std::max(m_widestData, std::min(gene->dataLength(), kShownDataBytes));

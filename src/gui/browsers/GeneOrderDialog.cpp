@@ -145,11 +145,10 @@ void GeneOrderDialog::hideUnmatchedRows()
         return;
     m_rowsHidden = !m_findText.empty();
     const int rows = m_genes.rowCount();
-    const GenomeVersion version = m_genes.version();
     for (int row = 0; row < rows; ++row) {
         const GeneRecord* gene = m_genes.gene(row);
         const bool shown =
-            m_findText.empty() || (gene != nullptr && GeneMatchesFind(version, *gene, m_findText));
+            m_findText.empty() || (gene != nullptr && m_genes.matchesFind(*gene, m_findText));
         if (m_view->isRowHidden(row) == shown)
             m_view->setRowHidden(row, !shown);
     }

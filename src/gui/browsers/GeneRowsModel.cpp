@@ -3,6 +3,7 @@
 #include "app/GenomeDocument.h"
 #include "browsers/GeneListModel.h"
 #include "browsers/GeneOrderModel.h"
+#include "catalogue/GeneSearchText.h"
 
 #include <array>
 #include <string>
@@ -94,6 +95,13 @@ void GeneRowsModel::setNotes(const NotesDocument* notes)
                                           [this] { captionsChanged(0, rowCount() - 1); }));
     }
     captionsChanged(0, rowCount() - 1);
+}
+
+bool GeneRowsModel::matchesFind(const GeneRecord& gene, std::string_view text) const
+{
+    if (GeneMatchesFind(version(), gene, text))
+        return true;
+    return m_notes != nullptr && ContainsIgnoringCase(m_notes->captionOf(gene).toStdString(), text);
 }
 
 void GeneRowsModel::captionsChanged(int first, int last)

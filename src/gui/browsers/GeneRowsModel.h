@@ -49,6 +49,9 @@ public:
     const GenomeDocument* document() const { return m_document; }
     // Follows other notes (or none): their captions fill the caption column.
     void setNotes(const NotesDocument* notes);
+    // Whether the find text occurs in the gene's searchable text (GeneMatchesFind) or in the
+    // caption of its note; an empty text matches every gene.
+    bool matchesFind(const GeneRecord& gene, std::string_view text) const;
 
     // Without the base class's checks through rowCount and columnCount: sorting and filtering
     // ask for an index of every row many times over.

@@ -2,14 +2,18 @@
 
 #include "app/DocumentChanges.h"
 #include "app/GenomeDocument.h"
+#include "app/NotesDocument.h"
 #include "catalogue/GeneCatalogue.h"
 #include "check/GenomeCheck.h"
+#include "check/NotesCheck.h"
 #include "platform/UiTexts.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <iterator>
 
 namespace hw::gui {
 namespace {
@@ -19,8 +23,9 @@ constexpr int kChainIndexRole = Qt::UserRole;
 
 } // namespace
 
-GenomeCheckWindow::GenomeCheckWindow(GenomeDocument& document, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_document(&document)
+GenomeCheckWindow::GenomeCheckWindow(GenomeDocument& document, QWidget* parent,
+                                     const NotesDocument* notes)
+    : QWidget(parent, Qt::Window), m_document(&document), m_notes(notes)
 {
     setObjectName(QStringLiteral("checkWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -50,6 +55,10 @@ GenomeCheckWindow::GenomeCheckWindow(GenomeDocument& document, QWidget* parent)
     });
     connect(&document, &QObject::destroyed, this, &QWidget::close);
     FollowGeneChanges(document, this, [this] { check(); });
+    if (notes != nullptr) {
+        connect(notes, &NotesDocument::noteChanged, this, [this] { check(); });
+        connect(notes, &NotesDocument::notesReplaced, this, [this] { check(); });
+    }
     check();
     m_findings->setColumnWidth(0, 300);
     m_findings->resizeColumnToContents(1);
@@ -60,7 +69,12 @@ void GenomeCheckWindow::check()
     if (m_document == nullptr)
         return;
     const Genome& genome = m_document->genome();
-    const GenomeFindings findings = CheckGenomeRules(genome);
+    GenomeFindings findings = CheckGenomeRules(genome);
+    if (m_notes != nullptr) {
+        GenomeFindings orphaned = CheckNotesOrphaned(genome, m_notes->notes());
+        findings.insert(findings.end(), std::make_move_iterator(orphaned.begin()),
+                        std::make_move_iterator(orphaned.end()));
+    }
     const int current = m_findings->indexOfTopLevelItem(m_findings->currentItem());
     m_findings->clear();
     QList<QTreeWidgetItem*> rows;

@@ -14,13 +14,16 @@ class QTreeWidget;
 namespace hw::gui {
 
 class GenomeDocument;
+class NotesDocument;
 
 class GenomeCheckWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The window closes itself when the document goes.
-    GenomeCheckWindow(GenomeDocument& document, QWidget* parent);
+    // The window closes itself when the document goes. With the notes beside the genome, notes
+    // whose gene is not in the genome are findings too.
+    GenomeCheckWindow(GenomeDocument& document, QWidget* parent,
+                      const NotesDocument* notes = nullptr);
 
     QTreeWidget* findings() const { return m_findings; }
 
@@ -31,6 +34,7 @@ private:
     void check();
 
     QPointer<GenomeDocument> m_document;
+    QPointer<const NotesDocument> m_notes;
     QTreeWidget* m_findings = nullptr;
     QLabel* m_count = nullptr;
 };

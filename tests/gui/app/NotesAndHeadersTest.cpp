@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace hw;
@@ -372,6 +373,42 @@ private Q_SLOTS:
         QVERIFY(dialogs.problems().isEmpty());
         QVERIFY(!window.notes().isModified());
         QVERIFY(window.notes().notes().entries.empty());
+    }
+
+    // The find field finds genes by the captions of their notes too.
+    void findSearchesCaptions()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        const QString gen = genome("found.gen");
+        write("found.gno", NotesFile());
+        window.openFile(gen);
+        auto* find = window.geneListBrowser()->findChild<QLineEdit*>(QStringLiteral("findGenes"));
+        QVERIFY(find != nullptr);
+        QTest::keyClicks(find, QStringLiteral("PERCEP"));
+        const GeneView* list =
+            window.geneListBrowser()->findChild<GeneView*>(QStringLiteral("geneList"));
+        QCOMPARE(list->model()->rowCount(), 1);
+        QCOMPARE(window.notes().captionOf(*list->gene(0)), QStringLiteral("Perception"));
+        QVERIFY(dialogs.problems().isEmpty());
+    }
+
+    // "Check genome" lists the notes whose gene the genome lacks.
+    void checkListsOrphanedNotes()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        const QString gen = genome("orphans.gen");
+        write("orphans.gno", NotesFile());
+        window.openFile(gen);
+        TriggerMenu(window, command::CheckGenome);
+        auto* findings = window.checkWindow()->findChild<QTreeWidget*>(QStringLiteral("findings"));
+        QVERIFY(findings != nullptr);
+        QStringList codes;
+        for (int row = 0; row < findings->topLevelItemCount(); ++row)
+            codes << findings->topLevelItem(row)->text(1);
+        QCOMPARE(codes.count(QStringLiteral("notes-orphaned")), qsizetype{1});
+        QVERIFY(dialogs.problems().isEmpty());
     }
 
     // Modified notes are asked about on close like the genome: Cancel keeps everything open, No
