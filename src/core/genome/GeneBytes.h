@@ -46,8 +46,8 @@ private:
 
     std::atomic<std::size_t> m_users{0};
     std::size_t m_capacity;
-    std::size_t m_mappedSize; // 0 when the block came from operator new
-    std::size_t m_unused = 0;
+    std::size_t m_mappedSize;                  // 0 when the block came from operator new
+    [[maybe_unused]] std::size_t m_unused = 0; // pads the bookkeeping to kHeaderSize
 };
 static_assert(sizeof(GeneBytesBlock) == GeneBytesBlock::kHeaderSize);
 
