@@ -5,6 +5,7 @@
 #include <graphviz/cgraph.h>
 #include <graphviz/gvc.h>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace hw {
@@ -31,9 +32,20 @@ int Report(char* message)
     return 0;
 }
 
-struct ContextDeleter {
-    void operator()(GVC_t* context) const { gvFreeContext(context); }
+// Graphviz's text measuring plugin keeps a pointer into its context's font table from one
+// layout to the next, so a context freed and made again leaves it reading freed memory. One
+// context therefore lives as long as the program. Graphviz keeps global state (its error
+// handler among it) and is not safe from two threads at once: layouts take turns.
+struct SharedContext {
+    std::mutex turn;
+    GVC_t* context = gvContext();
 };
+
+SharedContext& Graphviz()
+{
+    static SharedContext shared;
+    return shared;
+}
 struct GraphDeleter {
     void operator()(Agraph_t* graph) const { agclose(graph); }
 };
@@ -89,15 +101,17 @@ PlacedEdge ReadEdge(Agedge_t* edge, const Flip& flip)
 
 Result<GraphLayout> LayOutGraph(const LayoutInput& input)
 {
+    SharedContext& graphviz = Graphviz();
+    const std::scoped_lock turn(graphviz.turn);
     Reported().clear();
     agseterr(AGERR);
     agseterrf(Report);
 
-    const std::unique_ptr<GVC_t, ContextDeleter> context(gvContext());
+    GVC_t* context = graphviz.context;
     std::string graphName("graph");
     const std::unique_ptr<Agraph_t, GraphDeleter> graph(
         agopen(Text(graphName), Agdirected, nullptr));
-    if (!context || !graph)
+    if (context == nullptr || !graph)
         return Failure{msg::kGraphLayoutFailed, Reported()};
 
     Declare(graph.get(), AGRAPH, "rankdir",
@@ -136,7 +150,7 @@ Result<GraphLayout> LayOutGraph(const LayoutInput& input)
         edges.push_back(edge);
     }
 
-    if (gvLayout(context.get(), graph.get(), "dot") != 0)
+    if (gvLayout(context, graph.get(), "dot") != 0)
         return Failure{msg::kGraphLayoutFailed, Reported()};
 
     GraphLayout layout;
@@ -148,7 +162,7 @@ Result<GraphLayout> LayOutGraph(const LayoutInput& input)
     layout.edges.reserve(edges.size());
     for (Agedge_t* edge : edges)
         layout.edges.push_back(ReadEdge(edge, flip));
-    gvFreeLayout(context.get(), graph.get());
+    gvFreeLayout(context, graph.get());
     return layout;
 }
 
