@@ -15,16 +15,17 @@ bool StartsWith(const std::uint8_t* at, std::string_view marker)
 }
 
 // Offset of the first "gene" or "gend" in [from, end), or nothing when the buffer ends before
-// one. Searching for "gen" and then checking the fourth byte finds the same first marker as
-// comparing four bytes at every position, at the speed of the library's substring search.
+// one. The library's byte search finds each "g" at many bytes a cycle with little set-up per
+// call; a substring search prepares tables on every call, which costs more than the few dozen
+// bytes of a usual gene take to scan.
 const std::uint8_t* FindNextMarker(const std::uint8_t* from, const std::uint8_t* end)
 {
     while (end - from >= 4) {
         auto* hit = static_cast<const std::uint8_t*>(
-            memmem(from, static_cast<std::size_t>(end - from), "gen", 3));
-        if (hit == nullptr || end - hit < 4)
+            std::memchr(from, 'g', static_cast<std::size_t>(end - from) - 3));
+        if (hit == nullptr)
             return nullptr;
-        if (hit[3] == 'e' || hit[3] == 'd')
+        if (hit[1] == 'e' && hit[2] == 'n' && (hit[3] == 'e' || hit[3] == 'd'))
             return hit;
         from = hit + 1;
     }
