@@ -5,6 +5,10 @@
 #include "JsonWriter.h"
 #include "check/FindingCodes.h"
 #include "check/GenomeCheck.h"
+#include "check/NotesCheck.h"
+#include "notes/GeneNotesFile.h"
+
+#include <QFileInfo>
 
 namespace hw::cli {
 namespace {
@@ -39,17 +43,49 @@ void WriteCheckJson(const Genome& genome, const GenomeFindings& findings, std::o
     json.finish();
 }
 
+// The notes the check reads with the genome: the file --notes names, else the one beside a genome
+// file when there is one, as the editor opens it. Nothing when there are none; a notes file that
+// cannot be read stops the check, as a genome that cannot be read does.
+std::optional<std::optional<GeneNotes>> ReadNotesFor(const CommandLine& line,
+                                                     const QString& genomeName, Io& io)
+{
+    QString notesName = line.value(QStringLiteral("notes"));
+    if (notesName.isEmpty()) {
+        if (IsStandardStream(genomeName))
+            return std::optional<GeneNotes>{};
+        notesName = GeneNotesFileBeside(genomeName);
+        if (!QFileInfo::exists(notesName))
+            return std::optional<GeneNotes>{};
+    }
+    auto notes = LoadGeneNotesFile(InputPath(notesName), SourceKinds::AlsoStreams);
+    if (!notes) {
+        ReportFailure(InputName(notesName), notes.failure(), io);
+        return std::nullopt;
+    }
+    return std::optional<GeneNotes>(std::move(notes).value());
+}
+
 int RunCheck(const QStringList& arguments, Io& io)
 {
-    CommandLine line(CheckCommand().info,
-                     {JsonOption(QStringLiteral("whether the genome is clean and its findings"))});
+    const QCommandLineOption notesOption(
+        QStringLiteral("notes"),
+        QStringLiteral("The gene notes to check with the genome (default: the .gno file beside "
+                       "it, when there is one)."),
+        QStringLiteral("FILE.gno"));
+    CommandLine line(
+        CheckCommand().info,
+        {notesOption, JsonOption(QStringLiteral("whether the genome is clean and its findings"))});
     if (auto done = line.parse(arguments, 1, 1, io))
         return *done;
-    auto genome = ReadGenome(line.positional().at(0), io);
+    const QString genomeName = line.positional().at(0);
+    auto genome = ReadGenome(genomeName, io);
     if (!genome)
         return kExitError;
+    const auto notes = ReadNotesFor(line, genomeName, io);
+    if (!notes)
+        return kExitError;
 
-    const GenomeFindings findings = CheckGenomeRules(*genome);
+    const GenomeFindings findings = CheckGenomeWithNotes(*genome, *notes ? &**notes : nullptr);
     if (line.isSet(QStringLiteral("json"))) {
         WriteCheckJson(*genome, findings, io.out);
         return findings.empty() ? kExitOk : kExitFindings;
@@ -74,7 +110,9 @@ std::string CheckDetails()
         "come first, then each gene's in file order. Among them are the genes the editor asks\n"
         "about before it edits them (\"Gene description not found!\", \"Genes of this kind\n"
         "should not appear in V1!\", \"Expected 9 bytes gene data; found 8 bytes.\") and genes\n"
-        "that would not read back as they are written.\n"
+        "that would not read back as they are written. The gene notes beside the genome (its\n"
+        "name with .gno), or those --notes names, are checked with it: notes whose gene the\n"
+        "genome does not hold are findings about the genome as a whole.\n"
         "Codes:";
     std::size_t column = 6;
     for (const char* code : finding::kAllCodes) {

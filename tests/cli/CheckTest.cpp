@@ -2,6 +2,7 @@
 #include "check/FindingCodes.h"
 #include "check/GenomeCheck.h"
 #include "genome/ReadBackCheck.h"
+#include "notes/GeneNotesFile.h"
 
 #include <set>
 #include <sstream>
@@ -150,6 +151,51 @@ TEST_F(CheckCommand, ReportsTheGenomeChecksCodes)
     EXPECT_EQ(codes, (std::vector<std::string>{"before-first-organ", "genus-not-first",
                                                "life-stage", "organ-empty"}))
         << run.out;
+}
+
+// The notes beside a genome, or those --notes names, are checked with it: notes of genes the
+// genome does not hold come with the findings about the genome as a whole, before the genes'.
+TEST_F(CheckCommand, ChecksTheNotesBesideTheGenomeOrThoseNamed)
+{
+    const GeneSpec shortReceptor{1, 0, 4, {0, 0, 0, 0x3A, 0, 0}};
+    const QString genome =
+        file("norn.gen", GenomeBytes(kGenomeV2, {kGenus, {3, 0, 2, Bytes(5, 0)}, shortReceptor}));
+    GeneNotes notes;
+    notes.entries = {{1, 0, 4, "held", ""}, {1, 0, 9, "not held", ""}};
+    ASSERT_TRUE(SaveGeneNotesFile(path("norn.gno"), notes));
+    GeneNotes otherNotes;
+    otherNotes.entries = {{2, 1, 1, "genus", ""}};
+    ASSERT_TRUE(SaveGeneNotesFile(path("other.gno"), otherNotes));
+    const std::string orphaned = "notes-orphaned\tNote 2 is about gene 01/00/09, which the "
+                                 "genome does not hold.\n";
+    const std::string shortLine = "3\tgene 01 00 04 00 00 00 00\t01 biochemistry / 00 "
+                                  "receptors / 04 drive - coldness\tdata-length\tExpected 8 "
+                                  "bytes gene data; found 6 bytes.\n";
+
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        std::string out;
+    };
+    for (const Case& c : {
+             Case{"beside", {QStringLiteral("check"), genome}, orphaned + shortLine},
+             Case{"named",
+                  {QStringLiteral("check"), QStringLiteral("--notes"), path("other.gno"), genome},
+                  shortLine},
+         }) {
+        const auto run = RunTool(c.arguments);
+        EXPECT_EQ(run.code, 1) << c.name;
+        EXPECT_EQ(run.out, c.out) << c.name;
+        EXPECT_EQ(run.err, "") << c.name;
+    }
+
+    // Notes that cannot be read stop the check as a genome that cannot be read does.
+    const QString broken = file("broken.gno", Bytes{2, 0});
+    const auto run = RunTool({QStringLiteral("check"), QStringLiteral("--notes"), broken, genome});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(QString::fromStdString(run.err).startsWith(broken + QStringLiteral(": ")))
+        << run.err;
 }
 
 } // namespace

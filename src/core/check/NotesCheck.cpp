@@ -2,9 +2,12 @@
 
 #include "check/FindingCodes.h"
 #include "check/FindingMessages.h"
+#include "check/GenomeCheck.h"
 
 #include <QString>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace hw {
@@ -39,6 +42,19 @@ GenomeFindings CheckNotesOrphaned(const Genome& genome, const GeneNotes& notes)
                                 msg::NotesOrphanedFinding(index, IdentityText(note))});
         }
     }
+    return findings;
+}
+
+GenomeFindings CheckGenomeWithNotes(const Genome& genome, const GeneNotes* notes)
+{
+    GenomeFindings findings = CheckGenomeRules(genome);
+    if (notes == nullptr)
+        return findings;
+    GenomeFindings orphaned = CheckNotesOrphaned(genome, *notes);
+    const auto firstOfAGene = std::find_if(findings.begin(), findings.end(),
+                                           [](const GenomeFinding& found) { return found.gene; });
+    findings.insert(firstOfAGene, std::make_move_iterator(orphaned.begin()),
+                    std::make_move_iterator(orphaned.end()));
     return findings;
 }
 

@@ -12,4 +12,9 @@ namespace hw {
 
 GenomeFindings CheckNotesOrphaned(const Genome& genome, const GeneNotes& notes);
 
+// The whole genome check with the notes beside the genome (none: the genome's rules alone):
+// findings about the genome as a whole first, the notes' among them, then each gene's in file
+// order.
+GenomeFindings CheckGenomeWithNotes(const Genome& genome, const GeneNotes* notes);
+
 } // namespace hw

@@ -69,12 +69,8 @@ void GenomeCheckWindow::check()
     if (m_document == nullptr)
         return;
     const Genome& genome = m_document->genome();
-    GenomeFindings findings = CheckGenomeRules(genome);
-    if (m_notes != nullptr) {
-        GenomeFindings orphaned = CheckNotesOrphaned(genome, m_notes->notes());
-        findings.insert(findings.end(), std::make_move_iterator(orphaned.begin()),
-                        std::make_move_iterator(orphaned.end()));
-    }
+    const GenomeFindings findings =
+        CheckGenomeWithNotes(genome, m_notes != nullptr ? &m_notes->notes() : nullptr);
     const int current = m_findings->indexOfTopLevelItem(m_findings->currentItem());
     m_findings->clear();
     QList<QTreeWidgetItem*> rows;
