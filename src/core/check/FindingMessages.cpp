@@ -19,11 +19,6 @@ std::string Version(int version)
 
 } // namespace
 
-std::string DataLengthFinding(std::size_t expected, std::size_t found)
-{
-    return "Expected " + Number(expected) + " bytes gene data; found " + Number(found) + " bytes.";
-}
-
 std::string ReadBackFinding(std::string_view problem)
 {
     return "will not read back: " + std::string(problem);

@@ -9,7 +9,6 @@
 // as the gene lists show them.
 namespace hw::msg {
 
-std::string DataLengthFinding(std::size_t expected, std::size_t found);
 std::string ReadBackFinding(std::string_view problem);
 std::string LifeStageFinding(std::uint8_t stage);
 std::string LobeOutsideGridFinding(int x, int y, int width, int height);

@@ -20,8 +20,7 @@ void CheckKinds(const Genome& genome, GenomeFindings& findings)
         } else if (!fit.presentInVersion) {
             findings.push_back({index, finding::kKindNotInVersion, NotInVersionText(version)});
         } else if (!fit.lengthFits()) {
-            findings.push_back({index, finding::kDataLength,
-                                msg::DataLengthFinding(fit.expectedLength, fit.foundLength)});
+            findings.push_back({index, finding::kDataLength, LengthMismatchText(fit)});
         }
         if (!IsNameKnown(&LifeStageNames, version, gene.activeSince())) {
             findings.push_back(
