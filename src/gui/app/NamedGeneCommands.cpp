@@ -8,18 +8,30 @@
 #include <QLabel>
 
 namespace hw::gui {
+namespace {
+
+// The stored genes of a named gene for a genome of the version; nothing after the error box.
+std::unique_ptr<Genome> StoredGenesOrError(QWidget* parent, NamedGene which, GenomeVersion version)
+{
+    auto stored = LoadStoredGenome(which, version);
+    if (!stored) {
+        ShowError(parent, QString::fromStdString(stored.error()));
+        return nullptr;
+    }
+    return std::move(stored).value();
+}
+
+} // namespace
 
 void MainWindow::searchNamedGene(NamedGene which)
 {
     if (!m_state.documentOpen())
         return;
     GenomeDocument& document = *m_state.document;
-    auto stored = LoadStoredGenome(which, document.version());
-    if (!stored) {
-        ShowError(this, QString::fromStdString(stored.error()));
+    const auto stored = StoredGenesOrError(this, which, document.version());
+    if (!stored)
         return;
-    }
-    auto outcome = document.searchGenes(*stored.value());
+    auto outcome = document.searchGenes(*stored);
     if (outcome) {
         Dialogs().message(this, QString::fromLatin1(kGenesFoundCaption),
                           QString::fromStdString(outcome->message), MessageIcon::Information);
@@ -33,15 +45,13 @@ void MainWindow::injectNamedGene(NamedGene which)
     if (!m_state.documentOpen())
         return;
     GenomeDocument& document = *m_state.document;
-    auto stored = LoadStoredGenome(which, document.version());
-    if (!stored) {
-        ShowError(this, QString::fromStdString(stored.error()));
+    const auto stored = StoredGenesOrError(this, which, document.version());
+    if (!stored)
         return;
-    }
     const std::string_view name = FindStoredGene(which).injectText;
     const QString stepName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     MergeCounts counts;
-    auto merged = document.mergeGenes(*stored.value(), stepName, &counts);
+    auto merged = document.mergeGenes(*stored, stepName, &counts);
     if (!merged) {
         ShowError(this, QString::fromStdString(merged.error()));
         return;
