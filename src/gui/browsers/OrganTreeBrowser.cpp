@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -21,6 +22,20 @@
 
 namespace hw::gui {
 namespace {
+
+// A gene's words begin with its type and sub type, which its place under an organ already says;
+// what tells the genes of an organ apart is at the end, so the middle gives way.
+class MiddleElidingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->textElideMode = Qt::ElideMiddle;
+    }
+};
 
 // For each gene that acts in an organ, the organ gene it acts in (nullptr: before every organ).
 using OrganOfGenes = std::unordered_map<const GeneRecord*, const GeneRecord*>;
@@ -122,6 +137,7 @@ OrganTreeBrowser::OrganTreeBrowser(AppState& state, GeneRowsModel& genes, QWidge
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tree->setExpandsOnDoubleClick(false);
     m_tree->setAllColumnsShowFocus(true);
+    m_tree->setItemDelegateForColumn(OrganTreeModel::GeneColumn, new MiddleElidingDelegate(m_tree));
     m_tree->header()->setSectionsMovable(false);
     m_tree->header()->setStretchLastSection(true);
 
