@@ -36,6 +36,9 @@ struct LayoutInput {
     LayoutDirection direction = LayoutDirection::TopToBottom;
     double nodeGap = 18; // between neighbours of one rank
     double rankGap = 36; // between ranks
+    // Per node, its row: nodes of equal value share one rank. Empty to let the layout choose
+    // every rank from the edges alone.
+    std::vector<int> rows;
 };
 
 struct PlacedEdge {
