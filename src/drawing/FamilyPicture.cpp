@@ -16,6 +16,9 @@ namespace {
 constexpr double kMargin = 12;
 constexpr double kLegendLine = 28; // length of a legend's sample line
 constexpr double kLegendGap = 6;   // between a sample line and its word, and between entries
+// Up to this many shapes the layout takes all the passes it wants; beyond, proportionally fewer,
+// so that a family of thousands is drawn in seconds.
+constexpr double kTidyShapes = 200;
 
 const QColor kCreatureFill(236, 242, 252);
 const QColor kAbsentFill(232, 232, 232);
@@ -122,6 +125,8 @@ Result<Picture> FamilyPicture(const Family& family)
 
     for (const PictureShape& shape : picture.shapes)
         input.nodes.push_back({ShapeSizeFor(shape)});
+    if (picture.shapes.size() > kTidyShapes)
+        input.effort = kTidyShapes / static_cast<double>(picture.shapes.size());
     for (const ParentLink& link : links)
         input.edges.push_back({.from = link.from, .to = link.to, .label = {}, .labelSize = 9});
 

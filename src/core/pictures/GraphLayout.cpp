@@ -119,6 +119,11 @@ Result<GraphLayout> LayOutGraph(const LayoutInput& input)
             input.direction == LayoutDirection::LeftToRight ? "LR" : "TB");
     Declare(graph.get(), AGRAPH, "nodesep", Inches(input.nodeGap));
     Declare(graph.get(), AGRAPH, "ranksep", Inches(input.rankGap));
+    if (input.effort < 1) {
+        const std::string effort = std::to_string(input.effort);
+        for (const char* limit : {"mclimit", "nslimit", "nslimit1"})
+            Declare(graph.get(), AGRAPH, limit, effort);
+    }
     Declare(graph.get(), AGNODE, "shape", "box");
     Declare(graph.get(), AGNODE, "fixedsize", "true");
     Declare(graph.get(), AGNODE, "label", "");
