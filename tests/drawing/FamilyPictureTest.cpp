@@ -141,6 +141,38 @@ TEST_F(FamilyPedigree, SvgNamesEveryCreatureAndTheLegendAsText)
     EXPECT_EQ(image.size(), (picture->bounds.size() * 2).toSize());
 }
 
+// Genus genes edited to make creatures their own ancestors, and a creature naming one moniker as
+// both parents: the links that close a loop run against the rows, and the pedigree is drawn all
+// the same, a link per parent named.
+TEST(FamilyPicture, LoopsAndOneParentTwiceAreDrawn)
+{
+    Family family;
+    auto add = [&](const char* moniker, const char* mother, const char* father) {
+        FamilyMember member;
+        member.moniker = QString::fromLatin1(moniker);
+        member.mother = QString::fromLatin1(mother);
+        member.father = QString::fromLatin1(father);
+        family.members.push_back(member);
+    };
+    add("AAAA", "BBBB", "XXXX");
+    add("BBBB", "AAAA", "XXXX");
+    add("CCCC", "AAAA", "AAAA");
+    family.members[0].motherMember = 1;
+    family.members[1].motherMember = 0;
+    family.members[2].motherMember = 0;
+    family.members[2].fatherMember = 0;
+    AssignGenerations(family.members);
+
+    const auto picture = FamilyPicture(family);
+    ASSERT_TRUE(picture.ok()) << picture.error();
+    ASSERT_EQ(picture->shapes.size(), 4u); // three creatures and XXXX once
+    EXPECT_EQ(picture->shapes[3].label, QStringLiteral("XXXX"));
+    EXPECT_EQ(picture->shapes[3].kind, ShapeKind::AbsentParent);
+    EXPECT_EQ(picture->links.size(), 6u + 2u); // six parents named, and the legend
+    for (const PictureShape& shape : picture->shapes)
+        EXPECT_TRUE(picture->bounds.contains(shape.rect)) << shape.label.toStdString();
+}
+
 TEST(FamilyPicture, EmptyFamilyIsTheLegendAlone)
 {
     const auto picture = FamilyPicture(Family{});
