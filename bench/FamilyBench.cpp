@@ -4,19 +4,23 @@
 // ones at a few points with a few bytes mutated, its genus gene naming its parents; nearly every
 // creature's genome is therefore also compared with its parents'. The family is read once more on
 // one thread, so that the speed-up of the cores shows on its own. Medians of five runs, after one
-// run of each that warms the page cache. A quick run (HW_BENCH_QUICK) breeds 100 genomes.
+// run of each that warms the page cache. The family's pedigree is then laid out by Graphviz and
+// drawn (FamilyPicture, then written as SVG), beside the read. A quick run
+// (HW_BENCH_QUICK) breeds 100 genomes.
 //
 //   family-bench
 
 #include "FigureTable.h"
 #include "SyntheticGenome.h"
+#include "drawing/Picture.h"
+#include "drawing/PicturePainter.h"
 #include "family/Family.h"
 #include "family/GenusMonikers.h"
 #include "genome/GenomeFile.h"
 #include "genome/GenomeFormat.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -133,7 +137,8 @@ double MedianOf(int runs, const std::function<bool()>& run)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication application(argc, argv);
+    // Drawing needs fonts, which come with a QGuiApplication (the offscreen platform will do).
+    QGuiApplication application(argc, argv);
     const std::size_t count = QuickRun() ? 100 : 2000;
     const int runs = QuickRun() ? 1 : 5;
     QTemporaryDir dir;
@@ -175,7 +180,18 @@ int main(int argc, char* argv[])
     const double coresUsed = static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC /
                              std::chrono::duration<double>(Clock::now() - wallBefore).count();
     const double oneCore = MedianOf(runs, family(1));
-    if (failed || loading <= 0 || allCores <= 0 || oneCore <= 0) {
+
+    const auto read = ReadFamily(dir.path());
+    std::size_t pedigreeShapes = 0;
+    auto drawPedigree = [&] {
+        const auto picture = drawing::FamilyPicture(read.value());
+        if (!picture || !drawing::PictureBytes(picture.value(), drawing::PictureFormat::Svg))
+            return false;
+        pedigreeShapes = picture->shapes.size();
+        return true;
+    };
+    const double pedigree = read ? MedianOf(runs, drawPedigree) : -1;
+    if (failed || loading <= 0 || allCores <= 0 || oneCore <= 0 || pedigree <= 0) {
         std::fprintf(stderr, "a run failed\n");
         return 1;
     }
@@ -194,6 +210,9 @@ int main(int argc, char* argv[])
          FormatSeconds(allCores) + " " + std::to_string(cores) + " cores",
          FormatSeconds(oneCore) + " one core", oneCore / allCores, Target::AtLeast,
          cores > 1 ? 1.5 : 1.0},
+        {"pedigree laid out and drawn beside the family read, " + genomes,
+         FormatSeconds(pedigree) + " pedigree, " + std::to_string(pedigreeShapes) + " shapes",
+         FormatSeconds(allCores) + " family", pedigree / allCores, Target::None, 0},
     });
     return 0;
 }

@@ -46,7 +46,10 @@ inline constexpr const char* kNotesDumpArguments = "Give one notes file: notes d
 inline constexpr const char* kNotesBuildArguments =
     "Give one JSON file: notes build FILE.json -o FILE.gno.";
 inline constexpr const char* kNoNamedGene = "No named gene %1; the named genes are %2.";
-inline constexpr const char* kPictureNotKnown = "Draw \"brain\" or \"biochemistry\", not \"%1\".";
+inline constexpr const char* kPictureNotKnown =
+    "Draw \"brain\", \"biochemistry\" or \"family\", not \"%1\".";
+inline constexpr const char* kRecursiveOnlyForFamily =
+    "--recursive reads the subfolders of a family.";
 inline constexpr const char* kPictureSuffix = "OUT must end in .svg or .png.";
 // A picture asked for without the QGuiApplication that main() makes for render.
 inline constexpr const char* kNeedsGuiApplication =

@@ -1,5 +1,6 @@
 #include "CliText.h"
 #include "Commands.h"
+#include "FamilyProblems.h"
 #include "GenomeIo.h"
 #include "JsonWriter.h"
 #include "family/Family.h"
@@ -108,8 +109,9 @@ void PrintFamily(const Family& family, std::ostream& out)
     }
 }
 
-// What is wrong with the folder's files, on standard error; true when anything is.
-bool ReportProblems(const Family& family, Io& io)
+} // namespace
+
+bool ReportFamilyProblems(const Family& family, Io& io)
 {
     for (const UnreadableGenome& file : family.unreadable)
         io.err << FailureText(file.file, file.failure.message, file.failure.detail) << '\n';
@@ -131,6 +133,8 @@ bool ReportProblems(const Family& family, Io& io)
                [](const FamilyMember& member) { return !member.comparisonFailure.empty(); });
 }
 
+namespace {
+
 int RunFamily(const QStringList& arguments, Io& io)
 {
     const QCommandLineOption recursive(QStringLiteral("recursive"),
@@ -148,7 +152,7 @@ int RunFamily(const QStringList& arguments, Io& io)
         WriteFamilyJson(family.value(), io.out);
     else
         PrintFamily(family.value(), io.out);
-    return ReportProblems(family.value(), io) ? kExitFindings : kExitOk;
+    return ReportFamilyProblems(family.value(), io) ? kExitFindings : kExitOk;
 }
 
 } // namespace

@@ -1,23 +1,43 @@
 #include "CliText.h"
 #include "Commands.h"
+#include "FamilyProblems.h"
 #include "GenomeIo.h"
 #include "drawing/Picture.h"
 #include "drawing/PicturePainter.h"
+#include "family/Family.h"
 
 #include <QGuiApplication>
 
 namespace hw::cli {
 namespace {
 
+enum class Drawn { Brain, Biochemistry, Family };
+
+std::optional<Drawn> DrawnBy(const QString& what)
+{
+    if (what == QLatin1String("brain"))
+        return Drawn::Brain;
+    if (what == QLatin1String("biochemistry"))
+        return Drawn::Biochemistry;
+    if (what == QLatin1String("family"))
+        return Drawn::Family;
+    return std::nullopt;
+}
+
 int RunRender(const QStringList& arguments, Io& io)
 {
-    CommandLine line(RenderCommand().info, {OutputOption()});
+    const QCommandLineOption recursive(
+        QStringLiteral("recursive"),
+        QStringLiteral("family: also read the subfolders, and theirs."));
+    CommandLine line(RenderCommand().info, {OutputOption(), recursive});
     if (auto done = line.parse(arguments, 2, 2, io))
         return *done;
     const QString what = line.positional().at(0);
-    const bool brain = what == QLatin1String("brain");
-    if (!brain && what != QLatin1String("biochemistry"))
+    const auto drawn = DrawnBy(what);
+    if (!drawn)
         return line.usageError(QString::fromLatin1(kPictureNotKnown).arg(what), io);
+    if (*drawn != Drawn::Family && line.isSet(QStringLiteral("recursive")))
+        return line.usageError(QString::fromLatin1(kRecursiveOnlyForFamily), io);
     const auto out = OutputArgument(line, io);
     if (!out)
         return kExitError;
@@ -26,17 +46,28 @@ int RunRender(const QStringList& arguments, Io& io)
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return ReportFailure(*out, kNeedsGuiApplication, io);
 
-    const QString fileName = line.positional().at(1);
-    auto genome = ReadGenome(fileName, io);
-    if (!genome)
-        return kExitError;
-    auto picture =
-        brain ? drawing::BrainMapPicture(*genome) : drawing::BiochemistryPicture(*genome);
+    const QString input = line.positional().at(1);
+    bool problems = false;
+    Result<drawing::Picture> picture = drawing::Picture{};
+    if (*drawn == Drawn::Family) {
+        const auto family =
+            ReadFamily(input, {.recursive = line.isSet(QStringLiteral("recursive"))});
+        if (!family)
+            return ReportFailure(input, family.failure(), io);
+        problems = ReportFamilyProblems(family.value(), io);
+        picture = drawing::FamilyPicture(family.value());
+    } else {
+        auto genome = ReadGenome(input, io);
+        if (!genome)
+            return kExitError;
+        picture = *drawn == Drawn::Brain ? drawing::BrainMapPicture(*genome)
+                                         : drawing::BiochemistryPicture(*genome);
+    }
     if (!picture)
-        return ReportFailure(fileName, picture.failure(), io);
+        return ReportFailure(input, picture.failure(), io);
     if (const Status written = drawing::WritePicture(picture.value(), *out); !written)
         return ReportFailure(*out, written.failure(), io);
-    return kExitOk;
+    return problems ? kExitFindings : kExitOk;
 }
 
 } // namespace
@@ -44,15 +75,24 @@ int RunRender(const QStringList& arguments, Io& io)
 const Command& RenderCommand()
 {
     static const Command command{
-        {"render", "brain|biochemistry FILE -o OUT",
-         "Draw the brain map or the biochemistry graph of a genome as SVG or PNG.",
+        {"render", "brain|biochemistry FILE -o OUT | family [--recursive] FOLDER -o OUT",
+         "Draw a genome's brain map or biochemistry graph, or a folder's pedigree, as SVG or PNG.",
          "brain: every lobe gene at its place on the 64 x 48 neurone grid, labelled with its\n"
          "description and neurone count, with arrows to the source lobes of its dendrite types;\n"
          "lobes outside the grid or overlapping others are marked in red. biochemistry: the\n"
          "chemicals and the reaction, emitter and receptor genes that join them, laid out by\n"
          "Graphviz, with amounts on the reactions' edges, the organ of each emitter and receptor\n"
-         "(V2) and the half life of the chemicals that decay. OUT's suffix chooses the format:\n"
-         ".svg (names are text) or .png. Drawn offscreen: no display is needed."},
+         "(V2) and the half life of the chemicals that decay. family: the genomes of FOLDER\n"
+         "(with --recursive, of its subfolders too) read as 'helixwright-cli help family'\n"
+         "explains and drawn as a pedigree laid out by Graphviz: a box per creature with its\n"
+         "moniker, species and generation, a row per generation from the founders down, a grey\n"
+         "dashed box for a parent named but not in the folder, and arrows from each parent to\n"
+         "the child: the mother's solid red, the father's dashed blue (as the legend says).\n"
+         "Files that do not load, creatures that could not be compared with their parents and\n"
+         "repeated monikers are reported on standard error; the pedigree of the others is still\n"
+         "written, with exit status 1. A folder that cannot be read gives 2.\n"
+         "OUT's suffix chooses the format: .svg (names are text) or .png. Drawn offscreen: no\n"
+         "display is needed."},
         RunRender};
     return command;
 }

@@ -1,20 +1,14 @@
 #include "drawing/DrawingMessages.h"
+#include "drawing/GraphShapes.h"
 #include "drawing/Picture.h"
 #include "drawing/PictureStyle.h"
 #include "pictures/BiochemistryGraph.h"
 #include "pictures/GraphLayout.h"
 
-#include <QFontMetricsF>
-
-#include <algorithm>
-#include <cmath>
-
 namespace hw::drawing {
 namespace {
 
 constexpr double kMargin = 12;
-constexpr double kPadding = 8;
-constexpr double kLineGap = 2;
 
 const QColor kChemicalFill(255, 244, 200);
 const QColor kReactionFill(225, 225, 225);
@@ -68,24 +62,6 @@ PictureShape ShapeOf(const GraphNode& node)
     return shape;
 }
 
-// The size a shape needs for its lines of text.
-QSizeF SizeFor(const PictureShape& shape)
-{
-    const QFontMetricsF label(
-        PictureFont(shape.kind == ShapeKind::Reaction ? TextRole::Small : TextRole::Label));
-    const QFontMetricsF detail(PictureFont(TextRole::Detail));
-    double width = label.horizontalAdvance(shape.label);
-    double height = label.height();
-    for (const QString& line : {shape.detail, shape.mark}) {
-        if (line.isEmpty())
-            continue;
-        width = std::max(width, detail.horizontalAdvance(line));
-        height += kLineGap + detail.height();
-    }
-    const double padding = shape.kind == ShapeKind::Reaction ? kPadding / 2 : kPadding;
-    return {std::ceil(width + 2 * padding), std::ceil(height + padding)};
-}
-
 QColor EdgeColour(const GraphNode& from, const GraphNode& to)
 {
     if (from.kind == GraphNodeKind::Emitter)
@@ -93,17 +69,6 @@ QColor EdgeColour(const GraphNode& from, const GraphNode& to)
     if (to.kind == GraphNodeKind::Receptor)
         return kReceptorEdge;
     return kReactionEdge;
-}
-
-QPainterPath PathOf(const std::vector<QPointF>& curve)
-{
-    QPainterPath path;
-    if (curve.empty())
-        return path;
-    path.moveTo(curve.front());
-    for (std::size_t i = 1; i + 2 < curve.size(); i += 3)
-        path.cubicTo(curve[i], curve[i + 1], curve[i + 2]);
-    return path;
 }
 
 } // namespace
@@ -117,7 +82,7 @@ Result<Picture> BiochemistryPicture(const Genome& genome, std::optional<std::uin
     input.direction = LayoutDirection::LeftToRight;
     for (const GraphNode& node : graph.nodes) {
         PictureShape shape = ShapeOf(node);
-        input.nodes.push_back({SizeFor(shape)});
+        input.nodes.push_back({ShapeSizeFor(shape)});
         picture.shapes.push_back(std::move(shape));
     }
     const double labelSize = PictureFont(TextRole::Small).pointSizeF();
@@ -141,7 +106,7 @@ Result<Picture> BiochemistryPicture(const Genome& genome, std::optional<std::uin
         std::vector<QPointF> curve = placed.curve;
         for (QPointF& point : curve)
             point += offset;
-        link.path = PathOf(curve);
+        link.path = CurvePath(curve);
         if (placed.arrowTip)
             link.arrowTip = *placed.arrowTip + offset;
         link.label = input.edges[i].label;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "family/Family.h"
 #include "genome/Genome.h"
 #include "genome/Result.h"
 
@@ -14,22 +15,26 @@
 #include <optional>
 #include <vector>
 
-// The brain map and the biochemistry graph as pictures: shapes (lobes, chemicals, reactions,
-// emitters, receptors), the links between them, and everything needed to draw them, in points.
-// The editor's windows show them and both programs export them; what they show comes from the
-// core's BrainMap and BiochemistryGraph.
+// The brain map, the biochemistry graph and a family's pedigree as pictures: shapes (lobes,
+// chemicals, reactions, emitters, receptors, creatures), the links between them, and everything
+// needed to draw them, in points. The editor's windows show them and both programs export them;
+// what they show comes from the core's BrainMap, BiochemistryGraph and Family.
 namespace hw::drawing {
 
-enum class ShapeKind { Lobe, Chemical, Reaction, Emitter, Receptor };
+// AbsentParent: a parent a genus gene names whose genome is not in the family's folder.
+enum class ShapeKind { Lobe, Chemical, Reaction, Emitter, Receptor, Creature, AbsentParent };
 
 struct PictureShape {
     ShapeKind kind = ShapeKind::Lobe;
     QRectF rect;
-    QString label;                   // drawn as text: "01 perception", "3A glucose"
-    QString detail;                  // a second line: "96 neurones", an organ
-    QString mark;                    // a chemical's half life mark: "½ 40"; empty for none
+    QString label;  // drawn as text: "01 perception", "3A glucose", a moniker
+    QString detail; // a second line: "96 neurones", an organ, a species
+    // A third line: a chemical's half life mark ("half life 40"), a creature's generation;
+    // empty for none.
+    QString mark;
     std::optional<std::size_t> gene; // the gene it stands for
     std::optional<std::uint8_t> chemical;
+    std::optional<std::size_t> member; // the creature: its index in Family::members
     QColor fill;
     bool flagged = false; // a lobe outside the grid or overlapping another
 };
@@ -61,5 +66,16 @@ Result<Picture> BrainMapPicture(const Genome& genome);
 // The biochemistry graph, laid out by Graphviz; with `around`, that chemical's neighbourhood.
 Result<Picture> BiochemistryPicture(const Genome& genome,
                                     std::optional<std::uint8_t> around = std::nullopt);
+
+// The pedigree of a family, laid out by Graphviz from the members' parents as read (no genome is
+// read again): a shape per member (moniker, species, generation), one row per generation from
+// the founders down, and a grey placeholder for each parent named but not in the folder. Links
+// run from each parent to the child, the mother's solid and the father's dashed in colours of
+// their own, as a legend above the pedigree says.
+Result<Picture> FamilyPicture(const Family& family);
+
+// The colours of the mother's and the father's links.
+QColor MotherLinkColour();
+QColor FatherLinkColour();
 
 } // namespace hw::drawing

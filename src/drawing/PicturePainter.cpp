@@ -28,13 +28,14 @@ const QColor kFlagColour(200, 0, 0);
 const QColor kChosenColour(255, 140, 0);
 const QColor kGridLine(232, 232, 232);
 const QColor kGridEdge(150, 150, 150);
+const QColor kAbsentText(110, 110, 110);
 
 void PaintLines(QPainter& painter, const PictureShape& shape)
 {
     const QFont labelFont =
         PictureFont(shape.kind == ShapeKind::Reaction ? TextRole::Small : TextRole::Label);
     const QFont detailFont = PictureFont(TextRole::Detail);
-    painter.setPen(Qt::black);
+    painter.setPen(shape.kind == ShapeKind::AbsentParent ? kAbsentText : QColor(Qt::black));
     if (shape.kind == ShapeKind::Lobe) {
         // From the top left corner down, so that small lobes still show their name.
         QPointF at = shape.rect.topLeft() + QPointF(kTextInset, kTextInset);
@@ -95,6 +96,10 @@ void PaintShape(QPainter& painter, const PictureShape& shape, bool chosen)
         break;
     case ShapeKind::Chemical:
         painter.drawRoundedRect(shape.rect, shape.rect.height() / 2, shape.rect.height() / 2);
+        break;
+    case ShapeKind::AbsentParent:
+        painter.setPen(QPen(kAbsentText, 1, Qt::DashLine));
+        painter.drawRoundedRect(shape.rect, 3, 3);
         break;
     default:
         painter.drawRoundedRect(shape.rect, 3, 3);

@@ -1,12 +1,15 @@
 #include "CliTestSupport.h"
 #include "chemistry/ChemicalName.h"
 
+#include <QDir>
 #include <QFile>
 
-// render: the brain map and the biochemistry graph drawn by the built program, with no display.
+// render: the brain map, the biochemistry graph and a folder's pedigree drawn by the built
+// program, with no display.
 namespace hw::cli::test {
 namespace {
 
+using hw::test::GeneSpec;
 using hw::test::GenomeBytes;
 
 using Render = CliTest;
@@ -64,7 +67,12 @@ TEST_F(Render, RefusesWhatItCannotDraw)
         const char* message;
     } cases[] = {
         {{QStringLiteral("lungs"), genome, QStringLiteral("-o"), path("x.svg")},
-         "Draw \"brain\" or \"biochemistry\", not \"lungs\"."},
+         "Draw \"brain\", \"biochemistry\" or \"family\", not \"lungs\"."},
+        {{QStringLiteral("brain"), genome, QStringLiteral("--recursive"), QStringLiteral("-o"),
+          path("x.svg")},
+         "--recursive reads the subfolders of a family."},
+        {{QStringLiteral("family"), path("missing"), QStringLiteral("-o"), path("x.svg")},
+         "The folder does not exist or cannot be read."},
         {{QStringLiteral("brain"), genome, QStringLiteral("-o"), path("x.jpg")},
          "OUT must end in .svg or .png."},
         {{QStringLiteral("brain"), genome}, "Give the file to write with -o FILE."},
@@ -84,6 +92,53 @@ TEST_F(Render, RefusesWhatItCannotDraw)
                                  QStringLiteral("-o"), path("x.svg")});
     EXPECT_EQ(inside.code, 2);
     EXPECT_FALSE(QFile::exists(path("x.svg")));
+}
+
+// A genus gene naming the parents ("" for none).
+GeneSpec Genus(const char* mother, const char* father)
+{
+    Bytes data(9, 0);
+    for (std::size_t at = 0; at < 4 && mother[at] != 0; ++at)
+        data[1 + at] = static_cast<std::uint8_t>(mother[at]);
+    for (std::size_t at = 0; at < 4 && father[at] != 0; ++at)
+        data[5 + at] = static_cast<std::uint8_t>(father[at]);
+    return {.type = 2, .subtype = 1, .id = 0, .data = data};
+}
+
+// MAMA and PAPA, their child KIDS, and deep/GRAN, MAMA's mother, read only with --recursive.
+// Without it GRAN is a placeholder; with it BROK.gen, no genome, is still reported and the
+// pedigree still drawn.
+TEST_F(Render, DrawsTheFamilyOfAFolder)
+{
+    const GeneSpec gene{.type = 1, .subtype = 4, .id = 1, .data = {1, 1}};
+    file("MAMA.gen", GenomeBytes(kGenomeV2, {Genus("GRAN", ""), gene}));
+    file("PAPA.gen", GenomeBytes(kGenomeV2, {Genus("", ""), gene}));
+    file("KIDS.gen", GenomeBytes(kGenomeV2, {Genus("MAMA", "PAPA"), gene}));
+    QDir(path(".")).mkdir(QStringLiteral("deep"));
+    file("deep/GRAN.gen", GenomeBytes(kGenomeV2, {Genus("", ""), gene}));
+
+    const auto svg = RunProgram({QStringLiteral("render"), QStringLiteral("family"), path("."),
+                                 QStringLiteral("-o"), path("family.svg")});
+    ASSERT_EQ(svg.code, 0) << svg.err;
+    EXPECT_EQ(svg.out, "");
+    const QByteArray drawn = FileBytes(path("family.svg"));
+    for (const char* text : {">MAMA</text>", ">PAPA</text>", ">KIDS</text>", ">GRAN</text>",
+                             ">generation 1</text>", ">mother</text>", ">father</text>"})
+        EXPECT_TRUE(drawn.contains(text)) << text;
+    EXPECT_FALSE(drawn.contains(">generation 2</text>")); // GRAN is not read: MAMA is a founder
+
+    file("BROK.gen", Bytes{'o', 'o', 'p', 's'});
+    const auto png =
+        RunProgram({QStringLiteral("render"), QStringLiteral("family"), path("."),
+                    QStringLiteral("--recursive"), QStringLiteral("-o"), path("family.png")});
+    EXPECT_EQ(png.code, 1);
+    EXPECT_NE(png.err.find("BROK.gen: illegal file format."), std::string::npos) << png.err;
+    EXPECT_TRUE(FileBytes(path("family.png")).startsWith("\x89PNG\r\n"));
+    const auto recursiveSvg = RunProgram({QStringLiteral("render"), QStringLiteral("family"),
+                                          QStringLiteral("--recursive"), path("."),
+                                          QStringLiteral("-o"), path("deep.svg")});
+    EXPECT_EQ(recursiveSvg.code, 1);
+    EXPECT_TRUE(FileBytes(path("deep.svg")).contains(">generation 2</text>"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "family/Family.h"
 
+#include "FamilyFolder.h"
 #include "family/FamilyMessages.h"
 #include "family/GenusMonikers.h"
 #include "genome/GenomeFile.h"
@@ -14,138 +15,16 @@
 #include <string>
 #include <vector>
 
-// A breeder's folder read as a family. The genomes are bred in the test the way the game breeds
-// them (whole genes crossed from the two parents, then mutated, copied, lost or made anew) and
-// written with the core's own writer.
+// A breeder's folder read as a family (the folder: FamilyFolder.h).
 namespace hw {
 namespace {
 
-constexpr std::uint8_t kGenusType = 2;
-constexpr std::uint8_t kGenusSubtype = 1;
-constexpr std::uint8_t kConcentration[] = {1, 4};
-constexpr std::uint8_t kGeneCount = 8; // concentration genes 0..7 after the genus gene
-
-std::unique_ptr<GeneRecord> Genus(std::uint8_t species, const char* mother, const char* father)
-{
-    auto genus = GeneRecord::make(kGenusType, kGenusSubtype, 0, 9);
-    genus->data[0] = species;
-    for (std::size_t at = 0; at < 4 && mother[at] != 0; ++at)
-        genus->data[1 + at] = static_cast<std::uint8_t>(mother[at]);
-    for (std::size_t at = 0; at < 4 && father[at] != 0; ++at)
-        genus->data[5 + at] = static_cast<std::uint8_t>(father[at]);
-    return genus;
-}
-
-std::unique_ptr<GeneRecord> Concentration(std::uint8_t id, std::uint8_t seed)
-{
-    auto gene = GeneRecord::make(kConcentration[0], kConcentration[1], id, 2);
-    gene->data = {seed, id};
-    return gene;
-}
-
-// A creature of no known parents: its genus gene, then concentration genes 0..7 of its own.
-std::unique_ptr<Genome> Founder(std::uint8_t seed, std::uint8_t species = 0)
-{
-    auto genome = CreateGenome(kGenomeV2);
-    AppendGene(*genome, Genus(species, "", ""));
-    for (std::uint8_t id = 0; id < kGeneCount; ++id)
-        AppendGene(*genome, Concentration(id, seed));
-    return genome;
-}
-
-// A child: its genus gene naming the parents, then for each letter of `pattern` the gene of that
-// identity from the mother ('M'), the father ('F'), or none ('-', a gene lost).
-std::unique_ptr<Genome> Cross(const Genome& mother, const char* motherName, const Genome& father,
-                              const char* fatherName, const char* pattern)
-{
-    auto child = CreateGenome(kGenomeV2);
-    AppendGene(*child, Genus(0, motherName, fatherName));
-    for (std::uint8_t id = 0; pattern[id] != 0; ++id) {
-        if (pattern[id] == '-')
-            continue;
-        const Genome& parent = pattern[id] == 'M' ? mother : father;
-        const auto like = Concentration(id, 0);
-        const auto found = parent.findIdentity(*like);
-        EXPECT_TRUE(found.has_value()) << "no gene " << int(id) << " in the parent";
-        AppendGene(*child, std::make_unique<GeneRecord>(parent.gene(*found)));
-    }
-    return child;
-}
-
-// The gene of that sub type number, to mutate.
-GeneRecord& GeneWithId(Genome& genome, std::uint8_t id)
-{
-    return genome.gene(*genome.findIdentity(*Concentration(id, 0)));
-}
-
-class FamilyFolder : public ::testing::Test {
-protected:
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-
-    void save(const QString& name, const Genome& genome)
-    {
-        QDir().mkpath(QFileInfo(path(name)).absolutePath());
-        const Status saved = SaveGenomeFile(path(name), genome, GeneSelection::All);
-        ASSERT_TRUE(saved.ok()) << saved.error();
-    }
-    void write(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-
-    // Three generations:
-    //   founders ANNA, BERT, CARL, DORA;
-    //   EMMA (ANNA x BERT, one crossover, gene 6 mutated), FRED (CARL x DORA, three crossovers,
-    //   gene 6 lost, a copy of gene 0 and a new gene), JANE (DORA x IVAN, IVAN a founder in a
-    //   subfolder);
-    //   GINA (EMMA x FRED), HUGO (EMMA x ZZZZ, a father not in the folder);
-    // besides: BAD1.gen that is no genome, IVAN.gen once more in a second subfolder, a text file
-    // and a folder named like a genome.
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        const auto anna = Founder(0xA0);
-        const auto bert = Founder(0xB0);
-        const auto carl = Founder(0xC0, 1);
-        const auto dora = Founder(0xD0, 1);
-        const auto ivan = Founder(0x10);
-        auto otherIvan = Founder(0x20);
-        AppendGene(*otherIvan, Concentration(9, 0x20));
-
-        auto emma = Cross(*anna, "ANNA", *bert, "BERT", "MMMMFFFF");
-        GeneWithId(*emma, 6).data[1] ^= 0x80;
-
-        auto fred = Cross(*carl, "CARL", *dora, "DORA", "MMFFMM-F");
-        auto copy = std::make_unique<GeneRecord>(GeneWithId(*fred, 0));
-        copy->header[kIdByte] = 20;
-        copy->header[kSpareByte] = 1; // the mark a duplicated gene carries
-        AppendGene(*fred, std::move(copy));
-        AppendGene(*fred, Concentration(30, 0x55));
-
-        const auto gina = Cross(*emma, "EMMA", *fred, "FRED", "FFFFMMMM");
-        const auto hugo = Cross(*emma, "EMMA", *anna, "ZZZZ", "MMMMMMMM");
-        const auto jane = Cross(*dora, "DORA", *ivan, "IVAN", "MMMMMMMM");
-
-        save(QStringLiteral("ANNA.gen"), *anna);
-        save(QStringLiteral("BERT.gen"), *bert);
-        save(QStringLiteral("CARL.gen"), *carl);
-        save(QStringLiteral("DORA.gen"), *dora);
-        save(QStringLiteral("EMMA.gen"), *emma);
-        save(QStringLiteral("FRED.gen"), *fred);
-        save(QStringLiteral("GINA.gen"), *gina);
-        save(QStringLiteral("HUGO.gen"), *hugo);
-        save(QStringLiteral("JANE.gen"), *jane);
-        save(QStringLiteral("sub1/IVAN.gen"), *ivan);
-        save(QStringLiteral("sub2/IVAN.gen"), *otherIvan);
-        write(QStringLiteral("BAD1.gen"), QByteArrayLiteral("no genome at all"));
-        write(QStringLiteral("notes.txt"), QByteArrayLiteral("ANNA is the eldest"));
-        QDir(m_dir.path()).mkdir(QStringLiteral("DIRS.gen"));
-    }
-
-    QTemporaryDir m_dir;
-};
+using test::Concentration;
+using test::Founder;
+using test::Genus;
+using test::kGenusSubtype;
+using test::kGenusType;
+using FamilyFolder = test::ThreeGenerationFolder;
 
 struct Row {
     const char* file;

@@ -4,6 +4,7 @@
 
 #include <graphviz/cgraph.h>
 #include <graphviz/gvc.h>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -118,6 +119,11 @@ Result<GraphLayout> LayOutGraph(const LayoutInput& input)
             input.direction == LayoutDirection::LeftToRight ? "LR" : "TB");
     Declare(graph.get(), AGRAPH, "nodesep", Inches(input.nodeGap));
     Declare(graph.get(), AGRAPH, "ranksep", Inches(input.rankGap));
+    if (input.effort < 1) {
+        const std::string effort = std::to_string(input.effort);
+        for (const char* limit : {"mclimit", "nslimit", "nslimit1"})
+            Declare(graph.get(), AGRAPH, limit, effort);
+    }
     Declare(graph.get(), AGNODE, "shape", "box");
     Declare(graph.get(), AGNODE, "fixedsize", "true");
     Declare(graph.get(), AGNODE, "label", "");
@@ -134,6 +140,22 @@ Result<GraphLayout> LayOutGraph(const LayoutInput& input)
         Set(node, width, Inches(input.nodes[i].size.width()));
         Set(node, height, Inches(input.nodes[i].size.height()));
         nodes.push_back(node);
+    }
+    if (!input.rows.empty()) {
+        if (input.rows.size() != nodes.size())
+            return Failure{msg::kGraphLayoutFailed};
+        // A subgraph per row, its nodes on one rank.
+        Agsym_t* rank = Declare(graph.get(), AGRAPH, "rank", "");
+        std::map<int, Agraph_t*> rows;
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            Agraph_t*& row = rows[input.rows[i]];
+            if (row == nullptr) {
+                std::string name = "row" + std::to_string(rows.size());
+                row = agsubg(graph.get(), Text(name), 1);
+                Set(row, rank, "same");
+            }
+            agsubnode(row, nodes[i], 1);
+        }
     }
     std::vector<Agedge_t*> edges;
     edges.reserve(input.edges.size());

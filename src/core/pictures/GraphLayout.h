@@ -36,6 +36,12 @@ struct LayoutInput {
     LayoutDirection direction = LayoutDirection::TopToBottom;
     double nodeGap = 18; // between neighbours of one rank
     double rankGap = 36; // between ranks
+    // Per node, its row: nodes of equal value share one rank. Empty to let the layout choose
+    // every rank from the edges alone.
+    std::vector<int> rows;
+    // Below 1, fewer passes to cut crossings and to place the nodes, in proportion: a graph of
+    // thousands of nodes and edges is laid out in seconds rather than minutes, less tidily.
+    double effort = 1;
 };
 
 struct PlacedEdge {

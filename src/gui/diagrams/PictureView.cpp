@@ -133,19 +133,46 @@ void PictureView::showPicture(const drawing::Picture& picture)
     for (const PictureShape& shape : picture.shapes) {
         auto* item = new ShapeItem(shape);
         item->setZValue(1);
-        item->setChosen(m_chosen && shape.gene == m_chosen);
+        item->setChosen(isChosen(shape));
         scene()->addItem(item);
     }
     scene()->setSceneRect(picture.bounds);
 }
 
+bool PictureView::isChosen(const drawing::PictureShape& shape) const
+{
+    return (m_chosen && shape.gene == m_chosen) ||
+           (m_chosenMember && shape.member == m_chosenMember);
+}
+
+void PictureView::markChosen()
+{
+    for (QGraphicsItem* item : scene()->items()) {
+        if (auto* shape = dynamic_cast<ShapeItem*>(item))
+            shape->setChosen(isChosen(shape->pictureShape()));
+    }
+}
+
 void PictureView::chooseGene(std::optional<std::size_t> gene)
 {
     m_chosen = gene;
+    markChosen();
+}
+
+void PictureView::chooseMember(std::optional<std::size_t> member)
+{
+    m_chosenMember = member;
+    markChosen();
+}
+
+QRectF PictureView::shapeRectOfMember(std::size_t member) const
+{
     for (QGraphicsItem* item : scene()->items()) {
-        if (auto* shape = dynamic_cast<ShapeItem*>(item))
-            shape->setChosen(gene && shape->pictureShape().gene == gene);
+        if (auto* shape = dynamic_cast<ShapeItem*>(item);
+            shape && shape->pictureShape().member == member)
+            return shape->pictureShape().rect;
     }
+    return {};
 }
 
 QRectF PictureView::shapeRectOfGene(std::size_t gene) const
@@ -201,6 +228,14 @@ void PictureView::mousePressEvent(QMouseEvent* event)
             event->accept();
             return;
         }
+        if (const PictureShape* shape = shapeAt(event->position().toPoint());
+            shape != nullptr && shape->member) {
+            const std::size_t member = *shape->member;
+            chooseMember(member);
+            Q_EMIT memberClicked(member);
+            event->accept();
+            return;
+        }
     }
     QGraphicsView::mousePressEvent(event);
 }
@@ -214,6 +249,9 @@ void PictureView::mouseDoubleClickEvent(QMouseEvent* event)
                 Q_EMIT geneDoubleClicked(gene);
             } else if (shape->chemical) {
                 Q_EMIT chemicalDoubleClicked(*shape->chemical);
+            } else if (shape->member) {
+                const std::size_t member = *shape->member;
+                Q_EMIT memberDoubleClicked(member);
             }
             event->accept();
             return;

@@ -10,7 +10,7 @@
 
 // A picture in a graphics view: one item per shape and per link, so that the view finds what the
 // user clicks. The wheel zooms about the pointer and dragging the background pans; a click on a
-// shape chooses its gene and a double click asks to open it.
+// shape chooses its gene (on a pedigree, its creature) and a double click asks to open it.
 namespace hw::gui {
 
 class PictureView : public QGraphicsView {
@@ -28,6 +28,10 @@ public:
     // The scene rectangle of the shape of a gene or a chemical, or an empty one.
     QRectF shapeRectOfGene(std::size_t gene) const;
     QRectF shapeRectOfChemical(std::uint8_t code) const;
+    // The same for the creatures of a pedigree, by their index among the family's members.
+    void chooseMember(std::optional<std::size_t> member);
+    std::optional<std::size_t> chosenMember() const { return m_chosenMember; }
+    QRectF shapeRectOfMember(std::size_t member) const;
 
     void zoomBy(double factor);
     void fitPicture();
@@ -36,6 +40,8 @@ Q_SIGNALS:
     void geneClicked(std::size_t gene);
     void geneDoubleClicked(std::size_t gene);
     void chemicalDoubleClicked(std::uint8_t code);
+    void memberClicked(std::size_t member);
+    void memberDoubleClicked(std::size_t member);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -44,8 +50,11 @@ protected:
 
 private:
     const drawing::PictureShape* shapeAt(QPoint position) const;
+    bool isChosen(const drawing::PictureShape& shape) const;
+    void markChosen();
 
     std::optional<std::size_t> m_chosen;
+    std::optional<std::size_t> m_chosenMember;
 };
 
 } // namespace hw::gui

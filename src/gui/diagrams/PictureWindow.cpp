@@ -1,12 +1,11 @@
 #include "diagrams/PictureWindow.h"
 
 #include "app/AppState.h"
+#include "diagrams/PictureExport.h"
 #include "diagrams/PictureView.h"
-#include "drawing/PicturePainter.h"
 #include "editors/EditDispatch.h"
 #include "pictures/BiochemistryGraph.h"
 #include "platform/UiTexts.h"
-#include "platform/UserDialogs.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -140,16 +139,7 @@ void PictureWindow::openGene(std::size_t gene)
 
 void PictureWindow::exportPicture()
 {
-    const QString fileName = ChooseFileToSaveOrOverwrite(this, FileKind::Picture);
-    if (fileName.isEmpty())
-        return;
-    const Status written = drawing::WritePicture(m_picture, fileName);
-    if (!written) {
-        QString text = QString::fromStdString(written.error());
-        if (!written.detail().empty())
-            text += QStringLiteral("\n") + QString::fromStdString(written.detail());
-        ShowError(this, text);
-    }
+    ExportPicture(this, m_picture);
 }
 
 } // namespace hw::gui

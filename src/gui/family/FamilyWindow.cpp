@@ -1,5 +1,7 @@
 #include "family/FamilyWindow.h"
 
+#include "diagrams/PictureExport.h"
+#include "diagrams/PictureView.h"
 #include "family/FamilyMessages.h"
 #include "family/FamilyModel.h"
 #include "platform/UiTexts.h"
@@ -26,7 +28,7 @@ FamilyWindow::FamilyWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("familyWindow"));
     setWindowTitle(QString::fromLatin1(kFamilyWindowTitle));
-    resize(1180, 480);
+    resize(1280, 640);
 
     m_model = new FamilyModel(this);
     m_sorted = new QSortFilterProxyModel(this);
@@ -46,16 +48,33 @@ FamilyWindow::FamilyWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     top->addWidget(m_folderLabel, 1);
     top->addWidget(m_subfolders);
 
-    // The room the pedigree picture takes, beside the table.
+    // The pedigree picture, beside the table.
     m_pedigree = new QFrame(this);
     m_pedigree->setObjectName(QStringLiteral("pedigreePanel"));
     m_pedigree->setFrameShape(QFrame::StyledPanel);
     m_pedigree->setMinimumWidth(240);
     auto* pedigreeLayout = new QVBoxLayout(m_pedigree);
-    auto* pedigreeTitle = new QLabel(QString::fromLatin1(kFamilyPedigree), m_pedigree);
-    pedigreeTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    pedigreeLayout->addWidget(pedigreeTitle);
-    pedigreeLayout->addStretch(1);
+    auto* pedigreeBar = new QHBoxLayout;
+    pedigreeBar->addWidget(new QLabel(QString::fromLatin1(kFamilyPedigree), m_pedigree), 1);
+    auto* fit = new QPushButton(QString::fromLatin1(kFitPictureButton), m_pedigree);
+    fit->setObjectName(QStringLiteral("fitPedigree"));
+    pedigreeBar->addWidget(fit);
+    m_exportPedigree = new QPushButton(QString::fromLatin1(kFamilyExportPedigree), m_pedigree);
+    m_exportPedigree->setObjectName(QStringLiteral("exportPedigree"));
+    pedigreeBar->addWidget(m_exportPedigree);
+    pedigreeLayout->addLayout(pedigreeBar);
+    m_pedigreeView = new PictureView(m_pedigree);
+    m_pedigreeView->setObjectName(QStringLiteral("pedigreeView"));
+    pedigreeLayout->addWidget(m_pedigreeView, 1);
+    connect(fit, &QPushButton::clicked, m_pedigreeView, &PictureView::fitPicture);
+    connect(m_exportPedigree, &QPushButton::clicked, this,
+            [this] { ExportPicture(this, m_pedigreePicture); });
+    connect(m_pedigreeView, &PictureView::memberClicked, this, &FamilyWindow::chooseMemberRow);
+    connect(m_pedigreeView, &PictureView::memberDoubleClicked, this, [this](std::size_t member) {
+        const auto& members = m_model->family().members;
+        if (member < members.size())
+            Q_EMIT openGenomeRequested(pathOf(members[member]));
+    });
 
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("familyTable"));
@@ -70,11 +89,15 @@ FamilyWindow::FamilyWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(m_table, &QTableView::doubleClicked, this, &FamilyWindow::openRow);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &FamilyWindow::updateButtons);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &FamilyWindow::showCurrentInPedigree);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(m_pedigree);
     splitter->addWidget(m_table);
+    splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({560, 700});
 
     m_problems = new QListWidget(this);
     m_problems->setObjectName(QStringLiteral("familyProblems"));
@@ -128,6 +151,7 @@ void FamilyWindow::startReading()
     m_cancel = std::make_shared<FamilyCancel>(false);
     m_model->setFamily({});
     showProblems({});
+    showPedigree({});
     m_status->setText(QString::fromLatin1(kFamilyReading).arg(QDir::toNativeSeparators(m_folder)));
     m_progress->setRange(0, 0);
     m_progress->show();
@@ -135,7 +159,8 @@ void FamilyWindow::startReading()
     updateButtons();
 
     // The worker reports through queued calls; the window outlives it, since it waits for the
-    // worker before it goes.
+    // worker before it goes. It lays out the pedigree too, which for a large family takes a
+    // while.
     const FamilyOptions options{.recursive = m_subfolders->isChecked()};
     QThread* thread = QThread::create([this, read, options, folder = m_folder, cancel = m_cancel] {
         auto family = std::make_shared<Result<Family>>(ReadFamily(
@@ -146,8 +171,14 @@ void FamilyWindow::startReading()
                     Qt::QueuedConnection);
             },
             cancel.get()));
+        auto pedigree = std::make_shared<Result<drawing::Picture>>(drawing::Picture{});
+        if (*family)
+            *pedigree = drawing::FamilyPicture(family->value());
         QMetaObject::invokeMethod(
-            this, [this, read, family] { finishReading(read, std::move(*family)); },
+            this,
+            [this, read, family, pedigree] {
+                finishReading(read, std::move(*family), std::move(*pedigree));
+            },
             Qt::QueuedConnection);
     });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
@@ -177,7 +208,7 @@ void FamilyWindow::showProgress(int read, std::size_t done, std::size_t total)
     m_progress->setValue(static_cast<int>(done));
 }
 
-void FamilyWindow::finishReading(int read, Result<Family> family)
+void FamilyWindow::finishReading(int read, Result<Family> family, Result<drawing::Picture> pedigree)
 {
     if (read != m_read)
         return;
@@ -188,9 +219,15 @@ void FamilyWindow::finishReading(int read, Result<Family> family)
         QString status = QString::fromLatin1(kFamilyGenomes).arg(family->members.size());
         if (!family->unreadable.empty())
             status += QString::fromLatin1(kFamilyUnreadable).arg(family->unreadable.size());
+        if (!pedigree)
+            status += QStringLiteral(" - ") + QString::fromStdString(pedigree.error());
         m_status->setText(status);
         showProblems(family.value());
         m_model->setFamily(std::move(family).value());
+        if (pedigree) {
+            showPedigree(std::move(pedigree).value());
+            m_pedigreeView->fitPicture();
+        }
     } else {
         m_status->setText(QString::fromStdString(family.error()));
     }
@@ -219,6 +256,39 @@ void FamilyWindow::showProblems(const Family& family)
                                 .arg(repeated.moniker, files.join(QStringLiteral(", "))));
     }
     m_problems->setVisible(m_problems->count() > 0);
+}
+
+void FamilyWindow::showPedigree(drawing::Picture picture)
+{
+    m_pedigreePicture = std::move(picture);
+    m_pedigreeView->chooseMember(std::nullopt);
+    m_pedigreeView->showPicture(m_pedigreePicture);
+    m_exportPedigree->setEnabled(!m_pedigreePicture.shapes.empty());
+}
+
+void FamilyWindow::chooseMemberRow(std::size_t member)
+{
+    if (member >= m_model->family().members.size())
+        return;
+    const QModelIndex row = m_sorted->mapFromSource(m_model->index(static_cast<int>(member), 0));
+    m_table->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+    m_table->scrollTo(row);
+}
+
+void FamilyWindow::showCurrentInPedigree()
+{
+    const QModelIndex current = m_table->selectionModel()->currentIndex();
+    if (!current.isValid()) {
+        m_pedigreeView->chooseMember(std::nullopt);
+        return;
+    }
+    const auto member = static_cast<std::size_t>(m_sorted->mapToSource(current).row());
+    if (m_pedigreeView->chosenMember() == member)
+        return; // chosen in the pedigree itself, where the user is looking
+    m_pedigreeView->chooseMember(member);
+    if (const QRectF rect = m_pedigreeView->shapeRectOfMember(member); !rect.isEmpty())
+        m_pedigreeView->centerOn(rect.center());
 }
 
 const FamilyMember* FamilyWindow::memberAt(int row) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/Picture.h"
 #include "family/Family.h"
 
 #include <QPointer>
@@ -17,15 +18,18 @@ class QSortFilterProxyModel;
 class QTableView;
 class QThread;
 
-// The "Family" window: a folder of genomes read as a family. Beside the room for the pedigree, a
-// table of the creatures sorts by any column; the folder is read on all processor cores away
-// from the window's thread, under a progress bar whose "Cancel" stops the read. A double click
+// The "Family" window: a folder of genomes read as a family. The pedigree, drawn with Graphviz,
+// stands beside a table of the creatures that sorts by any column; the folder is read and the
+// pedigree laid out on all processor cores away from the window's thread, under a progress bar
+// whose "Cancel" stops the read. A creature chosen in the table is chosen and centred in the
+// pedigree, and a click on a creature in the pedigree chooses its row. A double click on either
 // asks for the creature's genome to be opened; "Compare with parents" asks for a creature to be
 // compared with its parents when both are in the folder (the button is enabled only while
-// someone listens).
+// someone listens); "Export pedigree..." writes the pedigree as SVG or PNG.
 namespace hw::gui {
 
 class FamilyModel;
+class PictureView;
 
 class FamilyWindow final : public QWidget {
     Q_OBJECT
@@ -47,6 +51,9 @@ public:
     const FamilyModel& model() const { return *m_model; }
     // The member shown in a row of the table as it is sorted now, or nullptr.
     const FamilyMember* memberAt(int row) const;
+    // The pedigree of the family read; empty while reading and after a read that failed.
+    const drawing::Picture& pedigree() const { return m_pedigreePicture; }
+    PictureView& pedigreeView() { return *m_pedigreeView; }
 
 Q_SIGNALS:
     // The read ended (done, failed or cancelled); the table shows its outcome.
@@ -59,7 +66,10 @@ private:
     void startReading();
     void waitForReading();
     void showProgress(int read, std::size_t done, std::size_t total);
-    void finishReading(int read, Result<Family> family);
+    void finishReading(int read, Result<Family> family, Result<drawing::Picture> pedigree);
+    void showPedigree(drawing::Picture picture);
+    void chooseMemberRow(std::size_t member);
+    void showCurrentInPedigree();
     void showProblems(const Family& family);
     void updateButtons();
     const FamilyMember* currentMember() const;
@@ -78,6 +88,9 @@ private:
     QLabel* m_folderLabel = nullptr;
     QCheckBox* m_subfolders = nullptr;
     QFrame* m_pedigree = nullptr;
+    PictureView* m_pedigreeView = nullptr;
+    QPushButton* m_exportPedigree = nullptr;
+    drawing::Picture m_pedigreePicture;
     QTableView* m_table = nullptr;
     QListWidget* m_problems = nullptr;
     QLabel* m_status = nullptr;

@@ -80,6 +80,7 @@ inline constexpr const char* kFamilyColumns[] = {
 inline constexpr const char* kFamilyParentNotInFolder = "not in the folder";
 inline constexpr const char* kFamilySubfolders = "Include subfolders";
 inline constexpr const char* kFamilyPedigree = "Pedigree";
+inline constexpr const char* kFamilyExportPedigree = "Export pedigree...";
 inline constexpr const char* kFamilyCancel = "Cancel";
 inline constexpr const char* kFamilyCompareWithParents = "Compare with parents";
 inline constexpr const char* kFamilyReading = "Reading %1 ...";

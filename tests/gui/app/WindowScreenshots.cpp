@@ -93,7 +93,8 @@ void MarkRows(GenomeDocument& document, const GeneView& view)
 
 // A small family bred from one genome: four founders (the genome with bytes of their own), their
 // children crossed at a few points with a byte mutated, grandchildren, and a creature whose father
-// is not in the folder. Shown in the Family window, with one grandchild selected.
+// is not in the folder. Shown in the Family window, with one grandchild selected in the table
+// and so in the pedigree.
 // Writes the eight bytes of the parents' monikers into the first genus gene.
 void NameParents(Genome& genome, const char* names)
 {
@@ -167,7 +168,7 @@ bool SaveFamily(const QString& genomeFile, const QString& folder)
         return false;
 
     FamilyWindow window;
-    window.resize(1180, 380);
+    window.resize(1280, 540);
     window.show();
     QSignalSpy finished(&window, &FamilyWindow::readingFinished);
     window.readFolder(dir.path());

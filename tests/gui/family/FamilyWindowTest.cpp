@@ -7,12 +7,15 @@
 #include "app/MainWindow.h"
 #include "comparison/ComparisonModel.h"
 #include "comparison/ComparisonWindow.h"
+#include "diagrams/PictureView.h"
 #include "family/FamilyModel.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -112,6 +115,25 @@ void SelectRow(QWidget& window, int row)
     QTableView* table = Table(window);
     const QRect cell = table->visualRect(table->model()->index(row, 0));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// The member of the family read with that moniker.
+std::size_t MemberOf(const FamilyWindow& window, const QString& moniker)
+{
+    const auto& members = window.model().family().members;
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        if (members[index].moniker == moniker)
+            return index;
+    }
+    return members.size();
+}
+
+// Where the pedigree view shows a creature, brought into sight.
+QPoint InPedigree(PictureView& view, std::size_t member)
+{
+    const QRectF rect = view.shapeRectOfMember(member);
+    view.centerOn(rect.center());
+    return view.mapFromScene(rect.center());
 }
 
 bool ReadAndWait(FamilyWindow& window, const QString& folder)
@@ -347,6 +369,91 @@ private Q_SLOTS:
         QCOMPARE(origins[2], RowOrigin::Father);
         QCOMPARE(origins[3], RowOrigin::Mutated);
         QVERIFY(dialogs.allUsed());
+    }
+
+    // The pedigree is drawn when a read ends and emptied while one goes; a row chosen in the
+    // table is chosen in the pedigree, a creature clicked there chooses its row, and a double
+    // click there asks for its genome.
+    void pedigreeFollowsTheTableAndTheTableThePedigree()
+    {
+        QTemporaryDir dir;
+        MakeFamily(QDir(dir.path()));
+        FamilyWindow window;
+        window.show();
+        QVERIFY(ReadAndWait(window, dir.path()));
+        auto* panel = window.findChild<QWidget*>(QStringLiteral("pedigreePanel"));
+        auto* view = panel->findChild<PictureView*>(QStringLiteral("pedigreeView"));
+        QVERIFY(view != nullptr && view->isVisible());
+        QStringList creatures;
+        QStringList placeholders;
+        for (const drawing::PictureShape& shape : window.pedigree().shapes) {
+            (shape.member ? creatures : placeholders) << shape.label;
+            if (shape.member)
+                QVERIFY(!view->shapeRectOfMember(*shape.member).isEmpty());
+        }
+        creatures.sort();
+        QCOMPARE(creatures, (QStringList{"KIDS", "LONE", "MAMA", "PAPA"}));
+        QCOMPARE(placeholders, QStringList{"XXXX"});
+        auto* exportButton = window.findChild<QPushButton*>(QStringLiteral("exportPedigree"));
+        QVERIFY(exportButton->isEnabled());
+
+        ClickHeader(window, FamilyModel::Generation); // the rows are sorted away from file order
+        SelectRow(window, RowOf(window, QStringLiteral("KIDS")));
+        QCOMPARE(view->chosenMember(), std::optional(MemberOf(window, QStringLiteral("KIDS"))));
+
+        const std::size_t mama = MemberOf(window, QStringLiteral("MAMA"));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, InPedigree(*view, mama));
+        QCOMPARE(view->chosenMember(), std::optional(mama));
+        const QModelIndex current = Table(window)->selectionModel()->currentIndex();
+        QCOMPARE(current.row(), RowOf(window, QStringLiteral("MAMA")));
+        QVERIFY(Table(window)->selectionModel()->isRowSelected(current.row(), {}));
+
+        QSignalSpy open(&window, &FamilyWindow::openGenomeRequested);
+        const std::size_t lone = MemberOf(window, QStringLiteral("LONE"));
+        const QPoint at = InPedigree(*view, lone);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(open.count(), qsizetype{1});
+        QCOMPARE(open.at(0).at(0).toString(),
+                 QDir(dir.path()).filePath(QStringLiteral("LONE.gen")));
+
+        // Reading again (the subfolders asked for) empties the pedigree until the read ends.
+        QSignalSpy finished(&window, &FamilyWindow::readingFinished);
+        window.findChild<QCheckBox*>(QStringLiteral("includeSubfolders"))->setChecked(true);
+        QVERIFY(window.isReading());
+        QVERIFY(window.pedigree().shapes.empty());
+        QVERIFY(view->shapeRectOfMember(mama).isEmpty());
+        QVERIFY(!exportButton->isEnabled());
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(window.pedigree().shapes.size(), std::size_t{5});
+        QVERIFY(!view->chosenMember().has_value());
+    }
+
+    // "Export pedigree..." writes the pedigree through the file dialog, as SVG or PNG.
+    void exportWritesThePedigree()
+    {
+        QTemporaryDir dir;
+        MakeFamily(QDir(dir.path()));
+        ScriptedUserDialogs dialogs;
+        FamilyWindow window;
+        window.show();
+        QVERIFY(ReadAndWait(window, dir.path()));
+        auto* exportButton = window.findChild<QPushButton*>(QStringLiteral("exportPedigree"));
+        const QString svg = QDir(dir.path()).filePath(QStringLiteral("pedigree.svg"));
+        const QString png = QDir(dir.path()).filePath(QStringLiteral("pedigree.png"));
+        for (const QString& fileName : {svg, png}) {
+            dialogs.chooseFile(fileName);
+            QTest::mouseClick(exportButton, Qt::LeftButton);
+        }
+        QVERIFY(dialogs.allUsed());
+        QCOMPARE(dialogs.shown().size(), qsizetype{2});
+        QCOMPARE(dialogs.shown().at(0).fileKind, FileKind::Picture);
+        QFile written(svg);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray text = written.readAll();
+        for (const char* moniker : {">KIDS<", ">LONE<", ">MAMA<", ">PAPA<", ">XXXX<"})
+            QVERIFY2(text.contains(moniker), moniker);
+        QVERIFY(!QImage(png).isNull());
     }
 };
 

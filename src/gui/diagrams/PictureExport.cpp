@@ -1,0 +1,22 @@
+#include "diagrams/PictureExport.h"
+
+#include "drawing/PicturePainter.h"
+#include "platform/UserDialogs.h"
+
+namespace hw::gui {
+
+void ExportPicture(QWidget* owner, const drawing::Picture& picture)
+{
+    const QString fileName = ChooseFileToSaveOrOverwrite(owner, FileKind::Picture);
+    if (fileName.isEmpty())
+        return;
+    const Status written = drawing::WritePicture(picture, fileName);
+    if (!written) {
+        QString text = QString::fromStdString(written.error());
+        if (!written.detail().empty())
+            text += QStringLiteral("\n") + QString::fromStdString(written.detail());
+        ShowError(owner, text);
+    }
+}
+
+} // namespace hw::gui
