@@ -64,8 +64,10 @@ std::string VersionName(GenomeVersion version)
 
 std::string GeneSummary(GenomeVersion version, const GeneRecord& gene)
 {
-    return GeneHeaderText(version, gene) + '\t' +
-           DescribeGeneLine(version, gene.type(), gene.subtype(), gene.id());
+    std::string summary = GeneHeaderText(version, gene);
+    summary += '\t';
+    summary += DescribeGeneLine(version, gene.type(), gene.subtype(), gene.id());
+    return summary;
 }
 
 } // namespace hw::cli

@@ -130,6 +130,41 @@ TEST(ParentComparison, ClassifiesEveryChildGeneAndListsMissingGenes)
     EXPECT_EQ(result->count(GeneOrigin::New), 2U);
 }
 
+// Genes with no match in either parent are copies when another gene of their kind in the child has
+// the same data, whether that one is inherited or new itself; equal data of another length or
+// kind does not count.
+TEST(ParentComparison, TellsCopiesFromNewGenesAmongManyUnmatched)
+{
+    const auto parent = MakeGenome(kGenomeV2, {kGenus, Conc(0, {1, 2})});
+    std::vector<GeneSpec> genes = {kGenus, Conc(0, {1, 2})};
+    std::vector<GeneOrigin> expected = {GeneOrigin::Both, GeneOrigin::Both};
+    // Many new genes, all alike: every one a copy of the others.
+    for (std::uint8_t id = 1; id <= 200; ++id) {
+        genes.push_back(Conc(id, {6, 6}));
+        expected.push_back(GeneOrigin::Duplicate);
+    }
+    const std::pair<GeneSpec, GeneOrigin> others[] = {
+        {Conc(201, {1, 2}), GeneOrigin::Duplicate}, // the inherited gene's data
+        {Conc(202, {1, 2, 0}), GeneOrigin::New},    // longer
+        {Conc(203, {6}), GeneOrigin::New},          // shorter
+        {{1, 1, 204, {6, 6}}, GeneOrigin::New},     // another kind
+        {Conc(205, {7, 7}), GeneOrigin::New},
+    };
+    for (const auto& [gene, origin] : others) {
+        genes.push_back(gene);
+        expected.push_back(origin);
+    }
+    const auto child = MakeGenome(kGenomeV2, genes);
+
+    const auto result = CompareWithParents(*child, *parent, *parent);
+    ASSERT_TRUE(result.ok()) << result.error();
+    ASSERT_EQ(result->genes.size(), expected.size());
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        EXPECT_STREQ(GeneOriginName(result->genes[index].origin), GeneOriginName(expected[index]))
+            << "child gene " << index;
+    }
+}
+
 TEST(ParentComparison, CountsCrossoversOverRunsOfOneParent)
 {
     struct Case {

@@ -88,16 +88,29 @@ std::string FreeIdLabel(GenomeVersion version, const GeneSubtypeEntry& subtype, 
 std::string DescribeGeneLine(GenomeVersion version, std::uint8_t type, std::uint8_t subtype,
                              std::uint8_t id)
 {
-    const std::string separator = " / ";
-    const auto typeLabel = DescribeGeneType(version, type);
-    if (!typeLabel)
-        return UnknownLabel(type) + separator + UnknownLabel(subtype) + separator +
-               UnknownLabel(id);
-    const auto subtypeLabel = DescribeGeneSubtype(version, type, subtype);
-    if (!subtypeLabel)
-        return *typeLabel + separator + UnknownLabel(subtype) + separator + UnknownLabel(id);
-    const auto idLabel = DescribeGeneId(version, type, subtype, id);
-    return *typeLabel + separator + *subtypeLabel + separator + LabelOrUnknown(idLabel, id);
+    // Built in one text: listings of large genomes print a line per gene.
+    std::string line;
+    line.reserve(64);
+    const auto append = [&line](const char* label, std::uint8_t number) {
+        if (label != nullptr)
+            line += label;
+        else
+            AppendUnknownLabel(line, number);
+    };
+    const GeneTypeEntry* typeEntry = TypeFor(version, type);
+    const GeneSubtypeEntry* subtypeEntry =
+        typeEntry != nullptr ? SubtypeFor(version, type, subtype) : nullptr;
+    const char* idLabel = nullptr;
+    if (subtypeEntry != nullptr && id < subtypeEntry->ids.size()) {
+        const GeneIdRow& row = subtypeEntry->ids[id];
+        idLabel = version == kGenomeV2 ? row.v2Label : row.v1Label;
+    }
+    append(typeEntry != nullptr ? typeEntry->label : nullptr, type);
+    line += " / ";
+    append(subtypeEntry != nullptr ? subtypeEntry->label : nullptr, subtype);
+    line += " / ";
+    append(idLabel, id);
+    return line;
 }
 
 } // namespace hw

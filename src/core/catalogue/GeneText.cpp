@@ -8,7 +8,9 @@ namespace hw {
 
 std::string GeneHeaderText(GenomeVersion version, const GeneRecord& gene)
 {
+    const std::size_t end = GeneHeaderSize(version);
     std::string text;
+    text.reserve(kTypeByte + 3 * (end - kTypeByte));
     // A damaged marker (or one changed in the hex editor) may hold bytes that are not letters:
     // each shows as a dot, so that the marker keeps its four places and nothing unprintable
     // reaches a list or a terminal.
@@ -16,10 +18,9 @@ std::string GeneHeaderText(GenomeVersion version, const GeneRecord& gene)
         const std::uint8_t byte = gene.header[index];
         text += byte >= 0x20 && byte < 0x7F ? static_cast<char>(byte) : '.';
     }
-    const std::size_t end = GeneHeaderSize(version);
     for (std::size_t index = kTypeByte; index < end; ++index) {
         text += ' ';
-        text += HexByte(gene.header[index]);
+        AppendHexByte(text, gene.header[index]);
     }
     return text;
 }
@@ -31,7 +32,7 @@ std::string HexBytes(std::span<const std::uint8_t> bytes)
     for (std::uint8_t byte : bytes) {
         if (!text.empty())
             text += ' ';
-        text += HexByte(byte);
+        AppendHexByte(text, byte);
     }
     return text;
 }

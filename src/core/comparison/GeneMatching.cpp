@@ -29,27 +29,34 @@ GeneMatchIndex::GeneMatchIndex(const Genome& genome)
     m_sorted.reserve(count);
     for (std::size_t index = 0; index < count; ++index)
         m_sorted.push_back({PackedIdentity(genome.gene(index)), index});
-    // A stable radix sort on the three identity bytes, lowest first: linear in the genes.
+    // A stable radix sort on the three identity bytes, lowest first: linear in the genes. The
+    // three bytes' counts come from one walk over the genes.
+    std::array<std::array<std::size_t, 257>, 3> starts{};
+    for (const Entry& entry : m_sorted) {
+        for (std::size_t digit = 0; digit < 3; ++digit)
+            ++starts[digit][((entry.identity >> (8 * digit)) & 0xFF) + 1];
+    }
     std::vector<Entry> buffer(count);
-    for (int shift = 0; shift < 24; shift += 8) {
-        std::array<std::size_t, 257> starts{};
+    for (std::size_t digit = 0; digit < 3; ++digit) {
+        auto& start = starts[digit];
+        for (std::size_t value = 1; value < start.size(); ++value)
+            start[value] += start[value - 1];
+        const unsigned shift = 8 * static_cast<unsigned>(digit);
         for (const Entry& entry : m_sorted)
-            ++starts[((entry.identity >> shift) & 0xFF) + 1];
-        for (std::size_t digit = 1; digit < starts.size(); ++digit)
-            starts[digit] += starts[digit - 1];
-        for (const Entry& entry : m_sorted)
-            buffer[starts[(entry.identity >> shift) & 0xFF]++] = entry;
+            buffer[start[(entry.identity >> shift) & 0xFF]++] = entry;
         m_sorted.swap(buffer);
     }
 
+    // Each gene's key from its identity as sorted, without going back to the genes.
     m_keys.resize(count);
     std::size_t occurrence = 0;
     for (std::size_t position = 0; position < count; ++position) {
         const Entry& entry = m_sorted[position];
         const bool sameRun = position > 0 && m_sorted[position - 1].identity == entry.identity;
         occurrence = sameRun ? occurrence + 1 : 0;
-        const GeneRecord& gene = genome.gene(entry.index);
-        m_keys[entry.index] = {gene.type(), gene.subtype(), gene.id(), occurrence};
+        m_keys[entry.index] = {static_cast<std::uint8_t>(entry.identity >> 16),
+                               static_cast<std::uint8_t>(entry.identity >> 8),
+                               static_cast<std::uint8_t>(entry.identity), occurrence};
     }
 }
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace hw {
 namespace {
@@ -27,16 +27,79 @@ struct KindAndDataHash {
                ((std::size_t{gene->type()} << 8 | gene->subtype()) * 0x9E3779B97F4A7C15ULL);
     }
 };
-using KindAndDataCounts =
-    std::unordered_map<const GeneRecord*, std::size_t, KindAndDataHash, SameKindAndData>;
-
-KindAndDataCounts CountKindAndData(const Genome& genome)
+std::uint32_t KindOf(const GeneRecord& gene)
 {
-    KindAndDataCounts counts;
-    counts.reserve(genome.geneCount());
-    for (const auto& gene : genome.genes())
-        ++counts[gene.get()];
-    return counts;
+    return std::uint32_t{gene.type()} << 8 | gene.subtype();
+}
+
+// For each of the given genes of the genome, whether another gene of the genome is a copy of it:
+// of its kind with equal data. Only the genes' own kinds are hashed, and each gene of those kinds
+// is looked up in a sorted table of the given genes' hashes, small beside the genome: no table of
+// every gene is built.
+std::vector<bool> HaveCopies(const Genome& genome, const std::vector<std::size_t>& genes)
+{
+    struct Wanted {
+        std::size_t hash;
+        std::size_t representative; // the first of the given genes equal to it (a position)
+    };
+    if (genes.empty())
+        return {};
+    const KindAndDataHash hash;
+    const SameKindAndData same;
+    std::vector<bool> kinds(std::size_t{1} << 16);
+    std::vector<std::pair<std::size_t, std::size_t>> sorted; // hash, position in `genes`
+    sorted.reserve(genes.size());
+    for (std::size_t position = 0; position < genes.size(); ++position) {
+        const GeneRecord& gene = genome.gene(genes[position]);
+        kinds[KindOf(gene)] = true;
+        sorted.emplace_back(hash(&gene), position);
+    }
+    std::sort(sorted.begin(), sorted.end());
+    // Equal genes among the given ones share a representative, so that a gene of the genome is
+    // compared with each distinct content once, however many copies of it are new.
+    std::vector<Wanted> wanted;
+    std::vector<std::size_t> representativeOf(genes.size());
+    for (std::size_t at = 0; at < sorted.size();) {
+        std::size_t end = at;
+        while (end < sorted.size() && sorted[end].first == sorted[at].first)
+            ++end;
+        const std::size_t firstOfRun = wanted.size();
+        for (std::size_t i = at; i < end; ++i) {
+            const std::size_t position = sorted[i].second;
+            const GeneRecord& gene = genome.gene(genes[position]);
+            const auto equal =
+                std::find_if(wanted.begin() + static_cast<std::ptrdiff_t>(firstOfRun), wanted.end(),
+                             [&](const Wanted& w) {
+                                 return same(&gene, &genome.gene(genes[w.representative]));
+                             });
+            if (equal == wanted.end()) {
+                representativeOf[position] = position;
+                wanted.push_back({sorted[i].first, position});
+            } else {
+                representativeOf[position] = equal->representative;
+            }
+        }
+        at = end;
+    }
+
+    std::vector<std::size_t> equalGenes(genes.size(), 0);
+    for (const auto& gene : genome.genes()) {
+        if (!kinds[KindOf(*gene)])
+            continue;
+        const std::size_t geneHash = hash(gene.get());
+        auto first = std::lower_bound(wanted.begin(), wanted.end(), geneHash,
+                                      [](const Wanted& w, std::size_t h) { return w.hash < h; });
+        for (; first != wanted.end() && first->hash == geneHash; ++first) {
+            if (same(gene.get(), &genome.gene(genes[first->representative]))) {
+                ++equalGenes[first->representative];
+                break;
+            }
+        }
+    }
+    std::vector<bool> copied(genes.size());
+    for (std::size_t position = 0; position < genes.size(); ++position)
+        copied[position] = equalGenes[representativeOf[position]] > 1;
+    return copied;
 }
 
 void AddMissing(const GeneMatchIndex& parentGenes, Parent parent, const GeneMatchIndex& child,
@@ -106,8 +169,9 @@ Result<ParentComparison> CompareWithParents(const Genome& child, const Genome& m
     const GeneMatchIndex childIndex(child);
     const GeneMatchIndex motherIndex(mother);
     const GeneMatchIndex fatherIndex(father);
-    // Built only when a gene without a match needs it: most children have none.
-    std::optional<KindAndDataCounts> copies;
+    // Genes with no match whose header does not mark them as copies: copies or new, decided
+    // together once every gene has been seen.
+    std::vector<std::size_t> unmatched;
 
     ParentComparison result;
     result.genes.reserve(child.geneCount());
@@ -145,15 +209,16 @@ Result<ParentComparison> CompareWithParents(const Genome& child, const Genome& m
             const Genome& nearer = fromMother ? mother : father;
             origin.changes = GeneDifferences(version, nearer.gene(*origin.parentIndex), gene);
         } else {
-            bool copy = gene.spare() != 0;
-            if (!copy) {
-                if (!copies)
-                    copies = CountKindAndData(child);
-                copy = copies->at(&gene) > 1;
-            }
-            origin.origin = copy ? GeneOrigin::Duplicate : GeneOrigin::New;
+            origin.origin = gene.spare() != 0 ? GeneOrigin::Duplicate : GeneOrigin::New;
+            if (gene.spare() == 0)
+                unmatched.push_back(index);
         }
         result.genes.push_back(std::move(origin));
+    }
+    const std::vector<bool> copied = HaveCopies(child, unmatched);
+    for (std::size_t position = 0; position < unmatched.size(); ++position) {
+        if (copied[position])
+            result.genes[unmatched[position]].origin = GeneOrigin::Duplicate;
     }
 
     AddMissing(motherIndex, Parent::Mother, childIndex, result.missing);
