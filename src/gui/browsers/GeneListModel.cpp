@@ -60,7 +60,10 @@ void GeneListModel::followKeys()
     };
     all();
     connect(&m_genes, &QAbstractItemModel::modelReset, this, all);
-    connect(&m_genes, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_widestData = 0; });
+    connect(&m_genes, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_widestData = 0;
+        m_widestDescription = 0;
+    });
     connect(&m_genes, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) {
                 m_keys.insert(m_keys.begin() + first,
@@ -98,6 +101,7 @@ void GeneListModel::readKeys(int first, int last)
 void GeneListModel::filterChanged()
 {
     m_widestData = 0;
+    m_widestDescription = 0;
     invalidateFilter();
 }
 
@@ -137,16 +141,24 @@ bool GeneListModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const
         return false;
     const bool listed = !m_find.empty() ? m_genes.matchesFind(*gene, m_find)
                                         : PassesGeneFilter(*gene, m_genes.version(), m_filter);
-    if (listed)
+    if (listed) {
         m_widestData = std::max(m_widestData, std::min(gene->dataLength(), kShownDataBytes));
+        m_widestDescription =
+            std::max(m_widestDescription, m_genes.index(sourceRow, GeneRowsModel::DescriptionColumn)
+                                              .data(GeneRowsModel::TextLengthRole)
+                                              .toInt());
+    }
     return listed;
 }
 
 QVariant GeneListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && section == DataColumn &&
-        role == GeneRowsModel::TextLengthRole)
-        return 3 * static_cast<int>(m_widestData);
+    if (orientation == Qt::Horizontal && role == GeneRowsModel::TextLengthRole) {
+        if (section == DataColumn)
+            return 3 * static_cast<int>(m_widestData);
+        if (section == DescriptionColumn)
+            return m_widestDescription;
+    }
     return QSortFilterProxyModel::headerData(section, orientation, role);
 }
 

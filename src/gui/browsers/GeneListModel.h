@@ -64,7 +64,8 @@ public:
     // The chain index of the row's gene.
     std::size_t chainIndex(int row) const;
 
-    // In the header's TextLengthRole of "gene data", the longest data text of the listed genes.
+    // In the header's TextLengthRole of "gene data" and of "description", the longest text of
+    // the listed genes.
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
@@ -89,6 +90,8 @@ private:
     // the columns need not visit every listed row in sorted order. Genes that leave the list do
     // not make it smaller until the list is chosen anew.
     mutable std::size_t m_widestData = 0;
+    // The same for the description's words.
+    mutable int m_widestDescription = 0;
 };
 
 } // namespace hw::gui

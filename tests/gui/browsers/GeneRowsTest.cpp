@@ -165,20 +165,29 @@ private Q_SLOTS:
         QCOMPARE(GeneHeaderText(*gene, kGenomeV1), QStringLiteral("g.ne 01 02 05 00 00 03"));
     }
 
-    // The gene list's data column fits the longest data of the genes listed now: it narrows when
-    // a filter leaves the long gene out and widens when a longer gene is listed again.
-    void listDataColumnFitsTheListedGenes()
+    // The gene list's data and description columns fit the longest texts of the genes listed
+    // now: the data column narrows when a filter leaves the long gene out, and both widen when a
+    // longer gene is listed again.
+    void listColumnsFitTheListedGenes()
     {
         std::vector<std::unique_ptr<GeneRecord>> genes;
         genes.push_back(MakeGene({1, 0, 1, Bytes(8, 0x44)}));
         genes.push_back(MakeGene({2, 1, 1, Bytes(40, 0x45)}));
+        const QString descriptions[] = {GeneIdText(kGenomeV2, *genes[0]),
+                                        GeneIdText(kGenomeV2, *genes[1])};
         ShownList list(ShownList::ByType, std::move(genes), kGenomeV2,
                        {GeneRowDelegate::Cell::StatusPicture, GeneRowDelegate::Cell::TextA,
-                        GeneRowDelegate::Cell::TextB});
+                        GeneRowDelegate::Cell::TextB, GeneRowDelegate::Cell::TextC,
+                        GeneRowDelegate::Cell::TextC});
         const QFontMetrics metrics(list.view.font());
         const int longest = metrics.horizontalAdvance(QString(3 * 40, QLatin1Char('0')));
         const int shortest = metrics.horizontalAdvance(QString(3 * 8, QLatin1Char('0')));
+        const auto fitsDescription = [&](const QString& text) {
+            return list.view.columnWidth(GeneListModel::DescriptionColumn) >=
+                   metrics.horizontalAdvance(text);
+        };
         QVERIFY(list.view.columnWidth(2) >= longest);
+        QVERIFY(fitsDescription(descriptions[0]) && fitsDescription(descriptions[1]));
 
         list.filter.type = TypeChoice::Type1;
         list.list.filterChanged();
@@ -186,11 +195,13 @@ private Q_SLOTS:
         QCOMPARE(list.list.rowCount(), 1);
         QVERIFY(list.view.columnWidth(2) >= shortest);
         QVERIFY(list.view.columnWidth(2) < longest);
+        QVERIFY(fitsDescription(descriptions[0]));
 
         list.filter.type = TypeChoice::All;
         list.list.filterChanged();
         list.view.fitColumns();
         QVERIFY(list.view.columnWidth(2) >= longest);
+        QVERIFY(fitsDescription(descriptions[0]) && fitsDescription(descriptions[1]));
     }
 
     // Gene list rows: the type's colour A on the header, the sub type's colour B on the data.
