@@ -94,24 +94,10 @@ Result<Picture> BiochemistryPicture(const Genome& genome, std::optional<std::uin
         return layout.failure();
 
     const QPointF offset(kMargin, kMargin);
-    for (std::size_t i = 0; i < picture.shapes.size(); ++i) {
-        const QSizeF size = input.nodes[i].size;
-        const QPointF centre = layout->centres[i] + offset;
-        picture.shapes[i].rect =
-            QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size);
-    }
+    PlaceShapes(picture, input, layout.value(), offset);
     for (std::size_t i = 0; i < graph.edges.size(); ++i) {
-        const PlacedEdge& placed = layout->edges[i];
-        PictureLink link;
-        std::vector<QPointF> curve = placed.curve;
-        for (QPointF& point : curve)
-            point += offset;
-        link.path = CurvePath(curve);
-        if (placed.arrowTip)
-            link.arrowTip = *placed.arrowTip + offset;
+        PictureLink link = PlacedLink(layout->edges[i], offset);
         link.label = input.edges[i].label;
-        if (placed.labelCentre)
-            link.labelCentre = *placed.labelCentre + offset;
         link.colour = EdgeColour(graph.nodes[graph.edges[i].from], graph.nodes[graph.edges[i].to]);
         picture.links.push_back(std::move(link));
     }

@@ -139,21 +139,9 @@ Result<Picture> FamilyPicture(const Family& family)
 
     const QRectF legend = AddLegend(picture, QPointF(kMargin, kMargin));
     const QPointF offset(kMargin, legend.bottom() + kMargin);
-    for (std::size_t i = 0; i < picture.shapes.size(); ++i) {
-        const QSizeF size = input.nodes[i].size;
-        const QPointF centre = layout->centres[i] + offset;
-        picture.shapes[i].rect =
-            QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size);
-    }
+    PlaceShapes(picture, input, layout.value(), offset);
     for (std::size_t i = 0; i < links.size(); ++i) {
-        const PlacedEdge& placed = layout->edges[i];
-        PictureLink link;
-        std::vector<QPointF> curve = placed.curve;
-        for (QPointF& point : curve)
-            point += offset;
-        link.path = CurvePath(curve);
-        if (placed.arrowTip)
-            link.arrowTip = *placed.arrowTip + offset;
+        PictureLink link = PlacedLink(layout->edges[i], offset);
         link.colour = links[i].mother ? MotherLinkColour() : FatherLinkColour();
         link.dashed = !links[i].mother;
         picture.links.push_back(std::move(link));

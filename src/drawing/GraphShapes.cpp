@@ -43,4 +43,29 @@ QPainterPath CurvePath(const std::vector<QPointF>& curve)
     return path;
 }
 
+void PlaceShapes(Picture& picture, const LayoutInput& input, const GraphLayout& layout,
+                 QPointF offset)
+{
+    for (std::size_t i = 0; i < picture.shapes.size(); ++i) {
+        const QSizeF size = input.nodes[i].size;
+        const QPointF centre = layout.centres[i] + offset;
+        picture.shapes[i].rect =
+            QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size);
+    }
+}
+
+PictureLink PlacedLink(const PlacedEdge& placed, QPointF offset)
+{
+    PictureLink link;
+    std::vector<QPointF> curve = placed.curve;
+    for (QPointF& point : curve)
+        point += offset;
+    link.path = CurvePath(curve);
+    if (placed.arrowTip)
+        link.arrowTip = *placed.arrowTip + offset;
+    if (placed.labelCentre)
+        link.labelCentre = *placed.labelCentre + offset;
+    return link;
+}
+
 } // namespace hw::drawing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/Picture.h"
+#include "pictures/GraphLayout.h"
 
 #include <QPainterPath>
 #include <QPointF>
@@ -16,5 +17,14 @@ QSizeF ShapeSizeFor(const PictureShape& shape);
 
 // A cubic Bézier curve as the layout gives it (a start point, then three points a segment).
 QPainterPath CurvePath(const std::vector<QPointF>& curve);
+
+// Puts each shape of the picture (one per node of the layout's input, in order) where the layout
+// centred its node, moved by `offset`.
+void PlaceShapes(Picture& picture, const LayoutInput& input, const GraphLayout& layout,
+                 QPointF offset);
+
+// An edge as the layout routed it, moved by `offset`: its curve, arrow tip and label centre
+// (the caller gives its label text, colour and dash).
+PictureLink PlacedLink(const PlacedEdge& placed, QPointF offset);
 
 } // namespace hw::drawing
