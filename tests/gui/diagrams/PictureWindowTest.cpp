@@ -80,6 +80,13 @@ const GeneRecord* SelectedInBrowser(MainWindow& window)
     return view != nullptr && view->selectedRow() >= 0 ? view->gene(view->selectedRow()) : nullptr;
 }
 
+// Shows a picture through its menu item: its window, or nullptr when none opened.
+PictureWindow* ShowPicture(BrowserWindow& browser, int commandId, PictureKind kind)
+{
+    TriggerMenu(browser.window(), commandId);
+    return browser.window().pictureWindow(kind);
+}
+
 } // namespace
 
 class PictureWindowTest : public QObject {
@@ -91,8 +98,7 @@ private Q_SLOTS:
     {
         BrowserWindow browser;
         browser.open(kGenomeV2, Brain());
-        TriggerMenu(browser.window(), command::BrainMap);
-        PictureWindow* window = browser.window().pictureWindow(PictureKind::BrainMap);
+        PictureWindow* window = ShowPicture(browser, command::BrainMap, PictureKind::BrainMap);
         QVERIFY(window != nullptr);
         QVERIFY(window->isVisible());
         PictureView& view = window->view();
@@ -127,8 +133,7 @@ private Q_SLOTS:
     {
         BrowserWindow browser;
         browser.open(kGenomeV2, Brain());
-        TriggerMenu(browser.window(), command::BrainMap);
-        PictureWindow* window = browser.window().pictureWindow(PictureKind::BrainMap);
+        PictureWindow* window = ShowPicture(browser, command::BrainMap, PictureKind::BrainMap);
         QVERIFY(window != nullptr);
         PictureView& view = window->view();
         for (const std::size_t gene : {std::size_t{2}, std::size_t{0}}) {
@@ -150,8 +155,7 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         BrowserWindow browser;
         browser.open(kGenomeV2, Brain());
-        TriggerMenu(browser.window(), command::BrainMap);
-        PictureWindow* window = browser.window().pictureWindow(PictureKind::BrainMap);
+        PictureWindow* window = ShowPicture(browser, command::BrainMap, PictureKind::BrainMap);
         QVERIFY(window != nullptr);
         PictureView& view = window->view();
 
@@ -174,8 +178,8 @@ private Q_SLOTS:
     {
         BrowserWindow browser;
         browser.open(kGenomeV2, Chemistry());
-        TriggerMenu(browser.window(), command::BiochemistryGraph);
-        PictureWindow* window = browser.window().pictureWindow(PictureKind::Biochemistry);
+        PictureWindow* window =
+            ShowPicture(browser, command::BiochemistryGraph, PictureKind::Biochemistry);
         QVERIFY(window != nullptr);
         PictureView& view = window->view();
         for (const std::uint8_t code : {kA, kB, kC})
@@ -221,8 +225,8 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         BrowserWindow browser;
         browser.open(kGenomeV2, Chemistry());
-        TriggerMenu(browser.window(), command::BiochemistryGraph);
-        PictureWindow* window = browser.window().pictureWindow(PictureKind::Biochemistry);
+        PictureWindow* window =
+            ShowPicture(browser, command::BiochemistryGraph, PictureKind::Biochemistry);
         QVERIFY(window != nullptr);
         const QString fileName = browser.path(QStringLiteral("graph.svg"));
         dialogs.chooseFile(fileName);
@@ -240,8 +244,8 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         BrowserWindow browser;
         browser.open(kGenomeV2, Brain());
-        TriggerMenu(browser.window(), command::BrainMap);
-        QPointer<PictureWindow> window = browser.window().pictureWindow(PictureKind::BrainMap);
+        QPointer<PictureWindow> window =
+            ShowPicture(browser, command::BrainMap, PictureKind::BrainMap);
         QVERIFY(window != nullptr);
         TriggerMenu(browser.window(), command::Close);
         QTRY_VERIFY(window == nullptr);
