@@ -44,25 +44,25 @@ void WriteCheckJson(const Genome& genome, const GenomeFindings& findings, std::o
 }
 
 // The notes the check reads with the genome: the file --notes names, else the one beside a genome
-// file when there is one, as the editor opens it. Nothing when there are none; a notes file that
-// cannot be read stops the check, as a genome that cannot be read does.
-std::optional<std::optional<GeneNotes>> ReadNotesFor(const CommandLine& line,
-                                                     const QString& genomeName, Io& io)
+// file when there is one, as the editor opens it; none (no notes to check) when there is no such
+// file. Nothing after "FILE: message" when a notes file cannot be read: that stops the check, as
+// a genome that cannot be read does.
+std::optional<GeneNotes> ReadNotesFor(const CommandLine& line, const QString& genomeName, Io& io)
 {
     QString notesName = line.value(QStringLiteral("notes"));
     if (notesName.isEmpty()) {
         if (IsStandardStream(genomeName))
-            return std::optional<GeneNotes>{};
+            return GeneNotes{};
         notesName = GeneNotesFileBeside(genomeName);
         if (!QFileInfo::exists(notesName))
-            return std::optional<GeneNotes>{};
+            return GeneNotes{};
     }
     auto notes = LoadGeneNotesFile(InputPath(notesName), SourceKinds::AlsoStreams);
     if (!notes) {
         ReportFailure(InputName(notesName), notes.failure(), io);
         return std::nullopt;
     }
-    return std::optional<GeneNotes>(std::move(notes).value());
+    return std::move(notes).value();
 }
 
 int RunCheck(const QStringList& arguments, Io& io)
@@ -85,7 +85,7 @@ int RunCheck(const QStringList& arguments, Io& io)
     if (!notes)
         return kExitError;
 
-    const GenomeFindings findings = CheckGenomeWithNotes(*genome, *notes ? &**notes : nullptr);
+    const GenomeFindings findings = CheckGenomeWithNotes(*genome, &*notes);
     if (line.isSet(QStringLiteral("json"))) {
         WriteCheckJson(*genome, findings, io.out);
         return findings.empty() ? kExitOk : kExitFindings;
