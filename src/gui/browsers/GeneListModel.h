@@ -4,7 +4,7 @@
 #include "genome/GeneRecord.h"
 #include "genome/GenomeVersion.h"
 
-#include <QSortFilterProxyModel>
+#include <QAbstractTableModel>
 
 #include <cstdint>
 #include <string>
@@ -32,7 +32,7 @@ int GeneHeaderTextLength(GenomeVersion version);
 QString GeneDataText(const GeneRecord& gene);
 int GeneDataTextLength(const GeneRecord& gene);
 
-class GeneListModel : public QSortFilterProxyModel {
+class GeneListModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
@@ -64,29 +64,54 @@ public:
     // The chain index of the row's gene.
     std::size_t chainIndex(int row) const;
 
-    // In the header's TextLengthRole of "gene data" and of "description", the longest text of
-    // the listed genes.
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    // The cells of the genome's rows, worded by them.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // The genome's titles; in the TextLengthRole of "gene data" and of "description", the
+    // longest text of the listed genes.
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
-    bool filterAcceptsColumn(int sourceColumn, const QModelIndex& sourceParent) const override;
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
-
 private:
-    // Keeps m_keys in step with the genome's rows, ahead of the filter's own handling of them.
-    void followKeys();
-    void readKeys(int first, int last);
+    // Whether the genome's row belongs in the list; notes its widths when it does.
+    bool listed(int sourceRow) const;
+    // Where the genome's row belongs among the listed rows (its row when it is listed).
+    std::size_t placeOf(std::uint32_t key, int sourceRow) const;
+    // The list row of the genome's row, or -1.
+    int listRowOf(int sourceRow) const;
+
+    // Every row of the genome chosen and put in order anew.
+    void chooseRows();
+    void chooseRowsAnew();
+    // Single rows joining and leaving the list, announced to the views.
+    void insertListed(int sourceRow);
+    void removeListRows(std::vector<int> listRows);
+    // The listed row whose sort key or chain index changed moves to its place among the rest.
+    void moveToItsPlace(int listRow);
+
+    // The genome's rows changed: the list follows, with the smallest announcement that says so.
+    void follow();
+    void sourceRowsInserted(int first, int last);
+    void sourceRowsAboutToBeRemoved(int first, int last);
+    void sourceRowsRemoved(int first, int last);
+    void sourceRowMoved(int from, int to);
+    void sourceRowsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
 
     GeneRowsModel& m_genes;
     const GeneFilter& m_filter;
     std::string m_find;
-    // The sort key of every row of the genome, so that sorting compares small numbers side by
-    // side instead of reading two gene records for each comparison.
+    // The sort key of every row of the genome, so that placing a row compares small numbers
+    // instead of reading two gene records for each comparison.
     std::vector<std::uint32_t> m_keys;
-    // The most data bytes shown of a gene that passed the filter since the list was last chosen
-    // anew, noted while filtering (which reads each gene once, in file order) so that fitting
+    // The genome's rows that are listed, in list order: by sort key, then in chain order. The
+    // order is kept here, by the rows that come, go and change, rather than sorted anew by a
+    // general filter model: choosing the list is a pass over the genome and a counting sort.
+    std::vector<int> m_rows;
+    // The most data bytes shown of a gene that joined the list since the list was last chosen
+    // anew, noted while choosing (which reads each gene once, in file order) so that fitting
     // the columns need not visit every listed row in sorted order. Genes that leave the list do
     // not make it smaller until the list is chosen anew.
     mutable std::size_t m_widestData = 0;
