@@ -104,6 +104,10 @@ SetHeaderDialog::SetHeaderDialog(GenomeVersion version, std::size_t selectedGene
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    // The dialog takes the size its texts need: left to the window system, a small screen (a
+    // laptop at twice the scale) gives a new window at most two thirds of its height, and the
+    // wrapped legend would be cut.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 GeneHeaderChange SetHeaderDialog::change() const

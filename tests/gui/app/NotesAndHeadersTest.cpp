@@ -7,6 +7,7 @@
 #include "browsers/GeneBrowser.h"
 #include "browsers/GeneRowsModel.h"
 #include "browsers/GeneView.h"
+#include "editors/SetHeaderDialog.h"
 #include "notes/NotesPanel.h"
 #include "platform/ModalRunner.h"
 
@@ -272,6 +273,22 @@ private Q_SLOTS:
         TriggerMenu(window, command::SetHeaderOfSelected);
         QVERIFY(!hasRate);
         QVERIFY(driver.problems().isEmpty());
+    }
+
+    // The dialog keeps the height its wrapped texts need: a window made smaller (as a small
+    // screen makes a new one) would cut the legend of the flag boxes.
+    void setHeaderDialogShowsItsWholeTexts()
+    {
+        SetHeaderDialog dialog(kGenomeV2, 3, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.resize(dialog.width(), 1);
+        QApplication::processEvents();
+        const auto labels = dialog.findChildren<QLabel*>();
+        QCOMPARE(labels.size(), 2);
+        for (const QLabel* label : labels)
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                     qPrintable(label->text()));
     }
 
     // "Lock selected genes" clears mutable, duplicatable and deletable of the selected genes in
