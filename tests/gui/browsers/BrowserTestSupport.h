@@ -15,11 +15,28 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 // A main window with a genome opened from a file, its browsers found by name, and the models
 // of both lists checked by QAbstractItemModelTester for as long as the window lives.
 namespace hw::gui::test {
+
+// The genes the gene list should show for the genome and the filter: those that pass it, by
+// gene type, sub type and sub type number, the same kind in chain order.
+inline std::vector<const GeneRecord*> ListChosenAnew(const Genome& genome, const GeneFilter& filter)
+{
+    std::vector<const GeneRecord*> listed;
+    for (const auto& gene : genome.genes()) {
+        if (PassesGeneFilter(*gene, genome.version(), filter))
+            listed.push_back(gene.get());
+    }
+    std::stable_sort(listed.begin(), listed.end(), [](const GeneRecord* a, const GeneRecord* b) {
+        return a->identityKey() < b->identityKey();
+    });
+    return listed;
+}
 
 class BrowserWindow {
 public:

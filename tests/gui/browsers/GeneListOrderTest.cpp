@@ -1,4 +1,4 @@
-#include "TestGenomes.h"
+#include "BrowserTestSupport.h"
 #include "app/GenomeDocument.h"
 #include "browsers/GeneFilter.h"
 #include "browsers/GeneListModel.h"
@@ -14,6 +14,7 @@
 
 using namespace hw;
 using namespace hw::gui;
+using hw::gui::test::ListChosenAnew;
 
 // The gene list keeps its own order as the genome changes under it: after any run of edits,
 // deletions, additions, moves, selections, undos and redos it lists what a list chosen anew would
@@ -33,19 +34,6 @@ std::unique_ptr<Genome> FewKinds(std::mt19937& random, int genes)
         genome->append(std::move(gene));
     }
     return genome;
-}
-
-std::vector<const GeneRecord*> ChosenAnew(const Genome& genome, const GeneFilter& filter)
-{
-    std::vector<const GeneRecord*> listed;
-    for (const auto& gene : genome.genes()) {
-        if (PassesGeneFilter(*gene, genome.version(), filter))
-            listed.push_back(gene.get());
-    }
-    std::stable_sort(listed.begin(), listed.end(), [](const GeneRecord* a, const GeneRecord* b) {
-        return a->identityKey() < b->identityKey();
-    });
-    return listed;
 }
 
 // One change of the genome as the editor makes it, through the document.
@@ -135,7 +123,7 @@ private Q_SLOTS:
             const int resetsBefore = resets;
             RandomChange(document, random);
 
-            const auto expected = ChosenAnew(document.genome(), filter);
+            const auto expected = ListChosenAnew(document.genome(), filter);
             QCOMPARE(list.rowCount(), static_cast<int>(expected.size()));
             for (std::size_t i = 0; i < expected.size(); ++i) {
                 QCOMPARE(list.gene(static_cast<int>(i)), expected[i]);

@@ -37,22 +37,6 @@ std::vector<GeneSpec> MixedGenes()
     };
 }
 
-// The genes the gene list should show for the genome and the filter: those that pass it, by
-// gene type, sub type and sub type number, the same kind in chain order.
-std::vector<const GeneRecord*> ExpectedList(const Genome& genome, const GeneFilter& filter)
-{
-    std::vector<const GeneRecord*> listed;
-    for (const auto& gene : genome.genes()) {
-        if (PassesGeneFilter(*gene, genome.version(), filter))
-            listed.push_back(gene.get());
-    }
-    std::stable_sort(listed.begin(), listed.end(), [](const GeneRecord* a, const GeneRecord* b) {
-        return std::make_tuple(a->type(), a->subtype(), a->id()) <
-               std::make_tuple(b->type(), b->subtype(), b->id());
-    });
-    return listed;
-}
-
 // Both lists and their statistics show the genome as it is now.
 void CheckBothViews(BrowserWindow& browser)
 {
@@ -72,7 +56,7 @@ void CheckBothViews(BrowserWindow& browser)
     QCOMPARE(LabelText(browser.order(), "totalGenes"), QString::number(genome.geneCount()));
 
     const GeneView& list = *browser.listView();
-    const auto expected = ExpectedList(genome, browser.state().filter);
+    const auto expected = ListChosenAnew(genome, browser.state().filter);
     QCOMPARE(list.model()->rowCount(), static_cast<int>(expected.size()));
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const int row = static_cast<int>(i);
