@@ -88,8 +88,8 @@ template <class Browser> struct LargeBrowser {
 };
 
 // Every gene listed: any type, sex and active since. The heap the list holds on to afterwards,
-// per row, is what the rows cost: a pointer to the gene and the view's own item, no copy of any
-// gene's bytes.
+// per row, is what the rows cost: the list's order and each gene's sort key, and the view's own
+// item, no copy of any gene's bytes.
 void GeneListAllGenes(benchmark::State& run)
 {
     LargeBrowser<GeneListDialog> list(run.range(0));
