@@ -219,25 +219,21 @@ const drawing::PictureShape* PictureView::shapeAt(QPoint position) const
 
 void PictureView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        if (const PictureShape* shape = shapeAt(event->position().toPoint());
-            shape != nullptr && shape->gene) {
-            const std::size_t gene = *shape->gene;
-            chooseGene(gene);
-            Q_EMIT geneClicked(gene);
-            event->accept();
-            return;
-        }
-        if (const PictureShape* shape = shapeAt(event->position().toPoint());
-            shape != nullptr && shape->member) {
-            const std::size_t member = *shape->member;
-            chooseMember(member);
-            Q_EMIT memberClicked(member);
-            event->accept();
-            return;
-        }
+    const PictureShape* shape =
+        event->button() == Qt::LeftButton ? shapeAt(event->position().toPoint()) : nullptr;
+    if (shape != nullptr && shape->gene) {
+        const std::size_t gene = *shape->gene;
+        chooseGene(gene);
+        Q_EMIT geneClicked(gene);
+        event->accept();
+    } else if (shape != nullptr && shape->member) {
+        const std::size_t member = *shape->member;
+        chooseMember(member);
+        Q_EMIT memberClicked(member);
+        event->accept();
+    } else {
+        QGraphicsView::mousePressEvent(event);
     }
-    QGraphicsView::mousePressEvent(event);
 }
 
 void PictureView::mouseDoubleClickEvent(QMouseEvent* event)
