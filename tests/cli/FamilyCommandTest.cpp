@@ -11,24 +11,10 @@
 namespace hw::cli::test {
 namespace {
 
+using hw::test::ConcentrationSpec;
 using hw::test::GeneSpec;
 using hw::test::GenomeBytes;
-
-// A genus gene naming the parents ("" for none).
-GeneSpec Genus(const char* mother, const char* father)
-{
-    Bytes data(9, 0);
-    for (std::size_t at = 0; at < 4 && mother[at] != 0; ++at)
-        data[1 + at] = static_cast<std::uint8_t>(mother[at]);
-    for (std::size_t at = 0; at < 4 && father[at] != 0; ++at)
-        data[5 + at] = static_cast<std::uint8_t>(father[at]);
-    return {.type = 2, .subtype = 1, .id = 0, .data = data};
-}
-
-GeneSpec Conc(std::uint8_t id, std::uint8_t value)
-{
-    return {.type = 1, .subtype = 4, .id = id, .data = {value, id}};
-}
+using hw::test::GenusSpec;
 
 QJsonObject Parsed(const std::string& text)
 {
@@ -54,14 +40,18 @@ protected:
     {
         QDir(m_dir.path()).mkdir(QStringLiteral("deep"));
         file("MAMA.gen",
-             GenomeBytes(kGenomeV2, {Genus("", ""), Conc(1, 1), Conc(2, 1), Conc(3, 1)}));
+             GenomeBytes(kGenomeV2, {GenusSpec("", ""), ConcentrationSpec(1, 1),
+                                     ConcentrationSpec(2, 1), ConcentrationSpec(3, 1)}));
         file("PAPA.gen",
-             GenomeBytes(kGenomeV2, {Genus("", ""), Conc(1, 2), Conc(2, 2), Conc(3, 2)}));
+             GenomeBytes(kGenomeV2, {GenusSpec("", ""), ConcentrationSpec(1, 2),
+                                     ConcentrationSpec(2, 2), ConcentrationSpec(3, 2)}));
         file("KIDS.gen",
-             GenomeBytes(kGenomeV2, {Genus("MAMA", "PAPA"), Conc(1, 1), Conc(2, 2), Conc(3, 9)}));
-        file("LONE.gen", GenomeBytes(kGenomeV2, {Genus("MAMA", "XXXX"), Conc(1, 1)}));
+             GenomeBytes(kGenomeV2, {GenusSpec("MAMA", "PAPA"), ConcentrationSpec(1, 1),
+                                     ConcentrationSpec(2, 2), ConcentrationSpec(3, 9)}));
+        file("LONE.gen",
+             GenomeBytes(kGenomeV2, {GenusSpec("MAMA", "XXXX"), ConcentrationSpec(1, 1)}));
         file("BROK.gen", Bytes{'o', 'o', 'p', 's'});
-        file("deep/PAPA.gen", GenomeBytes(kGenomeV2, {Genus("", "")}));
+        file("deep/PAPA.gen", GenomeBytes(kGenomeV2, {GenusSpec("", "")}));
     }
 };
 

@@ -9,8 +9,10 @@
 namespace hw::cli::test {
 namespace {
 
+using hw::test::ConcentrationSpec;
 using hw::test::GeneSpec;
 using hw::test::GenomeBytes;
+using hw::test::GenusSpec;
 
 using Render = CliTest;
 
@@ -94,28 +96,17 @@ TEST_F(Render, RefusesWhatItCannotDraw)
     EXPECT_FALSE(QFile::exists(path("x.svg")));
 }
 
-// A genus gene naming the parents ("" for none).
-GeneSpec Genus(const char* mother, const char* father)
-{
-    Bytes data(9, 0);
-    for (std::size_t at = 0; at < 4 && mother[at] != 0; ++at)
-        data[1 + at] = static_cast<std::uint8_t>(mother[at]);
-    for (std::size_t at = 0; at < 4 && father[at] != 0; ++at)
-        data[5 + at] = static_cast<std::uint8_t>(father[at]);
-    return {.type = 2, .subtype = 1, .id = 0, .data = data};
-}
-
 // MAMA and PAPA, their child KIDS, and deep/GRAN, MAMA's mother, read only with --recursive.
 // Without it GRAN is a placeholder; with it BROK.gen, no genome, is still reported and the
 // pedigree still drawn.
 TEST_F(Render, DrawsTheFamilyOfAFolder)
 {
-    const GeneSpec gene{.type = 1, .subtype = 4, .id = 1, .data = {1, 1}};
-    file("MAMA.gen", GenomeBytes(kGenomeV2, {Genus("GRAN", ""), gene}));
-    file("PAPA.gen", GenomeBytes(kGenomeV2, {Genus("", ""), gene}));
-    file("KIDS.gen", GenomeBytes(kGenomeV2, {Genus("MAMA", "PAPA"), gene}));
+    const GeneSpec gene = ConcentrationSpec(1, 1);
+    file("MAMA.gen", GenomeBytes(kGenomeV2, {GenusSpec("GRAN", ""), gene}));
+    file("PAPA.gen", GenomeBytes(kGenomeV2, {GenusSpec("", ""), gene}));
+    file("KIDS.gen", GenomeBytes(kGenomeV2, {GenusSpec("MAMA", "PAPA"), gene}));
     QDir(path(".")).mkdir(QStringLiteral("deep"));
-    file("deep/GRAN.gen", GenomeBytes(kGenomeV2, {Genus("", ""), gene}));
+    file("deep/GRAN.gen", GenomeBytes(kGenomeV2, {GenusSpec("", ""), gene}));
 
     const auto svg = RunProgram({QStringLiteral("render"), QStringLiteral("family"), path("."),
                                  QStringLiteral("-o"), path("family.svg")});

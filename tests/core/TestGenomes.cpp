@@ -51,6 +51,21 @@ std::unique_ptr<GeneRecord> MakeGene(const GeneSpec& gene)
     return record;
 }
 
+GeneSpec GenusSpec(const char* mother, const char* father)
+{
+    Bytes data(9, 0);
+    for (std::size_t at = 0; at < 4 && mother[at] != 0; ++at)
+        data[1 + at] = static_cast<std::uint8_t>(mother[at]);
+    for (std::size_t at = 0; at < 4 && father[at] != 0; ++at)
+        data[5 + at] = static_cast<std::uint8_t>(father[at]);
+    return {.type = 2, .subtype = 1, .id = 0, .data = data};
+}
+
+GeneSpec ConcentrationSpec(std::uint8_t id, std::uint8_t value)
+{
+    return {.type = 1, .subtype = 4, .id = id, .data = {value, id}};
+}
+
 std::unique_ptr<Genome> MakeGenome(GenomeVersion version, const std::vector<GeneSpec>& genes)
 {
     auto genome = std::make_unique<Genome>(version);

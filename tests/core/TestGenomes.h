@@ -33,6 +33,10 @@ Bytes GeneBytes(GenomeVersion version, const GeneSpec& gene);
 Bytes GenomeBytes(GenomeVersion version, const std::vector<GeneSpec>& genes);
 std::unique_ptr<Genome> MakeGenome(GenomeVersion version, const std::vector<GeneSpec>& genes);
 std::unique_ptr<GeneRecord> MakeGene(const GeneSpec& gene);
+// A genus gene naming the parents by their monikers ("" for none).
+GeneSpec GenusSpec(const char* mother, const char* father);
+// A concentration gene of that sub type number.
+GeneSpec ConcentrationSpec(std::uint8_t id, std::uint8_t value);
 
 // A genome as seen from outside: its bytes, its records (by address, so that a record put back
 // is told apart from an equal copy) and their status flags.

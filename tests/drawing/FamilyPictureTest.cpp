@@ -1,4 +1,5 @@
 #include "FamilyFolder.h"
+#include "SvgTexts.h"
 #include "drawing/Picture.h"
 #include "drawing/PicturePainter.h"
 
@@ -12,6 +13,8 @@
 // The pedigree of the three generations of FamilyFolder.h, drawn from the family as read.
 namespace hw::drawing {
 namespace {
+
+using test::SvgTexts;
 
 using FamilyPedigree = test::ThreeGenerationFolder;
 
@@ -110,17 +113,6 @@ TEST_F(FamilyPedigree, NodesPlaceholdersAndAParentLinkEach)
         EXPECT_LT(rowOf.at(0), rowOf.at(1));
         EXPECT_LT(rowOf.at(1), rowOf.at(2));
     }
-}
-
-// The texts of an SVG's text elements.
-QStringList SvgTexts(const QByteArray& svg)
-{
-    QStringList texts;
-    static const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
-    auto matches = text.globalMatch(QString::fromUtf8(svg));
-    while (matches.hasNext())
-        texts << matches.next().captured(1).trimmed();
-    return texts;
 }
 
 TEST_F(FamilyPedigree, SvgNamesEveryCreatureAndTheLegendAsText)

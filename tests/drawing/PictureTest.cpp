@@ -1,6 +1,7 @@
 #include "drawing/Picture.h"
 
 #include "RealGenomeFiles.h"
+#include "SvgTexts.h"
 #include "TestGenomes.h"
 #include "chemistry/ChemicalName.h"
 #include "drawing/PicturePainter.h"
@@ -16,6 +17,8 @@
 
 namespace hw::drawing {
 namespace {
+
+using test::SvgTexts;
 
 using test::Bytes;
 
@@ -113,17 +116,6 @@ TEST(BrainMapPicture, MarksALobeOutsideTheGridInRed)
     };
     EXPECT_TRUE(redInside(picture->shapes[1].rect));
     EXPECT_FALSE(redInside(picture->shapes[0].rect.adjusted(4, 4, -4, -4)));
-}
-
-// The texts of an SVG's text elements.
-QStringList SvgTexts(const QByteArray& svg)
-{
-    QStringList texts;
-    static const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
-    auto matches = text.globalMatch(QString::fromUtf8(svg));
-    while (matches.hasNext())
-        texts << matches.next().captured(1).trimmed();
-    return texts;
 }
 
 TEST(PictureExport, SvgKeepsNamesAsTextAndPngIsAnImage)

@@ -31,25 +31,12 @@ using namespace hw;
 using namespace hw::gui;
 using hw::gui::test::ScriptedUserDialogs;
 using hw::test::Bytes;
+using hw::test::ConcentrationSpec;
 using hw::test::GeneSpec;
 using hw::test::GenomeBytes;
+using hw::test::GenusSpec;
 
 namespace {
-
-GeneSpec Genus(const char* mother, const char* father)
-{
-    Bytes data(9, 0);
-    for (std::size_t at = 0; at < 4 && mother[at] != 0; ++at)
-        data[1 + at] = static_cast<std::uint8_t>(mother[at]);
-    for (std::size_t at = 0; at < 4 && father[at] != 0; ++at)
-        data[5 + at] = static_cast<std::uint8_t>(father[at]);
-    return {.type = 2, .subtype = 1, .id = 0, .data = data};
-}
-
-GeneSpec Conc(std::uint8_t id, std::uint8_t value)
-{
-    return {.type = 1, .subtype = 4, .id = id, .data = {value, id}};
-}
 
 void Write(const QString& fileName, const Bytes& bytes)
 {
@@ -63,13 +50,16 @@ void Write(const QString& fileName, const Bytes& bytes)
 void MakeFamily(const QDir& folder)
 {
     Write(folder.filePath(QStringLiteral("MAMA.gen")),
-          GenomeBytes(kGenomeV2, {Genus("", ""), Conc(1, 1), Conc(2, 1), Conc(3, 1)}));
+          GenomeBytes(kGenomeV2, {GenusSpec("", ""), ConcentrationSpec(1, 1),
+                                  ConcentrationSpec(2, 1), ConcentrationSpec(3, 1)}));
     Write(folder.filePath(QStringLiteral("PAPA.gen")),
-          GenomeBytes(kGenomeV2, {Genus("", ""), Conc(1, 2), Conc(2, 2), Conc(3, 2)}));
+          GenomeBytes(kGenomeV2, {GenusSpec("", ""), ConcentrationSpec(1, 2),
+                                  ConcentrationSpec(2, 2), ConcentrationSpec(3, 2)}));
     Write(folder.filePath(QStringLiteral("KIDS.gen")),
-          GenomeBytes(kGenomeV2, {Genus("MAMA", "PAPA"), Conc(1, 1), Conc(2, 2), Conc(3, 9)}));
+          GenomeBytes(kGenomeV2, {GenusSpec("MAMA", "PAPA"), ConcentrationSpec(1, 1),
+                                  ConcentrationSpec(2, 2), ConcentrationSpec(3, 9)}));
     Write(folder.filePath(QStringLiteral("LONE.gen")),
-          GenomeBytes(kGenomeV2, {Genus("MAMA", "XXXX"), Conc(1, 1)}));
+          GenomeBytes(kGenomeV2, {GenusSpec("MAMA", "XXXX"), ConcentrationSpec(1, 1)}));
     Write(folder.filePath(QStringLiteral("BROK.gen")), Bytes{'o', 'o', 'p', 's'});
 }
 
@@ -261,7 +251,8 @@ private Q_SLOTS:
     void cancelStopsTheRead()
     {
         QTemporaryDir dir;
-        const Bytes genome = GenomeBytes(kGenomeV2, {Genus("MAMA", "PAPA"), Conc(1, 1)});
+        const Bytes genome =
+            GenomeBytes(kGenomeV2, {GenusSpec("MAMA", "PAPA"), ConcentrationSpec(1, 1)});
         for (int index = 0; index < 400; ++index)
             Write(dir.filePath(QStringLiteral("%1.gen").arg(index, 4, 10, QLatin1Char('0'))),
                   genome);
@@ -290,7 +281,7 @@ private Q_SLOTS:
     void closingWhileReadingIsSafe()
     {
         QTemporaryDir dir;
-        const Bytes genome = GenomeBytes(kGenomeV2, {Genus("", ""), Conc(1, 1)});
+        const Bytes genome = GenomeBytes(kGenomeV2, {GenusSpec("", ""), ConcentrationSpec(1, 1)});
         for (int index = 0; index < 200; ++index)
             Write(dir.filePath(QStringLiteral("%1.gen").arg(index, 4, 10, QLatin1Char('0'))),
                   genome);
