@@ -1,7 +1,8 @@
 #include "comparison/GeneMatching.h"
 
+#include "genome/IdentitySort.h"
+
 #include <algorithm>
-#include <array>
 
 namespace hw {
 namespace {
@@ -9,11 +10,6 @@ namespace {
 std::uint32_t PackedIdentity(std::uint8_t type, std::uint8_t subtype, std::uint8_t id)
 {
     return (std::uint32_t{type} << 16) | (std::uint32_t{subtype} << 8) | id;
-}
-
-std::uint32_t PackedIdentity(const GeneRecord& gene)
-{
-    return PackedIdentity(gene.type(), gene.subtype(), gene.id());
 }
 
 } // namespace
@@ -28,24 +24,8 @@ GeneMatchIndex::GeneMatchIndex(const Genome& genome)
     const std::size_t count = genome.geneCount();
     m_sorted.reserve(count);
     for (std::size_t index = 0; index < count; ++index)
-        m_sorted.push_back({PackedIdentity(genome.gene(index)), index});
-    // A stable radix sort on the three identity bytes, lowest first: linear in the genes. The
-    // three bytes' counts come from one walk over the genes.
-    std::array<std::array<std::size_t, 257>, 3> starts{};
-    for (const Entry& entry : m_sorted) {
-        for (std::size_t digit = 0; digit < 3; ++digit)
-            ++starts[digit][((entry.identity >> (8 * digit)) & 0xFF) + 1];
-    }
-    std::vector<Entry> buffer(count);
-    for (std::size_t digit = 0; digit < 3; ++digit) {
-        auto& start = starts[digit];
-        for (std::size_t value = 1; value < start.size(); ++value)
-            start[value] += start[value - 1];
-        const unsigned shift = 8 * static_cast<unsigned>(digit);
-        for (const Entry& entry : m_sorted)
-            buffer[start[(entry.identity >> shift) & 0xFF]++] = entry;
-        m_sorted.swap(buffer);
-    }
+        m_sorted.push_back({genome.gene(index).identityKey(), index});
+    SortByIdentity(m_sorted, [](const Entry& entry) { return entry.identity; });
 
     // Each gene's key from its identity as sorted, without going back to the genes.
     m_keys.resize(count);

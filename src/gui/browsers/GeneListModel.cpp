@@ -3,6 +3,7 @@
 #include "browsers/GeneRowsModel.h"
 #include "catalogue/GeneSearchText.h"
 #include "catalogue/GeneText.h"
+#include "genome/IdentitySort.h"
 
 #include <algorithm>
 #include <array>
@@ -55,35 +56,6 @@ constexpr std::size_t kRowsAnnouncedAlone = 64;
 constexpr std::array<int, GeneListModel::ColumnCount> kSourceColumns = {
     GeneRowsModel::StatusColumn, GeneRowsModel::HeaderColumn, GeneRowsModel::DataColumn,
     GeneRowsModel::CaptionColumn, GeneRowsModel::DescriptionColumn};
-
-// Sort keys are gene type, sub type and sub type number: three bytes, sorted in two passes
-// of twelve bits.
-constexpr int kDigitBits = 12;
-constexpr std::uint32_t kDigitMask = (1U << kDigitBits) - 1;
-
-// Orders `rows` by their keys, keeping the order of rows with equal keys: a counting sort per
-// digit, skipped for a digit every row shares (a list of one kind differs in its last byte).
-void SortByKeys(std::vector<int>& rows, const std::vector<std::uint32_t>& keys)
-{
-    std::vector<int> sorted(rows.size());
-    std::vector<std::size_t> starts(std::size_t{1} << kDigitBits);
-    for (int shift = 0; shift < 2 * kDigitBits; shift += kDigitBits) {
-        const auto digit = [&](int row) {
-            return (keys[static_cast<std::size_t>(row)] >> shift) & kDigitMask;
-        };
-        std::fill(starts.begin(), starts.end(), 0);
-        for (const int row : rows)
-            ++starts[digit(row)];
-        if (std::find(starts.begin(), starts.end(), rows.size()) != starts.end())
-            continue;
-        std::size_t start = 0;
-        for (std::size_t& count : starts)
-            start += std::exchange(count, start);
-        for (const int row : rows)
-            sorted[starts[digit(row)]++] = row;
-        rows.swap(sorted);
-    }
-}
 
 } // namespace
 
@@ -167,7 +139,7 @@ void GeneListModel::chooseRows()
         if (listed(row))
             m_rows.push_back(row);
     }
-    SortByKeys(m_rows, m_keys);
+    SortByIdentity(m_rows, [this](int row) { return m_keys[static_cast<std::size_t>(row)]; });
 }
 
 void GeneListModel::chooseRowsAnew()
