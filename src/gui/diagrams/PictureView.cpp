@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <functional>
 
 namespace hw::gui {
 namespace {
@@ -165,34 +166,29 @@ void PictureView::chooseMember(std::optional<std::size_t> member)
     markChosen();
 }
 
-QRectF PictureView::shapeRectOfMember(std::size_t member) const
+QRectF
+PictureView::shapeRectWhere(const std::function<bool(const drawing::PictureShape&)>& wanted) const
 {
     for (QGraphicsItem* item : scene()->items()) {
-        if (auto* shape = dynamic_cast<ShapeItem*>(item);
-            shape && shape->pictureShape().member == member)
+        if (auto* shape = dynamic_cast<ShapeItem*>(item); shape && wanted(shape->pictureShape()))
             return shape->pictureShape().rect;
     }
     return {};
+}
+
+QRectF PictureView::shapeRectOfMember(std::size_t member) const
+{
+    return shapeRectWhere([member](const PictureShape& shape) { return shape.member == member; });
 }
 
 QRectF PictureView::shapeRectOfGene(std::size_t gene) const
 {
-    for (QGraphicsItem* item : scene()->items()) {
-        if (auto* shape = dynamic_cast<ShapeItem*>(item);
-            shape && shape->pictureShape().gene == gene)
-            return shape->pictureShape().rect;
-    }
-    return {};
+    return shapeRectWhere([gene](const PictureShape& shape) { return shape.gene == gene; });
 }
 
 QRectF PictureView::shapeRectOfChemical(std::uint8_t code) const
 {
-    for (QGraphicsItem* item : scene()->items()) {
-        if (auto* shape = dynamic_cast<ShapeItem*>(item);
-            shape && shape->pictureShape().chemical == code)
-            return shape->pictureShape().rect;
-    }
-    return {};
+    return shapeRectWhere([code](const PictureShape& shape) { return shape.chemical == code; });
 }
 
 void PictureView::zoomBy(double factor)

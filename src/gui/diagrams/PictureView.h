@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // A picture in a graphics view: one item per shape and per link, so that the view finds what the
@@ -50,6 +51,8 @@ protected:
 
 private:
     const drawing::PictureShape* shapeAt(QPoint position) const;
+    // The scene rectangle of the first shape that is `wanted`, or an empty one.
+    QRectF shapeRectWhere(const std::function<bool(const drawing::PictureShape&)>& wanted) const;
     bool isChosen(const drawing::PictureShape& shape) const;
     void markChosen();
 
