@@ -12,6 +12,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <malloc.h>
 #include <map>
 #include <string>
 #include <sys/resource.h>
@@ -296,6 +297,28 @@ void PrintTo(const LargeFileCase& c, std::ostream* out)
     *out << c.name;
 }
 
+// The process's peak resident size so far, in KiB (VmHWM), or 0 when the system does not tell.
+long PeakKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+// The peak of a forked child counted from now: a child starts with its parent's heap, whose
+// freed memory it would fill before taking any page of its own, and with the parent's resident
+// size as its peak. Both are let go of, so that what a load takes shows in the peak.
+long PeakFromHere()
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return PeakKiB();
+}
+
 class LargeFile : public LoadFault, public ::testing::WithParamInterface<LargeFileCase> {};
 
 // Loads in a child process and reports the message and how much the peak memory grew.
@@ -310,14 +333,11 @@ TEST_P(LargeFile, IsRefusedOrLoadedWithBoundedMemory)
         GTEST_SKIP() << "this file system cannot hold a " << c.size << "-byte file: " << error;
 
     const std::string report = RunInChild([&] {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        const long before = usage.ru_maxrss;
+        const long before = PeakFromHere();
         auto loaded = LoadGenomeFile(QString::fromStdString(file.string()));
-        getrusage(RUSAGE_SELF, &usage);
         const std::string outcome =
             loaded.ok() ? std::to_string(loaded.value()->geneCount()) + " genes" : loaded.error();
-        return outcome + '\n' + std::to_string((usage.ru_maxrss - before) / 1024);
+        return outcome + '\n' + std::to_string((PeakKiB() - before) / 1024);
     });
     const auto newline = report.find('\n');
     ASSERT_NE(newline, std::string::npos) << report;
@@ -329,6 +349,10 @@ TEST_P(LargeFile, IsRefusedOrLoadedWithBoundedMemory)
     } else {
         EXPECT_EQ(outcome, std::to_string((c.size - 4) / c.geneSize) + " genes");
     }
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer adds bytes of its own to every allocation, so the peak "
+                    "says little of the loader's memory here (the load itself was checked)";
+#endif
     EXPECT_LT(growthMiB, c.maxGrowthMiB) << "peak memory grew by " << growthMiB << " MiB";
 }
 
@@ -382,9 +406,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Every gene costs memory of its own, some tens of bytes beside its 10 in the file.
         LargeFileCase{"smallest_genes_4MiB", SmallestGenes(kManyGenes), kManyGenes, nullptr, 64},
         // Read block by block into the memory the genes keep: the file is never held twice, and
-        // a gene costs some 50 bytes besides its own (152,520 genes, 16 MiB + 7.3 MiB).
+        // a gene costs at most 64 bytes besides its own (152,520 genes: 16 MiB + 9.3 MiB), with
+        // up to 4 MiB for the last block's pages and the chain of genes growing (27 MiB measured).
         LargeFileCase{"ordinary_genes_16MiB", OrdinaryGenes(kOrdinarySize), kOrdinarySize, nullptr,
-                      28, 110}),
+                      30, 110}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
