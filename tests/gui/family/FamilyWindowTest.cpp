@@ -133,6 +133,21 @@ bool ReadAndWait(FamilyWindow& window, const QString& folder)
     return finished.wait(20000);
 }
 
+// The family of MakeFamily in a folder of its own, shown in a Family window.
+struct ShownFamily {
+    QTemporaryDir dir;
+    FamilyWindow window;
+
+    ShownFamily()
+    {
+        MakeFamily(QDir(dir.path()));
+        window.show();
+    }
+    // Reads the folder; false when the read did not end in time.
+    bool read() { return ReadAndWait(window, dir.path()); }
+    QString file(const QString& name) const { return QDir(dir.path()).filePath(name); }
+};
+
 } // namespace
 
 class FamilyWindowTest : public QObject {
@@ -141,12 +156,10 @@ class FamilyWindowTest : public QObject {
 private Q_SLOTS:
     void showsTheFolderAsASortableTable()
     {
-        QTemporaryDir dir;
-        MakeFamily(QDir(dir.path()));
-        FamilyWindow window;
-        window.show();
+        ShownFamily family;
+        FamilyWindow& window = family.window;
         QCOMPARE(window.windowTitle(), QStringLiteral("Family"));
-        QVERIFY(ReadAndWait(window, dir.path()));
+        QVERIFY(family.read());
         QVERIFY(!window.isReading());
         QVERIFY(window.findChild<QProgressBar*>(QStringLiteral("readingProgress"))->isHidden());
         QVERIFY(window.findChild<QPushButton*>(QStringLiteral("cancelReading"))->isHidden());
@@ -204,30 +217,25 @@ private Q_SLOTS:
 
     void doubleClickAsksForTheGenome()
     {
-        QTemporaryDir dir;
-        MakeFamily(QDir(dir.path()));
-        FamilyWindow window;
-        window.show();
-        QVERIFY(ReadAndWait(window, dir.path()));
+        ShownFamily family;
+        QVERIFY(family.read());
+        FamilyWindow& window = family.window;
         ClickHeader(window, FamilyModel::Generation); // the rows are sorted away from file order
         QSignalSpy open(&window, &FamilyWindow::openGenomeRequested);
         QTableView* table = Table(window);
         const int row = RowOf(window, QStringLiteral("LONE"));
         DoubleClick(*table, table->model()->index(row, FamilyModel::Genes));
         QCOMPARE(open.count(), qsizetype{1});
-        QCOMPARE(open.at(0).at(0).toString(),
-                 QDir(dir.path()).filePath(QStringLiteral("LONE.gen")));
+        QCOMPARE(open.at(0).at(0).toString(), family.file(QStringLiteral("LONE.gen")));
     }
 
     // "Compare with parents" is for a creature whose parents are both in the folder, and only
     // while something listens for the request.
     void compareWithParentsNamesTheThreeGenomes()
     {
-        QTemporaryDir dir;
-        MakeFamily(QDir(dir.path()));
-        FamilyWindow window;
-        window.show();
-        QVERIFY(ReadAndWait(window, dir.path()));
+        ShownFamily family;
+        QVERIFY(family.read());
+        FamilyWindow& window = family.window;
         auto* compare = window.findChild<QPushButton*>(QStringLiteral("compareWithParents"));
         SelectRow(window, RowOf(window, QStringLiteral("KIDS")));
         QVERIFY(!compare->isEnabled()); // nobody listens
@@ -241,10 +249,9 @@ private Q_SLOTS:
         QVERIFY(compare->isEnabled());
         QTest::mouseClick(compare, Qt::LeftButton);
         QCOMPARE(requests.count(), qsizetype{1});
-        const QDir folder(dir.path());
-        QCOMPARE(requests.at(0).at(0).toString(), folder.filePath(QStringLiteral("KIDS.gen")));
-        QCOMPARE(requests.at(0).at(1).toString(), folder.filePath(QStringLiteral("MAMA.gen")));
-        QCOMPARE(requests.at(0).at(2).toString(), folder.filePath(QStringLiteral("PAPA.gen")));
+        QCOMPARE(requests.at(0).at(0).toString(), family.file(QStringLiteral("KIDS.gen")));
+        QCOMPARE(requests.at(0).at(1).toString(), family.file(QStringLiteral("MAMA.gen")));
+        QCOMPARE(requests.at(0).at(2).toString(), family.file(QStringLiteral("PAPA.gen")));
     }
 
     // A read is cancelled from its progress bar's button, and the window says so.
@@ -367,11 +374,9 @@ private Q_SLOTS:
     // click there asks for its genome.
     void pedigreeFollowsTheTableAndTheTableThePedigree()
     {
-        QTemporaryDir dir;
-        MakeFamily(QDir(dir.path()));
-        FamilyWindow window;
-        window.show();
-        QVERIFY(ReadAndWait(window, dir.path()));
+        ShownFamily family;
+        QVERIFY(family.read());
+        FamilyWindow& window = family.window;
         auto* panel = window.findChild<QWidget*>(QStringLiteral("pedigreePanel"));
         auto* view = panel->findChild<PictureView*>(QStringLiteral("pedigreeView"));
         QVERIFY(view != nullptr && view->isVisible());
@@ -405,8 +410,7 @@ private Q_SLOTS:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(open.count(), qsizetype{1});
-        QCOMPARE(open.at(0).at(0).toString(),
-                 QDir(dir.path()).filePath(QStringLiteral("LONE.gen")));
+        QCOMPARE(open.at(0).at(0).toString(), family.file(QStringLiteral("LONE.gen")));
 
         // Reading again (the subfolders asked for) empties the pedigree until the read ends.
         QSignalSpy finished(&window, &FamilyWindow::readingFinished);
@@ -423,15 +427,13 @@ private Q_SLOTS:
     // "Export pedigree..." writes the pedigree through the file dialog, as SVG or PNG.
     void exportWritesThePedigree()
     {
-        QTemporaryDir dir;
-        MakeFamily(QDir(dir.path()));
         ScriptedUserDialogs dialogs;
-        FamilyWindow window;
-        window.show();
-        QVERIFY(ReadAndWait(window, dir.path()));
+        ShownFamily family;
+        QVERIFY(family.read());
+        FamilyWindow& window = family.window;
         auto* exportButton = window.findChild<QPushButton*>(QStringLiteral("exportPedigree"));
-        const QString svg = QDir(dir.path()).filePath(QStringLiteral("pedigree.svg"));
-        const QString png = QDir(dir.path()).filePath(QStringLiteral("pedigree.png"));
+        const QString svg = family.file(QStringLiteral("pedigree.svg"));
+        const QString png = family.file(QStringLiteral("pedigree.png"));
         for (const QString& fileName : {svg, png}) {
             dialogs.chooseFile(fileName);
             QTest::mouseClick(exportButton, Qt::LeftButton);
