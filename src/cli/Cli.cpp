@@ -62,16 +62,17 @@ std::string OverviewText()
         "editor; and the genomes inside exported creatures (\".exp\") and eggs (\".egg\").\n"
         "\n"
         "Commands:\n";
-    auto usage = [](const Command* command) {
-        return std::string(command->info.name) + ' ' + command->info.arguments;
-    };
-    std::size_t width = 0;
-    for (const Command* command : AllCommands())
-        width = std::max(width, usage(command).size());
+    // A command's usage on a line of its own, what it does under it: the usages are too unlike
+    // in length to share a column with the summaries in the help's width.
+    constexpr qsizetype kSummaryIndent = 6;
     for (const Command* command : AllCommands()) {
-        std::string line = usage(command);
-        line.resize(width + 2, ' ');
-        text += "  " + line + command->info.summary + '\n';
+        text += std::string("  ") + command->info.name;
+        if (*command->info.arguments != '\0')
+            text += std::string(" ") + command->info.arguments;
+        text += '\n';
+        text += std::string(kSummaryIndent, ' ') +
+                Text(WrappedHelpText(QString::fromLatin1(command->info.summary), kSummaryIndent)) +
+                '\n';
     }
     text += "\n"
             "Every command that writes a genome takes -o FILE. \"-\" as an input reads standard\n"

@@ -4,6 +4,8 @@
 #include "catalogue/GeneText.h"
 #include "files/FileNames.h"
 
+#include <QStringList>
+
 namespace hw::cli {
 
 std::string Text(const QString& text)
@@ -23,13 +25,50 @@ std::string UnknownCommandText(const QString& name)
            "Run 'helixwright-cli --help' for the list of commands.\n";
 }
 
+QString WrappedHelpText(const QString& text, qsizetype indent)
+{
+    QString wrapped;
+    qsizetype column = indent;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (column > indent && column + 1 + word.size() > kHelpWidth) {
+            wrapped += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
+            column = indent;
+        } else if (column > indent) {
+            wrapped += QLatin1Char(' ');
+            ++column;
+        }
+        wrapped += word;
+        column += word.size();
+    }
+    return wrapped;
+}
+
+std::string UsageLines(std::string_view command, std::string_view arguments)
+{
+    // " | " parts the forms of a command; a single "|" parts words within one form.
+    constexpr std::string_view kFormBreak = " | ";
+    std::string text;
+    std::string_view lead = "Usage: ";
+    for (;;) {
+        const std::size_t end = arguments.find(kFormBreak);
+        text.append(lead).append("helixwright-cli ").append(command);
+        if (!arguments.empty())
+            text.append(" ").append(arguments.substr(0, end));
+        text.append("\n");
+        if (end == std::string_view::npos)
+            return text;
+        arguments.remove_prefix(end + kFormBreak.size());
+        lead = "       ";
+    }
+}
+
 std::string UsageErrorText(std::string_view command, std::string_view arguments,
                            const QString& message)
 {
     std::string text = "helixwright-cli ";
     text.append(command).append(": ").append(Text(message)).append("\n");
-    text.append("Usage: helixwright-cli ").append(command).append(" ").append(arguments);
-    text.append("\nRun 'helixwright-cli ").append(command).append(" --help' for more.\n");
+    text.append(UsageLines(command, arguments));
+    text.append("Run 'helixwright-cli ").append(command).append(" --help' for more.\n");
     return text;
 }
 

@@ -71,6 +71,17 @@ inline constexpr const char* kNoGene = "no gene ";
 // "helixwright-cli: unknown command NAME" and where to find the commands.
 std::string UnknownCommandText(const QString& name);
 
+// The width the tool's help is written for, in characters.
+inline constexpr qsizetype kHelpWidth = 88;
+
+// The words of `text` in lines of at most kHelpWidth characters, the lines after the first
+// indented by `indent`, as the first is by what stands before it.
+QString WrappedHelpText(const QString& text, qsizetype indent);
+
+// "Usage: helixwright-cli COMMAND ARGUMENTS\n", a line for each form the arguments offer
+// ("dump GNO | build JSON -o GNO" is two), the later ones aligned under the first.
+std::string UsageLines(std::string_view command, std::string_view arguments);
+
 // The lines after a usage error's message: how the command is used, and where its help is.
 std::string UsageErrorText(std::string_view command, std::string_view arguments,
                            const QString& message);

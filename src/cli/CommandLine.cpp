@@ -23,27 +23,6 @@ QString OptionNames(const QCommandLineOption& option)
     return text;
 }
 
-// The words of `text` in lines of at most 88 characters, the lines after the first indented
-// by `indent`, as the first is by what stands before it.
-QString Wrapped(const QString& text, qsizetype indent)
-{
-    constexpr qsizetype kWidth = 88;
-    QString wrapped;
-    qsizetype column = indent;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (column > indent && column + 1 + word.size() > kWidth) {
-            wrapped += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
-            column = indent;
-        } else if (column > indent) {
-            wrapped += QLatin1Char(' ');
-            ++column;
-        }
-        wrapped += word;
-        column += word.size();
-    }
-    return wrapped;
-}
-
 } // namespace
 
 CommandLine::CommandLine(const CommandInfo& info, const QList<QCommandLineOption>& options)
@@ -80,11 +59,8 @@ std::optional<int> CommandLine::parse(const QStringList& arguments, qsizetype mi
 
 QString CommandLine::helpText() const
 {
-    QString text =
-        QStringLiteral("Usage: helixwright-cli %1").arg(QString::fromLatin1(m_info.name));
-    if (*m_info.arguments != '\0')
-        text += QLatin1Char(' ') + QString::fromLatin1(m_info.arguments);
-    text += QStringLiteral("\n\n") + QString::fromLatin1(m_info.summary) + QLatin1Char('\n');
+    QString text = FromText(UsageLines(m_info.name, m_info.arguments));
+    text += QLatin1Char('\n') + QString::fromLatin1(m_info.summary) + QLatin1Char('\n');
     if (*m_info.details != '\0')
         text += QLatin1Char('\n') + QString::fromLatin1(m_info.details) + QLatin1Char('\n');
 
@@ -94,7 +70,7 @@ QString CommandLine::helpText() const
         width = std::max(width, OptionNames(option).size());
     for (const auto& option : m_options) {
         text += QStringLiteral("  %1  ").arg(OptionNames(option).leftJustified(width));
-        text += Wrapped(option.description(), width + 4) + QLatin1Char('\n');
+        text += WrappedHelpText(option.description(), width + 4) + QLatin1Char('\n');
     }
     return text;
 }

@@ -168,8 +168,8 @@ const Command& SetCommand()
          "does. --set and --clear take a comma list of mutable, duplicatable, deletable and\n"
          "dormant; --active-since, --sex (none, male, female, both) and --mutation-rate (V2)\n"
          "set those fields. Numbers are decimal, or hex with 0x. Locking the lobe genes:\n"
-         "  helixwright-cli set norn.gen --gene 0/0 --clear mutable,duplicatable,deletable -o "
-         "out.gen\n"
+         "  helixwright-cli set norn.gen --gene 0/0 \\\n"
+         "      --clear mutable,duplicatable,deletable -o out.gen\n"
          "Prints \"changed N\" with the gene's number and its new header for each gene whose\n"
          "bytes changed; genes already as asked are not listed. A --gene that matches no\n"
          "gene is an error, and nothing is written. With -o -, the lines go to standard error."},

@@ -1,10 +1,13 @@
 #include "Cli.h"
 #include "CliTestSupport.h"
+#include "CliText.h"
 #include "Commands.h"
 #include "genome/GenomeFormat.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <sstream>
 
 namespace hw::cli::test {
 namespace {
@@ -138,6 +141,54 @@ TEST(Help, EveryCommandExplainsItself)
         EXPECT_NE(help.out.find("-h, --help"), std::string::npos);
         EXPECT_EQ(RunTool({QStringLiteral("help"), name}).out, help.out);
     }
+}
+
+// The help is written for lines of kHelpWidth characters, with the documentation where the
+// Debian package puts it, so that a terminal of that width shows it unbroken.
+TEST(Help, EveryLineFitsTheHelpsWidth)
+{
+    const std::string overview = RunTool({QStringLiteral("--help")}).out;
+    const std::string documentation = "Documentation:\n  ";
+    const std::size_t from = overview.find(documentation) + documentation.size();
+    ASSERT_GT(from, documentation.size()) << overview;
+    const std::string docDir = overview.substr(from, overview.find("/README.md", from) - from);
+    const auto expectFits = [&](const std::string& text, const char* what) {
+        std::istringstream lines(text);
+        std::string line;
+        while (std::getline(lines, line)) {
+            const std::string packaged = "/usr/share/doc/helixwright";
+            for (std::size_t at = line.find(docDir); at != std::string::npos;
+                 at = line.find(docDir, at + packaged.size()))
+                line.replace(at, docDir.size(), packaged);
+            EXPECT_LE(QString::fromStdString(line).size(), kHelpWidth) << what << ": " << line;
+        }
+    };
+    expectFits(overview, "--help");
+    for (const Command* command : AllCommands())
+        expectFits(RunTool({QStringLiteral("help"), QString::fromLatin1(command->info.name)}).out,
+                   command->info.name);
+}
+
+// A command used in two forms shows a usage line for each: in its help, under a usage error and
+// (as one line) in the list of commands, what it does beneath.
+TEST(Help, TwoFormsAreTwoUsageLines)
+{
+    EXPECT_EQ(RunTool({QStringLiteral("help"), QStringLiteral("render")})
+                  .out.rfind("Usage: helixwright-cli render brain|biochemistry FILE -o OUT\n"
+                             "       helixwright-cli render family [--recursive] FOLDER -o OUT\n\n",
+                             0),
+              0u);
+    const auto wrong = RunTool({QStringLiteral("notes")});
+    EXPECT_EQ(wrong.code, 2);
+    EXPECT_NE(wrong.err.find("\nUsage: helixwright-cli notes dump GNO\n"
+                             "       helixwright-cli notes build JSON -o GNO\n"
+                             "Run 'helixwright-cli notes --help' for more.\n"),
+              std::string::npos)
+        << wrong.err;
+    EXPECT_NE(RunTool({QStringLiteral("--help")})
+                  .out.find("\n  list [--json] FILE\n"
+                            "      List the genes of a genome, one line each, in file order.\n"),
+              std::string::npos);
 }
 
 } // namespace

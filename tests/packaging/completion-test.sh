@@ -32,7 +32,7 @@ fail() {
     exit 1
 }
 
-commands=$("$cli" --help | sed -n '/^Commands:/,/^$/p' | awk 'NF > 1 {print $1}' | sort)
+commands=$("$cli" --help | sed -n '/^Commands:/,/^$/p' | awk '/^  [a-z]/ {print $1}' | sort)
 [ -n "$commands" ] || fail "no commands in the help"
 expected_first=$(printf '%s\n' $commands help --help --version | sort)
 [ "$(offered '')" = "$expected_first" ] || fail "commands offered: $(offered '' | tr '\n' ' ')"
