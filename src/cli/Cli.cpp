@@ -62,16 +62,18 @@ std::string OverviewText()
         "editor; and the genomes inside exported creatures (\".exp\") and eggs (\".egg\").\n"
         "\n"
         "Commands:\n";
-    // A command's usage on a line of its own, what it does under it: the usages are too unlike
-    // in length to share a column with the summaries in the help's width.
-    constexpr qsizetype kSummaryIndent = 6;
+    // Each summary starts at one column, wrapped under itself; a usage too long to leave two
+    // spaces before that column takes a line of its own. (help2man reads both forms as a command
+    // and its description.)
+    constexpr qsizetype kSummaryColumn = 32;
     for (const Command* command : AllCommands()) {
-        text += std::string("  ") + command->info.name;
+        std::string usage = std::string("  ") + command->info.name;
         if (*command->info.arguments != '\0')
-            text += std::string(" ") + command->info.arguments;
-        text += '\n';
-        text += std::string(kSummaryIndent, ' ') +
-                Text(WrappedHelpText(QString::fromLatin1(command->info.summary), kSummaryIndent)) +
+            usage += std::string(" ") + command->info.arguments;
+        const bool ownLine = static_cast<qsizetype>(usage.size()) + 2 > kSummaryColumn;
+        text += usage + (ownLine ? '\n' + std::string(kSummaryColumn, ' ')
+                                 : std::string(kSummaryColumn - usage.size(), ' '));
+        text += Text(WrappedHelpText(QString::fromLatin1(command->info.summary), kSummaryColumn)) +
                 '\n';
     }
     text += "\n"

@@ -169,8 +169,9 @@ TEST(Help, EveryLineFitsTheHelpsWidth)
                    command->info.name);
 }
 
-// A command used in two forms shows a usage line for each: in its help, under a usage error and
-// (as one line) in the list of commands, what it does beneath.
+// A command used in two forms shows a usage line for each in its help and under a usage error.
+// The list of commands gives each summary one column, and a usage too long for it a line of its
+// own.
 TEST(Help, TwoFormsAreTwoUsageLines)
 {
     EXPECT_EQ(RunTool({QStringLiteral("help"), QStringLiteral("render")})
@@ -185,10 +186,17 @@ TEST(Help, TwoFormsAreTwoUsageLines)
                              "Run 'helixwright-cli notes --help' for more.\n"),
               std::string::npos)
         << wrong.err;
-    EXPECT_NE(RunTool({QStringLiteral("--help")})
-                  .out.find("\n  list [--json] FILE\n"
-                            "      List the genes of a genome, one line each, in file order.\n"),
-              std::string::npos);
+    const std::string overview = RunTool({QStringLiteral("--help")}).out;
+    const std::string column(32, ' ');
+    for (const std::string& listed :
+         {"\n  list [--json] FILE            List the genes of a genome, one line each, in file"
+          "\n" +
+              column + "order.\n",
+          "\n  patch [--json] BASE CHANGED TARGET -o OUT\n" + column +
+              "Carry the changes from BASE to CHANGED onto TARGET.\n",
+          "\n  render brain|biochemistry FILE -o OUT | family [--recursive] FOLDER -o OUT\n" +
+              column + "Draw a genome's brain map or biochemistry graph, or a\n"})
+        EXPECT_NE(overview.find(listed), std::string::npos) << listed;
 }
 
 } // namespace
