@@ -149,14 +149,15 @@ TEST(Help, EveryLineFitsTheHelpsWidth)
 {
     const std::string overview = RunTool({QStringLiteral("--help")}).out;
     const std::string documentation = "Documentation:\n  ";
-    const std::size_t from = overview.find(documentation) + documentation.size();
-    ASSERT_GT(from, documentation.size()) << overview;
+    const std::size_t heading = overview.find(documentation);
+    ASSERT_NE(heading, std::string::npos) << overview;
+    const std::size_t from = heading + documentation.size();
     const std::string docDir = overview.substr(from, overview.find("/README.md", from) - from);
+    const std::string packaged = "/usr/share/doc/helixwright";
     const auto expectFits = [&](const std::string& text, const char* what) {
         std::istringstream lines(text);
         std::string line;
         while (std::getline(lines, line)) {
-            const std::string packaged = "/usr/share/doc/helixwright";
             for (std::size_t at = line.find(docDir); at != std::string::npos;
                  at = line.find(docDir, at + packaged.size()))
                 line.replace(at, docDir.size(), packaged);
