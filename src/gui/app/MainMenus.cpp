@@ -8,6 +8,9 @@
 #include <QKeySequence>
 #include <QMenu>
 
+#include <array>
+#include <string_view>
+
 namespace hw::gui {
 namespace {
 
@@ -81,13 +84,33 @@ void AddOptionsAndHelp(MenuSet& set, QWidget* owner)
     AddItem(set, help, QStringLiteral("&About"), command::About);
 }
 
+// The key letter of each named gene's items, in menu order: a letter of the gene's name, one
+// per gene (Sweet and Saturn share their first).
+constexpr std::array<char, 6> kNamedGeneKeys = {'h', 'w', 'z', 'b', 'g', 's'};
+
+// A named gene's item text with its key letter marked in the gene's name.
+QString NamedGeneItemText(std::string_view text, std::string_view name, char key)
+{
+    QString item = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const qsizetype at =
+        item.indexOf(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), 0,
+                     Qt::CaseInsensitive);
+    const qsizetype letter = at < 0 ? -1 : item.indexOf(QLatin1Char(key), at, Qt::CaseInsensitive);
+    if (letter >= 0)
+        item.insert(letter, QLatin1Char('&'));
+    return item;
+}
+
 // The named-gene items, with separators after the Zeus, Bacchus and Gaia items.
 void AddNamedGeneItems(MenuSet& set, QMenu* menu, bool inject)
 {
     int index = 0;
     for (const StoredGene& gene : StoredGenes()) {
         const std::string_view text = inject ? gene.injectText : gene.searchText;
-        AddItem(set, menu, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+        AddItem(set, menu,
+                NamedGeneItemText(
+                    text, gene.name,
+                    kNamedGeneKeys[static_cast<std::size_t>(index) % kNamedGeneKeys.size()]),
                 (inject ? command::InjectFirst : command::SearchFirst) + index);
         if (index >= 2 && index <= 4)
             menu->addSeparator();
@@ -121,16 +144,16 @@ MenuSet BuildMenuWithDocument(QWidget* owner)
                     QKeySequence(Qt::CTRL | Qt::Key_S));
     SetStandardKeys(AddItem(set, file, QStringLiteral("Save &as"), command::SaveAs),
                     QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    AddItem(set, file, QStringLiteral("Make egg\u2026"), command::MakeEgg);
+    AddItem(set, file, QStringLiteral("Make e&gg\u2026"), command::MakeEgg);
     file->addSeparator();
-    AddItem(set, file, QStringLiteral("Compare with\u2026"), command::CompareWith);
-    AddItem(set, file, QStringLiteral("Compare with parents\u2026"), command::CompareWithParents);
+    AddItem(set, file, QStringLiteral("Co&mpare with\u2026"), command::CompareWith);
+    AddItem(set, file, QStringLiteral("Compare with &parents\u2026"), command::CompareWithParents);
     file->addSeparator();
-    AddItem(set, file, QStringLiteral("Check genome"), command::CheckGenome);
+    AddItem(set, file, QStringLiteral("Chec&k genome"), command::CheckGenome);
     file->addSeparator();
-    AddItem(set, file, QStringLiteral("Open notes\u2026"), command::OpenNotes);
-    AddItem(set, file, QStringLiteral("Save notes"), command::SaveNotes);
-    AddItem(set, file, QStringLiteral("Save notes as\u2026"), command::SaveNotesAs);
+    AddItem(set, file, QStringLiteral("Open no&tes\u2026"), command::OpenNotes);
+    AddItem(set, file, QStringLiteral("Save not&es"), command::SaveNotes);
+    AddItem(set, file, QStringLiteral("Sa&ve notes as\u2026"), command::SaveNotesAs);
     file->addSeparator();
     AddExitItem(set, file);
 
@@ -145,16 +168,16 @@ MenuSet BuildMenuWithDocument(QWidget* owner)
     SetStandardKeys(AddItem(set, edit, QString::fromLatin1(kFindGenesItem), command::FindGenes),
                     QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F));
     edit->addSeparator();
-    AddItem(set, edit, QStringLiteral("Set header of selected genes\u2026"),
+    AddItem(set, edit, QStringLiteral("Set &header of selected genes\u2026"),
             command::SetHeaderOfSelected);
-    AddItem(set, edit, QStringLiteral("Lock selected genes"), command::LockSelected);
+    AddItem(set, edit, QStringLiteral("&Lock selected genes"), command::LockSelected);
 
     QMenu* view = AddMenu(set, owner, QStringLiteral("&View"));
-    AddItem(set, view, QStringLiteral("List by gene type"), command::ListByGeneType);
-    AddItem(set, view, QStringLiteral("List by file order"), command::ListByFileOrder);
-    AddItem(set, view, QStringLiteral("List by organ"), command::ListByOrgan);
+    AddItem(set, view, QStringLiteral("List by gene &type"), command::ListByGeneType);
+    AddItem(set, view, QStringLiteral("List by file &order"), command::ListByFileOrder);
+    AddItem(set, view, QStringLiteral("List by or&gan"), command::ListByOrgan);
     view->addSeparator();
-    AddItem(set, view, QStringLiteral("Chemicals"), command::Chemicals);
+    AddItem(set, view, QStringLiteral("C&hemicals"), command::Chemicals);
     AddItem(set, view, QString::fromLatin1(kBrainMapItem), command::BrainMap);
     AddItem(set, view, QString::fromLatin1(kBiochemistryItem), command::BiochemistryGraph);
     view->addSeparator();

@@ -3,6 +3,7 @@
 #include "app/DocumentChanges.h"
 #include "app/GenomeDocument.h"
 #include "chemistry/ChemicalCrossReference.h"
+#include "controls/KeyboardConventions.h"
 #include "platform/UiTexts.h"
 
 #include <QScrollBar>
@@ -55,6 +56,7 @@ ChemicalsWindow::ChemicalsWindow(GenomeDocument& document, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_table);
 
+    CloseWithKeys(*this);
     connect(m_table, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         bool ok = false;
         const qulonglong index = url.path().toULongLong(&ok);

@@ -67,7 +67,6 @@ void GeneBrowser::attachView(GeneView* view, QPushButton* editButton)
             editButton->click();
     };
     connect(view, &QAbstractItemView::doubleClicked, editButton, pressEdit);
-    connect(view, &GeneView::rowActivated, editButton, pressEdit);
     // As in a dialog, Return on a focused button presses it.
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(true);
@@ -199,7 +198,7 @@ void GeneBrowser::goToFirstListedRow()
     focusList();
 }
 
-void GeneBrowser::addRowCommands(const QList<QPushButton*>& buttons)
+void GeneBrowser::addRowCommands(QAbstractItemView& view, const QList<QPushButton*>& buttons)
 {
     for (QPushButton* button : buttons) {
         auto* action = new QAction(button->text(), this);
@@ -216,12 +215,13 @@ void GeneBrowser::addRowCommands(const QList<QPushButton*>& buttons)
         });
         action->setEnabled(button->isEnabled());
         button->installEventFilter(this);
-        m_view->addAction(action);
+        view.addAction(action);
         m_rowCommands.append(action);
         m_rowButtons.append(button);
     }
-    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_view, &QWidget::customContextMenuRequested, this, &GeneBrowser::showRowMenu);
+    view.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&view, &QWidget::customContextMenuRequested, this,
+            [this, &view](const QPoint& at) { showRowMenu(view, at); });
 }
 
 QMenu* GeneBrowser::rowMenu()
@@ -236,13 +236,14 @@ QMenu* GeneBrowser::rowMenu()
 
 // A right click selects the row under the pointer first, so the commands act on what was
 // clicked.
-void GeneBrowser::showRowMenu(const QPoint& at)
+void GeneBrowser::showRowMenu(QAbstractItemView& view, const QPoint& at)
 {
-    const QModelIndex index = m_view->indexAt(at);
+    const QModelIndex index = view.indexAt(at);
     if (!index.isValid())
         return;
-    m_view->selectRow(index.row());
-    rowMenu()->popup(m_view->viewport()->mapToGlobal(at));
+    view.selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                      QItemSelectionModel::Rows);
+    rowMenu()->popup(view.viewport()->mapToGlobal(at));
 }
 
 // A row command is enabled as its button is.

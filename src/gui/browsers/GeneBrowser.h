@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QAbstractItemView;
 class QAction;
 class QLabel;
 class QMenu;
@@ -104,8 +105,9 @@ protected:
     // Selects the first row the list shows and gives it the keyboard.
     void goToFirstListedRow();
     // Makes a row command for each button, in context menu order, with the usual keys: Delete
-    // for "Delete gene" and F2 for "Edit gene" while the list has the keyboard.
-    void addRowCommands(const QList<QPushButton*>& buttons);
+    // for "Delete gene" and F2 for "Edit gene" while `view` (the list, or the organ tree) has
+    // the keyboard; a right click on a row of `view` chooses it and offers the commands.
+    void addRowCommands(QAbstractItemView& view, const QList<QPushButton*>& buttons);
 
     AppState& m_state;
     GeneRowsModel& m_genes;
@@ -113,7 +115,7 @@ protected:
     GeneFindField* m_find = nullptr;
 
 private:
-    void showRowMenu(const QPoint& at);
+    void showRowMenu(QAbstractItemView& view, const QPoint& at);
 
     QMetaObject::Connection m_restored;
     QList<QAction*> m_rowCommands;

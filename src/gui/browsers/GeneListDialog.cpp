@@ -7,6 +7,7 @@
 #include "browsers/GeneFindField.h"
 #include "browsers/GeneRowsModel.h"
 #include "browsers/GeneView.h"
+#include "controls/KeyboardConventions.h"
 #include "editors/EditDispatch.h"
 #include "editors/NewGene.h"
 
@@ -110,7 +111,10 @@ GeneListDialog::GeneListDialog(AppState& state, GeneRowsModel& genes, QWidget* p
     connect(m_import, &QPushButton::clicked, this, &GeneListDialog::importClicked);
 
     attachView(view, m_edit);
-    addRowCommands({m_edit, m_delete, m_copy, m_select, m_deselect, m_export});
+    addRowCommands(*view, {m_edit, m_delete, m_copy, m_select, m_deselect, m_export});
+    // The filters, the find field above the list, the list, then the buttons row by row.
+    OrderTabs(*this, {m_filters, find, view, m_edit, m_delete, m_new, m_copy, m_select, m_deselect,
+                      m_selectAll, m_deselectAll, m_export, m_import});
     applyEnablingRules();
 }
 

@@ -6,6 +6,7 @@
 #include "browsers/GeneRowsModel.h"
 #include "browsers/GeneView.h"
 #include "catalogue/GeneSearchText.h"
+#include "controls/KeyboardConventions.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -100,7 +101,12 @@ GeneOrderDialog::GeneOrderDialog(AppState& state, GeneRowsModel& genes, QWidget*
     layout->addLayout(bottom);
 
     attachView(view, m_edit);
-    addRowCommands({m_edit, m_delete});
+    addRowCommands(*view, {m_edit, m_delete});
+    // The find field above the list, the list, then the buttons row by row.
+    QList<QWidget*> stops{find, view, m_edit, m_delete};
+    for (const MoveButton& move : m_moves)
+        stops << move.button;
+    OrderTabs(*this, stops);
     // A find hides the rows that do not match; rows that come or change are looked at again.
     QAbstractItemModel* rows = view->model();
     const auto again = [this] { hideUnmatchedRows(); };

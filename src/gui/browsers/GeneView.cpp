@@ -2,10 +2,10 @@
 
 #include "app/StatusImages.h"
 #include "browsers/GeneRowsModel.h"
+#include "controls/KeyboardConventions.h"
 
 #include <QFontDatabase>
 #include <QHeaderView>
-#include <QKeyEvent>
 
 #include <cmath>
 
@@ -45,6 +45,7 @@ GeneView::GeneView(QAbstractItemModel& model, std::vector<GeneRowDelegate::Cell>
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MakeListKeyboardFriendly(*this);
     setSortingEnabled(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     header()->setHighlightSections(false);
@@ -139,17 +140,6 @@ void GeneView::showEvent(QShowEvent* event)
     if (verticalHeader()->model() != model())
         verticalHeader()->setModel(model());
     QTableView::showEvent(event);
-}
-
-void GeneView::keyPressEvent(QKeyEvent* event)
-{
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        Q_EMIT rowActivated();
-        event->accept();
-        return;
-    }
-    QTableView::keyPressEvent(event);
 }
 
 } // namespace hw::gui

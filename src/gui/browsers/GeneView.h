@@ -9,7 +9,8 @@
 // The list of a gene browser: one row per gene, columns under a header the user cannot sort
 // by, a single selected row that stays marked while the list has no focus, rows of equal height
 // in a fixed-pitch font, and every row painted by the GeneRowDelegate. The rows are those of
-// the genome's model or of a filter over it; the view shows the model's columns it has cells
+// the genome's model or of a filter over it. The list is one Tab stop, the arrows move within
+// it, and Return on a row is a double click on it; the view shows the model's columns it has cells
 // for, except those whose cell is Hidden.
 namespace hw::gui {
 
@@ -36,12 +37,7 @@ public:
     // Widens the columns that are narrower than a cell of the rows.
     void widenColumns(int firstRow, int lastRow);
 
-Q_SIGNALS:
-    // Return or Enter on a row.
-    void rowActivated();
-
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     // A hidden list keeps its rows (its model follows the genome) but its row header lets go of
     // them: Qt's header walks every row on each row that comes, which a list nobody sees need
     // not pay for. Shown again, the header takes up the rows as they then are.

@@ -6,6 +6,7 @@
 #include "catalogue/GeneCatalogue.h"
 #include "check/GenomeCheck.h"
 #include "check/NotesCheck.h"
+#include "controls/KeyboardConventions.h"
 #include "platform/UiTexts.h"
 
 #include <QHeaderView>
@@ -48,6 +49,9 @@ GenomeCheckWindow::GenomeCheckWindow(GenomeDocument& document, QWidget* parent,
     layout->addWidget(m_findings, 1);
     layout->addWidget(m_count);
 
+    // Return on a finding opens it, as a double click does; Esc closes the window.
+    MakeListKeyboardFriendly(*m_findings);
+    CloseWithKeys(*this);
     connect(m_findings, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         const qlonglong index = item->data(0, kChainIndexRole).toLongLong();
         if (index >= 0)

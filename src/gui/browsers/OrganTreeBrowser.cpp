@@ -4,13 +4,13 @@
 #include "browsers/GeneView.h"
 #include "browsers/OrganTreeModel.h"
 #include "catalogue/GeneCatalogue.h"
+#include "controls/KeyboardConventions.h"
 #include "organs/OrganMap.h"
 #include "organs/OrganSummary.h"
 #include "platform/UiTexts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -92,27 +92,6 @@ QString OrganChangeText(const Genome& genome, const OrganOfGenes& before, const 
     return QObject::tr(kMoveTookGenes, nullptr, changed);
 }
 
-// The tree: Return on a row presses "Edit gene", as in the other views.
-class OrganTree final : public QTreeView {
-public:
-    explicit OrganTree(QPushButton& edit, QWidget* parent) : QTreeView(parent), m_edit(edit) {}
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-            currentIndex().isValid()) {
-            if (m_edit.isEnabled())
-                m_edit.click();
-            return;
-        }
-        QTreeView::keyPressEvent(event);
-    }
-
-private:
-    QPushButton& m_edit;
-};
-
 } // namespace
 
 OrganTreeBrowser::OrganTreeBrowser(AppState& state, GeneRowsModel& genes, QWidget* parent)
@@ -127,7 +106,7 @@ OrganTreeBrowser::OrganTreeBrowser(AppState& state, GeneRowsModel& genes, QWidge
     m_down = makeButton(kMoveGeneDown, "moveDown");
     m_edit->setDefault(true);
 
-    m_tree = new OrganTree(*m_edit, this);
+    m_tree = new QTreeView(this);
     m_tree->setObjectName(QStringLiteral("organTree"));
     m_tree->setFont(GeneListFont());
     m_tree->setModel(m_model);
@@ -136,6 +115,8 @@ OrganTreeBrowser::OrganTreeBrowser(AppState& state, GeneRowsModel& genes, QWidge
     m_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tree->setExpandsOnDoubleClick(false);
+    // Return on a row, F2 and Delete do what they do in the other views.
+    MakeListKeyboardFriendly(*m_tree);
     m_tree->setAllColumnsShowFocus(true);
     m_tree->setItemDelegateForColumn(OrganTreeModel::GeneColumn, new MiddleElidingDelegate(m_tree));
     m_tree->header()->setSectionsMovable(false);
@@ -172,6 +153,8 @@ OrganTreeBrowser::OrganTreeBrowser(AppState& state, GeneRowsModel& genes, QWidge
     connect(m_down, &QPushButton::clicked, this, [this] { moveClicked(1); });
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(true);
+    addRowCommands(*m_tree, {m_edit, m_delete, m_select, m_deselect});
+    OrderTabs(*this, {m_tree, m_edit, m_delete, m_select, m_deselect, m_up, m_down});
     applyEnablingRules();
 }
 

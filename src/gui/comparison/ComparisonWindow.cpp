@@ -4,6 +4,7 @@
 #include "comparison/ComparisonFilter.h"
 #include "comparison/ComparisonModel.h"
 #include "comparison/OriginStrip.h"
+#include "controls/KeyboardConventions.h"
 #include "platform/UiTexts.h"
 
 #include <QCheckBox>
@@ -117,6 +118,8 @@ ComparisonWindow::ComparisonWindow(GenomeDocument& document, std::vector<Compare
         updateApply();
     });
     connect(m_list, &QAbstractItemView::doubleClicked, this, &ComparisonWindow::rowDoubleClicked);
+    MakeListKeyboardFriendly(*m_list);
+    CloseWithKeys(*this);
     // The window shows the open genome: it goes with it.
     connect(&document, &QObject::destroyed, this, &QWidget::close);
     resize(760, 520);

@@ -1,6 +1,7 @@
 #include "diagrams/PictureWindow.h"
 
 #include "app/AppState.h"
+#include "controls/KeyboardConventions.h"
 #include "diagrams/PictureExport.h"
 #include "diagrams/PictureView.h"
 #include "editors/EditDispatch.h"
@@ -52,6 +53,7 @@ PictureWindow::PictureWindow(PictureKind kind, AppState& state, QWidget* parent)
     bar->addWidget(exportButton);
 
     m_view = new PictureView(this);
+    CloseWithKeys(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(m_view, 1);

@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLayout>
 
 #include <algorithm>
 #include <array>
@@ -75,59 +74,6 @@ void EditorFrame::store()
         std::copy_n(header.begin(), size, gene.header.begin());
         m_context.changed = true;
     }
-}
-
-void OrderTabs(QWidget& window, const QList<QWidget*>& parts)
-{
-    const auto partOf = [&parts](QWidget* widget) {
-        for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-            const qsizetype index = parts.indexOf(w);
-            if (index >= 0)
-                return index;
-        }
-        return parts.size();
-    };
-    // A control made of others that hands its focus to one of them moves with it.
-    const auto standsForItself = [&window](const QWidget* widget) {
-        for (const QWidget* w = widget->parentWidget(); w != nullptr && w != &window;
-             w = w->parentWidget()) {
-            if (w->focusProxy() == widget && (w->focusPolicy() & Qt::TabFocus))
-                return false;
-        }
-        return true;
-    };
-    QList<QWidget*> controls;
-    for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) && window.isAncestorOf(w) && standsForItself(w))
-            controls << w;
-    }
-    std::stable_sort(controls.begin(), controls.end(),
-                     [&](QWidget* a, QWidget* b) { return partOf(a) < partOf(b); });
-    for (qsizetype i = 1; i < controls.size(); ++i)
-        QWidget::setTabOrder(controls[i - 1], controls[i]);
-}
-
-namespace {
-
-void CollectWidgets(const QLayout& layout, QList<QWidget*>& widgets)
-{
-    for (int i = 0; i < layout.count(); ++i) {
-        QLayoutItem* item = layout.itemAt(i);
-        if (QWidget* widget = item->widget())
-            widgets << widget;
-        else if (const QLayout* inner = item->layout())
-            CollectWidgets(*inner, widgets);
-    }
-}
-
-} // namespace
-
-QList<QWidget*> WidgetsInLayoutOrder(const QWidget& container)
-{
-    QList<QWidget*> widgets;
-    if (const QLayout* layout = container.layout())
-        CollectWidgets(*layout, widgets);
-    return widgets;
 }
 
 } // namespace hw::gui

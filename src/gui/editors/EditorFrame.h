@@ -34,6 +34,8 @@ public:
     QGroupBox* header() const { return m_header; }
     // The "advanced mode" box; nullptr for a header edited as bytes.
     QCheckBox* advancedMode() const { return m_advanced; }
+    // The header's bytes, when the header is edited as hex bytes.
+    HexEditControl* headerBytes() const { return m_bytes; }
 
     // Shows the gene's header, editable as advanced mode is when the editor opens.
     void load();
@@ -52,13 +54,5 @@ private:
     HexEditControl* m_bytes = nullptr;
     QCheckBox* m_advanced = nullptr;
 };
-
-// Makes Tab visit the window's controls part by part, in the order of `parts`; the controls
-// inside one part keep their order. A control belongs to its nearest enclosing part (or is one);
-// controls of no part follow at the end.
-void OrderTabs(QWidget& window, const QList<QWidget*>& parts);
-
-// The widgets a layout holds, in the order they were added, sub-layouts included.
-QList<QWidget*> WidgetsInLayoutOrder(const QWidget& container);
 
 } // namespace hw::gui

@@ -1,5 +1,6 @@
 #include "editors/GeneEditorDialog.h"
 
+#include "controls/KeyboardConventions.h"
 #include "controls/ScreenFit.h"
 #include "editors/EditorFrame.h"
 #include "editors/EditorTitle.h"
@@ -55,6 +56,7 @@ void GeneEditorDialog::start()
     parts << WidgetsInLayoutOrder(*m_dataGroup) << m_dataGroup << m_frame->advancedMode()
           << m_buttons->button(QDialogButtonBox::Ok) << m_buttons->button(QDialogButtonBox::Cancel);
     OrderTabs(*this, parts);
+    AddContextHelpKey(*this);
     applyAdvancedMode(m_context.advanced);
     FitToScreen(*this);
 }

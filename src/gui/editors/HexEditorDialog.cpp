@@ -1,6 +1,7 @@
 #include "editors/HexEditorDialog.h"
 
 #include "controls/HexEditControl.h"
+#include "controls/KeyboardConventions.h"
 #include "controls/ScreenFit.h"
 #include "editors/EditorFrame.h"
 #include "editors/EditorTitle.h"
@@ -10,6 +11,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -67,7 +69,18 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(new FittingScrollArea(fields, this), 1);
         layout->addWidget(buttons);
+
+        // The keyboard starts in the header field; Tab goes on through the data rows to OK and
+        // Cancel.
+        QList<QWidget*> stops{m_frame->headerBytes()};
+        for (HexEditControl* row : m_rows)
+            stops << row;
+        stops << buttons->button(QDialogButtonBox::Ok) << buttons->button(QDialogButtonBox::Cancel);
+        OrderTabs(*this, stops);
+        AddContextHelpKey(*this);
         FitToScreen(*this);
+        // After the fitting, which moves the fields and with them lets the focus go.
+        m_frame->headerBytes()->setFocus(Qt::OtherFocusReason);
     }
 
     void accept() override

@@ -1,5 +1,6 @@
 #include "family/FamilyWindow.h"
 
+#include "controls/KeyboardConventions.h"
 #include "diagrams/PictureExport.h"
 #include "diagrams/PictureView.h"
 #include "family/FamilyMessages.h"
@@ -87,6 +88,7 @@ FamilyWindow::FamilyWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(m_table, &QTableView::doubleClicked, this, &FamilyWindow::openRow);
+    MakeListKeyboardFriendly(*m_table);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &FamilyWindow::updateButtons);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -122,6 +124,11 @@ FamilyWindow::FamilyWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     bottom->addWidget(m_cancelButton);
     bottom->addStretch();
     bottom->addWidget(m_compare);
+    auto* close = new QPushButton(tr("Close"), this);
+    close->setObjectName(QStringLiteral("closeFamily"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    bottom->addWidget(close);
+    CloseWithKeys(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

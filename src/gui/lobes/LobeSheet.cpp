@@ -1,5 +1,6 @@
 #include "lobes/LobeSheet.h"
 
+#include "controls/KeyboardConventions.h"
 #include "controls/ScreenFit.h"
 #include "editors/EditorTitle.h"
 #include "lobes/CellBodyPage.h"
@@ -8,9 +9,16 @@
 #include "lobes/GeneralPage.h"
 #include "platform/ModalRunner.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace hw::gui {
 
@@ -47,7 +55,67 @@ LobeSheet::LobeSheet(const EditorContext& context, const LobeLayout& layout)
     auto* layoutBox = new QVBoxLayout(this);
     layoutBox->addWidget(new FittingScrollArea(m_tabs, this), 1);
     layoutBox->addWidget(buttons);
+
+    // Tab goes from the page tabs through the page on show, field by field as they are laid
+    // out, to OK and Cancel; the keyboard starts on the page tabs, whose arrows switch pages.
+    // (The page tabs stand for the tab widget, which hands its focus to them.)
+    QList<QWidget*> stops{m_tabs};
+    for (LobePage* page : m_pages)
+        stops << TabStopsInLayoutOrder(*page);
+    stops << buttons;
+    OrderTabs(*this, stops);
+    addPageKeys();
+    AddContextHelpKey(*this);
     FitToScreen(*this);
+    // After the fitting, which moves the pages and with them lets the focus go.
+    m_tabs->tabBar()->setFocus(Qt::OtherFocusReason);
+}
+
+void LobeSheet::addPageKeys()
+{
+    // Ctrl+Tab and Ctrl+Shift+Tab switch pages wherever the keyboard is in the sheet, as in any
+    // property sheet. X11 reports Shift+Tab as Backtab, so both spellings are taken.
+    QList<QKeySequence> next = QKeySequence::keyBindings(QKeySequence::NextChild);
+    QList<QKeySequence> previous = QKeySequence::keyBindings(QKeySequence::PreviousChild);
+    next << QKeySequence(Qt::CTRL | Qt::Key_Tab);
+    previous << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)
+             << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)
+             << QKeySequence(Qt::CTRL | Qt::Key_Backtab);
+    for (const auto& [keys, step] : {std::pair{next, 1}, std::pair{previous, -1}}) {
+        QList<QKeySequence> unique;
+        for (const QKeySequence& key : keys) {
+            if (!unique.contains(key))
+                unique << key;
+        }
+        auto* action = new QAction(this);
+        action->setObjectName(step > 0 ? QStringLiteral("nextPage")
+                                       : QStringLiteral("previousPage"));
+        action->setShortcuts(unique);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, step = step] { switchPage(step); });
+        addAction(action);
+    }
+}
+
+void LobeSheet::switchPage(int step)
+{
+    const int count = m_tabs->count();
+    const int page = ((m_tabs->currentIndex() + step) % count + count) % count;
+    // Focus inside the page that goes away moves to the first field of the new page; on the
+    // page tabs or the buttons it stays where it is.
+    QWidget* focus = QApplication::focusWidget();
+    const bool inPage = focus != nullptr && m_tabs->currentWidget() != nullptr &&
+                        m_tabs->currentWidget()->isAncestorOf(focus);
+    m_tabs->setCurrentIndex(page);
+    if (!inPage)
+        return;
+    for (QWidget* stop : TabStopsInLayoutOrder(*m_tabs->currentWidget())) {
+        if (stop->isEnabled() && stop->isVisibleTo(this)) {
+            stop->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    m_tabs->tabBar()->setFocus(Qt::TabFocusReason);
 }
 
 void LobeSheet::leavePage(int shown)

@@ -14,7 +14,8 @@ class QTabWidget;
 // "D0 growth", "D0 dynamics", "D1 growth" and "D1 dynamics", working on a private copy of the
 // gene. A page writes its controls into the copy when the user leaves it and, for the page on
 // show, on OK; a page never shown writes nothing, and Cancel writes nothing at all. The gene
-// itself is replaced by the copy only after OK, and only when a byte differs.
+// itself is replaced by the copy only after OK, and only when a byte differs. Ctrl+Tab and
+// Ctrl+Shift+Tab switch pages from anywhere in the sheet.
 namespace hw::gui {
 
 class LobePage;
@@ -33,6 +34,9 @@ public:
 
 private:
     void leavePage(int shown);
+    void addPageKeys();
+    // Shows the page `step` pages on (-1: the one before), going round.
+    void switchPage(int step);
 
     GeneRecord m_copy;
     EditorContext m_context; // the caller's, with the copy as its gene

@@ -1,6 +1,7 @@
 #include "lobes/StateRuleDialog.h"
 
 #include "catalogue/NameTable.h"
+#include "controls/KeyboardConventions.h"
 #include "controls/NameCombo.h"
 #include "lobes/StateRule.h"
 #include "platform/ModalRunner.h"
@@ -40,6 +41,7 @@ StateRuleDialog::StateRuleDialog(QWidget* parent, const QString& title, GenomeVe
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addWidget(buttons);
+    AddContextHelpKey(*this);
 
     applyEndRule();
 }

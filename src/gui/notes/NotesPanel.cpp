@@ -2,6 +2,7 @@
 
 #include "app/NotesDocument.h"
 #include "catalogue/GeneCatalogue.h"
+#include "controls/KeyboardConventions.h"
 #include "notes/RichText.h"
 #include "platform/UiTexts.h"
 
@@ -38,6 +39,8 @@ NotesPanel::NotesPanel(QWidget* parent) : QWidget(parent, Qt::Tool)
     layout->addWidget(m_comment, 1);
     layout->addWidget(m_problem);
 
+    // Esc closes the panel; Ctrl+W stays the main window's "Close".
+    CloseWithKeys(*this, false);
     connect(m_caption, &QLineEdit::textEdited, this, &NotesPanel::captionEdited);
     connect(m_comment, &QPlainTextEdit::textChanged, this, &NotesPanel::commentEdited);
     load();

@@ -162,8 +162,8 @@ inline constexpr const char* kHeadersChangedStatus = "%1 of %2 selected genes ch
 // Menu items the editor adds to its menus.
 inline constexpr const char* kFindGenesItem = "&Find genes";
 inline constexpr const char* kWhatsThisItem = "What's &this?";
-inline constexpr const char* kRecentFilesMenu = "Recent files";
-inline constexpr const char* kClearRecentFilesItem = "Clear recent files";
+inline constexpr const char* kRecentFilesMenu = "Recent f&iles";
+inline constexpr const char* kClearRecentFilesItem = "&Clear recent files";
 
 // The status bar after a command that wrote or merged genes.
 inline constexpr const char* kExportedOneStatus = "%1 gene written to %2";

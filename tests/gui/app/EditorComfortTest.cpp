@@ -165,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(VisibleTexts(*menu),
                  (QStringList{QStringLiteral("&1 ") + QDir::toNativeSeparators(b),
                               QStringLiteral("&2 ") + QDir::toNativeSeparators(a),
-                              QStringLiteral("Clear recent files")}));
+                              QStringLiteral("&Clear recent files")}));
         TriggerMenu(window, command::Close);
         // The menu without a document lists the same files.
         menu = qobject_cast<QMenu*>(window.menuAction(command::RecentFirst)->parent());
@@ -177,7 +177,7 @@ private Q_SLOTS:
 
         TriggerMenu(window, command::ClearRecentFiles);
         QCOMPARE(EditorSettings::recentFiles(), QStringList());
-        QCOMPARE(VisibleTexts(*menu), QStringList{QStringLiteral("Clear recent files")});
+        QCOMPARE(VisibleTexts(*menu), QStringList{QStringLiteral("&Clear recent files")});
         QVERIFY(!window.menuAction(command::ClearRecentFiles)->isEnabled());
         QVERIFY(dialogs.shown().isEmpty());
     }

@@ -118,7 +118,7 @@ private Q_SLOTS:
         QCOMPARE(MenuTitles(window), (QStringList{"&File", "&Options", "&Help"}));
         QCOMPARE(
             ItemTexts(TopMenu(window, QStringLiteral("&File"))),
-            (QStringList{"+&New", "&Open", "Open &folder\u2026", "+Recent files", "-", "E&xit"}));
+            (QStringList{"+&New", "&Open", "Open &folder\u2026", "+Recent f&iles", "-", "E&xit"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Options"))),
                  (QStringList{"&Advanced mode always", "&Hex edit always"}));
         QCOMPARE(window.shownBrowser(), nullptr);
@@ -150,42 +150,42 @@ private Q_SLOTS:
                                                   "&Mutations", "&Options", "&Help"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Edit"))),
                  (QStringList{"&Undo", "&Redo", "-", "&Find genes", "-",
-                              QStringLiteral(u"Set header of selected genes\u2026"),
-                              "Lock selected genes"}));
+                              QStringLiteral(u"Set &header of selected genes\u2026"),
+                              "&Lock selected genes"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&File"))),
                  (QStringList{"+&New",
                               "&Open",
                               "Open &folder\u2026",
-                              "+Recent files",
+                              "+Recent f&iles",
                               "&Close",
                               "&Reload",
                               "-",
                               "&Save",
                               "Save &as",
-                              "Make egg\u2026",
+                              "Make e&gg\u2026",
                               "-",
-                              QString::fromUtf8("Compare with\u2026"),
-                              QString::fromUtf8("Compare with parents\u2026"),
+                              QString::fromUtf8("Co&mpare with\u2026"),
+                              QString::fromUtf8("Compare with &parents\u2026"),
                               "-",
-                              "Check genome",
+                              "Chec&k genome",
                               "-",
-                              QStringLiteral(u"Open notes\u2026"),
-                              "Save notes",
-                              QStringLiteral(u"Save notes as\u2026"),
+                              QStringLiteral(u"Open no&tes\u2026"),
+                              "Save not&es",
+                              QStringLiteral(u"Sa&ve notes as\u2026"),
                               "-",
                               "E&xit"}));
         QCOMPARE(
             ItemTexts(TopMenu(window, QStringLiteral("&View"))),
-            (QStringList{"List by gene type", "List by file order", "List by organ", "-",
-                         "Chemicals", "&Brain map", "Bio&chemistry graph", "-", "Gene &notes"}));
+            (QStringList{"List by gene &type", "List by file &order", "List by or&gan", "-",
+                         "C&hemicals", "&Brain map", "Bio&chemistry graph", "-", "Gene &notes"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Search"))),
-                 (QStringList{"Search for the Highlander gene", "Search for the Sweet gene",
-                              "Search for the Zeus gene", "-", "Search for the Bacchus gene", "-",
-                              "Search for the Gaia gene", "-", "Search for the Saturn gene"}));
+                 (QStringList{"Search for the &Highlander gene", "Search for the S&weet gene",
+                              "Search for the &Zeus gene", "-", "Search for the &Bacchus gene", "-",
+                              "Search for the &Gaia gene", "-", "Search for the &Saturn gene"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Mutations"))),
-                 (QStringList{"Inject the Highlander gene", "Inject the sweet gene",
-                              "Inject the Zeus gene", "-", "Inject the Bacchus gene", "-",
-                              "Inject the Gaia gene", "-", "Inject the Saturn gene"}));
+                 (QStringList{"Inject the &Highlander gene", "Inject the s&weet gene",
+                              "Inject the &Zeus gene", "-", "Inject the &Bacchus gene", "-",
+                              "Inject the &Gaia gene", "-", "Inject the &Saturn gene"}));
         for (int id = command::SearchFirst; id <= command::SearchLast; ++id)
             QCOMPARE(window.menuAction(id)->data().toInt(), id);
     }

@@ -214,8 +214,8 @@ private Q_SLOTS:
         QVERIFY(dialogs.shown().isEmpty());
     }
 
-    // Tab stops once in each filter group, at its checked radio, and then goes on to the list
-    // and the buttons; Return on a focused button presses it.
+    // Tab stops once in each filter group, at its checked radio, and then goes on to the find
+    // field above the list; Return on a focused button presses it.
     void tabReachesTheCheckedRadioAndReturnPressesButtons()
     {
         ScriptedUserDialogs dialogs;
@@ -231,7 +231,7 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             stops << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(stops, (QStringList{"subtype0", "sex0", "stage2", "geneList"}));
+        QCOMPARE(stops, (QStringList{"subtype0", "sex0", "stage2", "findGenes"}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("stage3"));
