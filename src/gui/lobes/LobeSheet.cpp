@@ -9,16 +9,13 @@
 #include "lobes/GeneralPage.h"
 #include "platform/ModalRunner.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-#include <utility>
 
 namespace hw::gui {
 
@@ -74,27 +71,27 @@ LobeSheet::LobeSheet(const EditorContext& context, const LobeLayout& layout)
 void LobeSheet::addPageKeys()
 {
     // Ctrl+Tab and Ctrl+Shift+Tab switch pages wherever the keyboard is in the sheet, as in any
-    // property sheet. X11 reports Shift+Tab as Backtab, so both spellings are taken.
-    QList<QKeySequence> next = QKeySequence::keyBindings(QKeySequence::NextChild);
-    QList<QKeySequence> previous = QKeySequence::keyBindings(QKeySequence::PreviousChild);
-    next << QKeySequence(Qt::CTRL | Qt::Key_Tab);
-    previous << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)
-             << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)
-             << QKeySequence(Qt::CTRL | Qt::Key_Backtab);
-    for (const auto& [keys, step] : {std::pair{next, 1}, std::pair{previous, -1}}) {
-        QList<QKeySequence> unique;
-        for (const QKeySequence& key : keys) {
-            if (!unique.contains(key))
-                unique << key;
+    // property sheet. They are taken before any field sees them: a drop-down would take the
+    // tab's character for a search, and X11 reports Shift+Tab as Backtab with varying
+    // modifiers, which no one key sequence matches everywhere.
+    qApp->installEventFilter(this);
+}
+
+bool LobeSheet::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && (key->modifiers() & Qt::ControlModifier) && widget != nullptr &&
+            widget->window() == this) {
+            const bool back =
+                key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            switchPage(back ? -1 : 1);
+            return true;
         }
-        auto* action = new QAction(this);
-        action->setObjectName(step > 0 ? QStringLiteral("nextPage")
-                                       : QStringLiteral("previousPage"));
-        action->setShortcuts(unique);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, [this, step = step] { switchPage(step); });
-        addAction(action);
     }
+    return QDialog::eventFilter(watched, event);
 }
 
 void LobeSheet::switchPage(int step)
