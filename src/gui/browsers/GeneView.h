@@ -9,9 +9,9 @@
 // The list of a gene browser: one row per gene, columns under a header the user cannot sort
 // by, a single selected row that stays marked while the list has no focus, rows of equal height
 // in a fixed-pitch font, and every row painted by the GeneRowDelegate. The rows are those of
-// the genome's model or of a filter over it. The list is one Tab stop, the arrows move within
-// it, and Return on a row is a double click on it; the view shows the model's columns it has cells
-// for, except those whose cell is Hidden.
+// the genome's model or of a filter over it; the view shows the model's columns it has cells
+// for, except those whose cell is Hidden. The list is one Tab stop, the arrows move within it,
+// and Return on a row is a double click on it.
 namespace hw::gui {
 
 class GeneView : public QTableView {

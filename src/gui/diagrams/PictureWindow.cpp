@@ -53,10 +53,10 @@ PictureWindow::PictureWindow(PictureKind kind, AppState& state, QWidget* parent)
     bar->addWidget(exportButton);
 
     m_view = new PictureView(this);
-    CloseWithKeys(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(m_view, 1);
+    CloseWithKeys(*this);
 
     connect(fit, &QPushButton::clicked, m_view, &PictureView::fitPicture);
     connect(exportButton, &QPushButton::clicked, this, &PictureWindow::exportPicture);

@@ -11,7 +11,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -75,7 +74,7 @@ public:
         QList<QWidget*> stops{m_frame->headerBytes()};
         for (HexEditControl* row : m_rows)
             stops << row;
-        stops << buttons->button(QDialogButtonBox::Ok) << buttons->button(QDialogButtonBox::Cancel);
+        stops << buttons;
         OrderTabs(*this, stops);
         AddContextHelpKey(*this);
         FitToScreen(*this);

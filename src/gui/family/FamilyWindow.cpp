@@ -124,7 +124,7 @@ FamilyWindow::FamilyWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     bottom->addWidget(m_cancelButton);
     bottom->addStretch();
     bottom->addWidget(m_compare);
-    auto* close = new QPushButton(tr("Close"), this);
+    auto* close = new QPushButton(QString::fromLatin1(kFamilyClose), this);
     close->setObjectName(QStringLiteral("closeFamily"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     bottom->addWidget(close);

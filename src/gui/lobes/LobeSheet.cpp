@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -61,20 +60,15 @@ LobeSheet::LobeSheet(const EditorContext& context, const LobeLayout& layout)
         stops << TabStopsInLayoutOrder(*page);
     stops << buttons;
     OrderTabs(*this, stops);
-    addPageKeys();
+    // Ctrl+Tab and Ctrl+Shift+Tab switch pages wherever the keyboard is in the sheet, as in any
+    // property sheet. They are taken before any field sees them (eventFilter): a drop-down would
+    // take the tab's character for a search, and X11 reports Shift+Tab as Backtab with varying
+    // modifiers, which no one key sequence matches everywhere.
+    qApp->installEventFilter(this);
     AddContextHelpKey(*this);
     FitToScreen(*this);
     // After the fitting, which moves the pages and with them lets the focus go.
     m_tabs->tabBar()->setFocus(Qt::OtherFocusReason);
-}
-
-void LobeSheet::addPageKeys()
-{
-    // Ctrl+Tab and Ctrl+Shift+Tab switch pages wherever the keyboard is in the sheet, as in any
-    // property sheet. They are taken before any field sees them: a drop-down would take the
-    // tab's character for a search, and X11 reports Shift+Tab as Backtab with varying
-    // modifiers, which no one key sequence matches everywhere.
-    qApp->installEventFilter(this);
 }
 
 bool LobeSheet::eventFilter(QObject* watched, QEvent* event)

@@ -37,7 +37,6 @@ protected:
 
 private:
     void leavePage(int shown);
-    void addPageKeys();
     // Shows the page `step` pages on (-1: the one before), going round.
     void switchPage(int step);
 

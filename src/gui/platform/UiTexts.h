@@ -82,6 +82,7 @@ inline constexpr const char* kFamilySubfolders = "Include subfolders";
 inline constexpr const char* kFamilyPedigree = "Pedigree";
 inline constexpr const char* kFamilyExportPedigree = "Export pedigree...";
 inline constexpr const char* kFamilyCancel = "Cancel";
+inline constexpr const char* kFamilyClose = "Close";
 inline constexpr const char* kFamilyCompareWithParents = "Compare with parents";
 inline constexpr const char* kFamilyReading = "Reading %1 ...";
 // "%1 genomes" and, when there are any, ", %2 unreadable".

@@ -200,12 +200,6 @@ void CheckMnemonics(const QString& where, const QList<QAction*>& actions, QStrin
     }
 }
 
-// The lobe sheet's pages, and the page on show.
-QTabWidget* Pages(QDialog& sheet)
-{
-    return sheet.findChild<QTabWidget*>(QStringLiteral("pages"));
-}
-
 } // namespace
 
 class KeyboardTest : public QObject {
@@ -360,7 +354,7 @@ private Q_SLOTS:
         ScopedModalDriver driver;
         driver.then([&seen](QDialog& sheet) {
             QVERIFY(Activate(sheet));
-            QTabWidget* pages = Pages(sheet);
+            QTabWidget* pages = Tabs(sheet);
             QVERIFY(pages != nullptr);
             QCOMPARE(Focus(), pages->tabBar());
             Press(Qt::Key_Tab, Qt::ControlModifier);
@@ -418,7 +412,7 @@ private Q_SLOTS:
         ScopedModalDriver driver;
         driver.then([&faults](QDialog& sheet) {
             QVERIFY(Activate(sheet));
-            QTabWidget* pages = Pages(sheet);
+            QTabWidget* pages = Tabs(sheet);
             for (int page = 0; page < pages->count(); ++page) {
                 QCOMPARE(pages->currentIndex(), page);
                 QCOMPARE(Focus(), pages->tabBar());
@@ -507,7 +501,7 @@ private Q_SLOTS:
             QVERIFY(Activate(dialog));
             for (int page = 0; page < pages; ++page) {
                 missing << StopsWithoutShownHelp(dialog, &explained);
-                if (auto* tabs = Pages(dialog)) {
+                if (auto* tabs = Tabs(dialog)) {
                     tabs->tabBar()->setFocus(Qt::TabFocusReason);
                     Press(Qt::Key_Tab, Qt::ControlModifier);
                 }
