@@ -40,9 +40,10 @@ using hw::test::GeneSpec;
 
 namespace {
 
-// A V2 genome with a gene of each kind the tests open: a receptor and an emitter in an organ, a
-// brain lobe, and a receptor whose data is one byte short (a finding of the check).
-std::vector<GeneSpec> KeyboardGenome()
+// A genome with a gene of each kind the tests open: a receptor and an emitter in an organ, a
+// brain lobe of the genome's version, and a receptor whose data is one byte short (a finding of
+// the check).
+std::vector<GeneSpec> KeyboardGenome(GenomeVersion version = kGenomeV2)
 {
     const Bytes chemical = {0, 0, 0, 0x46, 0, 0, 0, 0};
     return {
@@ -50,7 +51,7 @@ std::vector<GeneSpec> KeyboardGenome()
         {3, 0, 1, {10, 20, 30, 40, 50}},                        // 1 organ
         {1, 0, 1, chemical},                                    // 2 receptor
         {1, 1, 1, chemical},                                    // 3 emitter
-        {0, 0, 1, LobeData(kGenomeV2), 3, 0x0D},                // 4 lobe
+        {0, 0, 1, LobeData(version), 3, 0x0D},                  // 4 lobe
         {1, 0, 2, Bytes(chemical.begin(), chemical.end() - 1)}, // 5 receptor, one byte short
     };
 }
@@ -209,9 +210,9 @@ private:
     // The main window with the keyboard genome open and the view chosen.
     struct Opened {
         BrowserWindow browser;
-        explicit Opened(int view = command::ListByGeneType)
+        explicit Opened(int view = command::ListByGeneType, GenomeVersion version = kGenomeV2)
         {
-            browser.open(kGenomeV2, KeyboardGenome());
+            browser.open(version, KeyboardGenome(version));
             TriggerMenu(browser.window(), view);
         }
     };
@@ -401,10 +402,17 @@ private Q_SLOTS:
     // On every page of the lobe sheet Tab goes from the page tabs through each enabled field
     // once, down each group in the order they are laid out, a slider's number box right after
     // the slider, then to OK and Cancel and round to the tabs.
+    void lobeSheetTabsThroughEveryPage_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::newRow("V1") << int(kGenomeV1);
+        QTest::newRow("V2") << int(kGenomeV2);
+    }
     void lobeSheetTabsThroughEveryPage()
     {
+        QFETCH(int, version);
         ScriptedUserDialogs dialogs;
-        Opened opened(command::ListByFileOrder);
+        Opened opened(command::ListByFileOrder, static_cast<GenomeVersion>(version));
         QVERIFY(Activate(opened.browser.window()));
         for (int i = 0; i < 4; ++i)
             Press(Qt::Key_Down);
