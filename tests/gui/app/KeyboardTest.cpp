@@ -156,7 +156,8 @@ QStringList StopsWithoutShownHelp(const QWidget& window, int* explained)
         else
             missing << stop->objectName();
         QWhatsThis::hideText();
-        QTest::qWaitFor([] { return !WhatsThisShown(); }, 2000);
+        if (!QTest::qWaitFor([] { return !WhatsThisShown(); }, 2000))
+            missing << stop->objectName() + QStringLiteral(" (help stayed up)");
     }
     return missing;
 }
