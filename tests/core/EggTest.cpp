@@ -173,6 +173,52 @@ TEST(Egg, RefusesToWriteWhatAnEggCannotHold)
     }
 }
 
+// Writing a genome back into an egg replaces that genome and its length and keeps every other
+// byte, even those EggBytes would write otherwise (reserved numbers that are not zero).
+TEST(Egg, ReplacesOneGenomeAndKeepsEveryOtherByte)
+{
+    const std::vector<GeneSpec> newGenes = {{1, 4, 0, {9, 9, 9, 9, 9}}, {3, 2, 1, {1}}};
+    const auto replacement = test::MakeGenome(kGenomeV2, newGenes);
+    const Bytes newBlock = Block(test::GenomeBytes(kGenomeV2, newGenes));
+    for (const bool withFather : {false, true}) {
+        Bytes original = ExpectedBytes(withFather);
+        original[6] = 0x5A; // a reserved number the game may one day use
+        const auto motherEnd = static_cast<std::ptrdiff_t>(
+            22 + 4 + 10 + 4 + test::GenomeBytes(kGenomeV2, kMotherGenes).size());
+        const Bytes head(original.begin(), original.begin() + 36);
+        const Bytes tail(original.begin() + motherEnd, original.end());
+
+        SCOPED_TRACE(withFather ? "two genomes" : "one genome");
+        const auto mother = ReplaceEggGenome(original, EggGenome::Mother, *replacement);
+        ASSERT_TRUE(mother.ok()) << mother.error();
+        EXPECT_EQ(mother.value(), Concat({head, newBlock, tail}));
+
+        const auto father = ReplaceEggGenome(original, EggGenome::Father, *replacement);
+        if (!withFather) {
+            EXPECT_EQ(father.error(), msg::kEggWithoutFather);
+            continue;
+        }
+        ASSERT_TRUE(father.ok()) << father.error();
+        const auto fatherStart = static_cast<std::ptrdiff_t>(
+            original.size() - 4 - test::GenomeBytes(kGenomeV2, kFatherGenes).size());
+        EXPECT_EQ(father.value(),
+                  Concat({Bytes(original.begin(), original.begin() + fatherStart), newBlock}));
+        const auto egg = ReadEgg(father.value());
+        ASSERT_TRUE(egg.ok()) << egg.error();
+        EXPECT_EQ(SerializeGenome(*egg->father, GeneSelection::All),
+                  test::GenomeBytes(kGenomeV2, newGenes));
+    }
+
+    // Refused: a V1 genome, and bytes that are no egg.
+    const Bytes egg = ExpectedBytes(true);
+    EXPECT_EQ(
+        ReplaceEggGenome(egg, EggGenome::Mother, *test::MakeGenome(kGenomeV1, newGenes)).error(),
+        msg::kEggGenomeNotV2);
+    EXPECT_EQ(ReplaceEggGenome(Bytes(egg.begin(), egg.end() - 1), EggGenome::Mother, *replacement)
+                  .error(),
+              msg::kEggTruncated);
+}
+
 TEST(Egg, TakesMonikersFromFourCharacterFileNames)
 {
     EXPECT_EQ(MonikerFromFileName(QStringLiteral("/genetics/6KUC.gen")), "6KUC");

@@ -39,5 +39,6 @@ inline constexpr const char* kEggDataAfterGenomes = "The egg holds more after it
 inline constexpr const char* kEggMonikerInvalid =
     "A moniker is four characters: letters, digits or other visible ASCII characters.";
 inline constexpr const char* kEggTooLarge = "The egg is too large to be written.";
+inline constexpr const char* kEggWithoutFather = "The egg holds no father's genome.";
 
 } // namespace hw::msg

@@ -170,7 +170,36 @@ std::optional<std::string> MonikerFromFileName(const QString& fileName)
     return base;
 }
 
-Result<Egg> LoadEgg(const QString& fileName, SourceKinds kinds)
+Result<std::vector<std::uint8_t>> ReplaceEggGenome(std::span<const std::uint8_t> bytes,
+                                                   EggGenome which, const Genome& genome)
+{
+    auto egg = ReadEgg(bytes);
+    if (!egg)
+        return egg.failure();
+    if (genome.version() != kGenomeV2)
+        return Failure{msg::kEggGenomeNotV2};
+    if (which == EggGenome::Father && !egg.value().father)
+        return Failure{msg::kEggWithoutFather};
+    // The blocks are where ReadEgg found them: the description, the mother's, the father's.
+    std::size_t offset = kDescriptionOffset;
+    std::size_t replaced = 0;
+    for (int block = 0; block <= (which == EggGenome::Father ? 2 : 1); ++block) {
+        replaced = offset;
+        offset += 4 + ReadU32(bytes, offset);
+    }
+    std::vector<std::uint8_t> out;
+    try {
+        out.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(replaced));
+        if (!PutBlock(out, SerializeGenome(genome, GeneSelection::All)))
+            return Failure{msg::kEggTooLarge};
+        out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset), bytes.end());
+    } catch (const std::bad_alloc&) {
+        return Failure{msg::kCouldNotAllocateSerialize};
+    }
+    return out;
+}
+
+Result<EggFile> LoadEggFile(const QString& fileName, SourceKinds kinds)
 {
     ReadRequest request;
     request.limit = kMaxEggFileSize;
@@ -181,7 +210,18 @@ Result<Egg> LoadEgg(const QString& fileName, SourceKinds kinds)
     auto bytes = ReadWholeFile(fileName, request);
     if (!bytes)
         return bytes.failure();
-    return ReadEgg(bytes.value());
+    auto egg = ReadEgg(bytes.value());
+    if (!egg)
+        return egg.failure();
+    return EggFile{std::move(bytes).value(), std::move(egg).value()};
+}
+
+Result<Egg> LoadEgg(const QString& fileName, SourceKinds kinds)
+{
+    auto loaded = LoadEggFile(fileName, kinds);
+    if (!loaded)
+        return loaded.failure();
+    return std::move(loaded.value().egg);
 }
 
 Status SaveEgg(const QString& fileName, const Egg& egg)

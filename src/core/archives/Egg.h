@@ -48,6 +48,23 @@ Result<std::vector<std::uint8_t>> EggBytes(const Egg& egg);
 // A moniker from a genome file's name: its base name when that is one ("6KUC.gen" gives "6KUC").
 std::optional<std::string> MonikerFromFileName(const QString& fileName);
 
+// One of an egg's genomes.
+enum class EggGenome { Mother, Father };
+
+// The egg's bytes with one of its genomes replaced, and every other byte (the other genome, the
+// sex, the picture, the reserved numbers, the monikers, the description) kept as it was. Refused:
+// bytes that are no egg ReadEgg reads, a father's genome in an egg of one, a genome not V2.
+Result<std::vector<std::uint8_t>> ReplaceEggGenome(std::span<const std::uint8_t> bytes,
+                                                   EggGenome which, const Genome& genome);
+
+// An egg read from a file: its bytes, to write back around a changed genome, and what they hold.
+struct EggFile {
+    std::vector<std::uint8_t> bytes;
+    Egg egg;
+};
+
+Result<EggFile> LoadEggFile(const QString& fileName,
+                            SourceKinds kinds = SourceKinds::RegularFilesOnly);
 Result<Egg> LoadEgg(const QString& fileName, SourceKinds kinds = SourceKinds::RegularFilesOnly);
 Status SaveEgg(const QString& fileName, const Egg& egg);
 

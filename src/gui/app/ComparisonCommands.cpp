@@ -6,6 +6,7 @@
 #include "comparison/ComparisonMessages.h"
 #include "comparison/ComparisonWindow.h"
 #include "genome/GenomeFile.h"
+#include "platform/UiTexts.h"
 #include "platform/UserDialogs.h"
 
 #include <optional>
@@ -13,18 +14,38 @@
 namespace hw::gui {
 namespace {
 
+// What a genome read for a comparison is: the genome to compare with, the mother's or the
+// father's. A failure names it and its file, as two files are read one after the other.
+const char* RoleOf(FileKind kind)
+{
+    return kind == FileKind::MotherGenome   ? kMotherGenomeRole
+           : kind == FileKind::FatherGenome ? kFatherGenomeRole
+                                            : kComparedGenomeRole;
+}
+
+void ShowComparedFailure(QWidget* owner, FileKind kind, const QString& fileName,
+                         const Status& failure)
+{
+    QString reason = QString::fromStdString(failure.error());
+    if (!failure.detail().empty())
+        reason +=
+            QString::fromLatin1(kFileFailureDetail).arg(QString::fromStdString(failure.detail()));
+    ShowError(owner, QString::fromLatin1(kComparedGenomeFailure)
+                         .arg(QString::fromLatin1(RoleOf(kind)), fileName, reason));
+}
+
 // Reads a genome to compare with; nothing when the file cannot be read or is of another
-// version than the open genome (the user is told why).
-std::optional<ComparedGenome> LoadComparedGenome(QWidget* owner, QString fileName,
+// version than the open genome (the user is told why, and which file).
+std::optional<ComparedGenome> LoadComparedGenome(QWidget* owner, FileKind kind, QString fileName,
                                                  GenomeVersion version, const char* versionMessage)
 {
     auto loaded = LoadGenomeFile(fileName);
     if (!loaded) {
-        ShowError(owner, QString::fromStdString(loaded.error()));
+        ShowComparedFailure(owner, kind, fileName, loaded.failure());
         return std::nullopt;
     }
     if (loaded.value()->version() != version) {
-        ShowError(owner, QString::fromLatin1(versionMessage));
+        ShowComparedFailure(owner, kind, fileName, Failure{versionMessage});
         return std::nullopt;
     }
     return ComparedGenome{std::move(loaded).value(), std::move(fileName)};
@@ -38,7 +59,7 @@ std::optional<ComparedGenome> ChooseComparedGenome(QWidget* owner, FileKind kind
     QString fileName = Dialogs().chooseFileToOpen(owner, kind);
     if (fileName.isEmpty())
         return std::nullopt;
-    return LoadComparedGenome(owner, std::move(fileName), version, versionMessage);
+    return LoadComparedGenome(owner, kind, std::move(fileName), version, versionMessage);
 }
 
 // Opens the comparison window beside the main window.
@@ -94,10 +115,12 @@ void MainWindow::compareWithParentFiles(const QString& child, const QString& mot
     if (!m_state.documentOpen() || m_state.document->fileName() != child)
         return;
     const GenomeVersion version = m_state.document->version();
-    auto mothers = LoadComparedGenome(this, mother, version, msg::kParentVersionsDiffer);
+    auto mothers = LoadComparedGenome(this, FileKind::MotherGenome, mother, version,
+                                      msg::kParentVersionsDiffer);
     if (!mothers)
         return;
-    auto fathers = LoadComparedGenome(this, father, version, msg::kParentVersionsDiffer);
+    auto fathers = LoadComparedGenome(this, FileKind::FatherGenome, father, version,
+                                      msg::kParentVersionsDiffer);
     if (!fathers)
         return;
     std::vector<ComparedGenome> compared;

@@ -5,6 +5,7 @@
 #include "app/GenomeSources.h"
 #include "app/MainWindow.h"
 #include "app/ReadBackWarning.h"
+#include "archives/ArchiveMessages.h"
 #include "browsers/GeneRowsModel.h"
 #include "files/FileMessages.h"
 #include "genome/GenomeFile.h"
@@ -29,23 +30,21 @@ void MainWindow::newGenome(GenomeVersion version)
     refresh();
 }
 
+// The file is chosen first and the open document stays until the new genome is read: cancelling
+// the dialog, declining to close, or a file that cannot be read leaves it as it was.
 void MainWindow::openDocument()
 {
-    if (!closeDocument() || m_state.documentOpen())
-        return;
     const QString fileName = Dialogs().chooseFileToOpen(this, FileKind::Genome);
     if (fileName.isEmpty())
         return;
-    m_state.viewChoice = ViewChoice::GeneList;
-    loadIntoDocument(fileName);
+    openFile(fileName);
 }
 
 void MainWindow::openFile(const QString& fileName)
 {
-    if (!closeDocument() || m_state.documentOpen())
+    if (!mayCloseDocument())
         return;
-    m_state.viewChoice = ViewChoice::GeneList;
-    loadIntoDocument(QFileInfo(fileName).absoluteFilePath());
+    loadIntoDocument(QFileInfo(fileName).absoluteFilePath(), LoadMode::Open);
 }
 
 void MainWindow::adoptDocument(std::unique_ptr<GenomeDocument> document)
@@ -61,7 +60,7 @@ void MainWindow::adoptDocument(std::unique_ptr<GenomeDocument> document)
     connect(m_state.document.get(), &GenomeDocument::flagsChanged, this, [this] { updateMenus(); });
 }
 
-bool MainWindow::loadIntoDocument(const QString& name, const DocumentSource* previous)
+bool MainWindow::loadIntoDocument(const QString& name, LoadMode mode)
 {
     // A copy: on Reload the name is the old document's, which goes before the new one comes.
     const QString fileName = name; // NOLINT(performance-unnecessary-copy-initialization)
@@ -69,9 +68,10 @@ bool MainWindow::loadIntoDocument(const QString& name, const DocumentSource* pre
     const FileIdentity identity = IdentifyFile(fileName);
     // A genome file, or the genome in a creature export or an egg; Reload opens the same genome
     // of an egg without asking again.
+    const bool reload = mode == LoadMode::Reload && m_state.documentOpen();
     std::optional<EggParent> parent;
-    if (previous != nullptr && previous->kind == SourceKind::Egg)
-        parent = previous->eggParent;
+    if (reload && m_state.document->source().kind == SourceKind::Egg)
+        parent = m_state.document->source().eggParent;
     auto loaded = ReadGenomeSource(this, fileName, parent);
     if (!loaded) {
         showFileFailure(fileName, loaded.failure());
@@ -80,18 +80,22 @@ bool MainWindow::loadIntoDocument(const QString& name, const DocumentSource* pre
     if (!loaded.value())
         return false;
     OpenedGenome opened = std::move(*loaded.value());
-    if (previous != nullptr && previous->kind == opened.source.kind)
-        opened.source.exportNoteShown = previous->exportNoteShown;
-    // Reload keeps the notes: they are keyed by gene identity, not by place.
-    const bool reload = m_state.documentOpen();
+    if (reload && m_state.document->source().kind == opened.source.kind)
+        opened.source.exportNoteShown = m_state.document->source().exportNoteShown;
     if (m_state.documentOpen()) {
-        // Reload: the browsers let go of the old genes before the new ones come.
+        // The browsers and windows let go of the old genes before the new ones come. Reload
+        // keeps the notes: they are keyed by gene identity, not by place.
+        if (!reload)
+            m_notes->replace({}, QString());
         m_state.document.reset();
         refresh();
     }
+    if (!reload)
+        m_state.viewChoice = ViewChoice::GeneList;
     adoptDocument(std::make_unique<GenomeDocument>(std::move(opened.genome), fileName));
     m_state.document->setSource(std::move(opened.source));
     m_fileWatch->track(fileName, identity);
+    m_statusLabel->clear();
     EditorSettings::addRecentFile(fileName);
     updateRecentFiles();
     refresh();
@@ -126,7 +130,7 @@ void MainWindow::fileChangedOnDisk()
         reloadDocument();
 }
 
-bool MainWindow::closeDocument()
+bool MainWindow::mayCloseDocument()
 {
     if (!m_state.documentOpen())
         return true;
@@ -135,13 +139,21 @@ bool MainWindow::closeDocument()
             Dialogs().ask(this, QString::fromLatin1(kClosingCaption),
                           QString::fromLatin1(kSaveChangesQuestion), QuestionButtons::YesNoCancel);
         if (answer == Answer::Cancel)
-            return true;
+            return false;
         // A save that did not complete keeps the document open, so nothing unsaved is lost.
         if (answer == Answer::Yes && !saveDocument())
             return false;
     }
-    if (const NotesClosing notes = closeNotes(); notes != NotesClosing::Closed)
-        return notes == NotesClosing::Cancelled;
+    return mayCloseNotes();
+}
+
+bool MainWindow::closeDocument()
+{
+    if (!mayCloseDocument())
+        return false;
+    if (!m_state.documentOpen())
+        return true;
+    m_notes->replace({}, QString());
     m_state.document.reset();
     m_fileWatch->stop();
     m_statusLabel->clear();
@@ -159,16 +171,16 @@ void MainWindow::reloadDocument()
         return;
     // The file is read first; the document is replaced only by a genome that loaded, so a file
     // another program left cut short costs nothing that was open.
-    const DocumentSource previous = m_state.document->source();
-    loadIntoDocument(m_state.document->fileName(), &previous);
+    loadIntoDocument(m_state.document->fileName(), LoadMode::Reload);
 }
 
 bool MainWindow::saveDocument()
 {
     if (!m_state.documentOpen())
         return false;
-    // A genome without a file, or read out of an egg, goes to a genome file of its own.
-    if (m_state.document->fileName().isEmpty() || !m_state.document->source().savesInPlace())
+    // A genome without a file is given one; any other goes back where it came from, into its
+    // export or egg if it came out of one.
+    if (m_state.document->fileName().isEmpty())
         return saveDocumentAs();
     // Another program's version of the file is not overwritten without asking. No: nothing is
     // written, the document stays modified, and the save did not complete.
@@ -179,7 +191,9 @@ bool MainWindow::saveDocument()
         m_statusLabel->setText(QString::fromLatin1(msg::kSaveDeclined));
         return false;
     }
-    const bool written = confirmUnreadableGenes() && writeDocument(m_state.document->fileName());
+    DocumentSource& source = m_state.document->source();
+    const bool written =
+        confirmUnreadableGenes() && writeDocument(m_state.document->fileName(), source);
     if (written)
         notesFollowGenome(m_state.document->fileName(), false);
     updateTitle();
@@ -191,25 +205,38 @@ bool MainWindow::saveDocumentAs()
 {
     if (!m_state.documentOpen())
         return false;
-    const QString fileName = ChooseFileToSaveOrOverwrite(this, FileKind::Genome);
-    if (fileName.isEmpty())
-        return false;
+    // The file is judged by what it holds: an export or egg takes the genome into it, and
+    // nothing becomes a bare genome without a question that says what it was.
+    QString fileName;
+    SaveAsTarget target;
+    while (target.step != SaveAsTarget::Step::Write) {
+        fileName = Dialogs().chooseFileToSave(this, FileKind::Genome);
+        if (fileName.isEmpty())
+            return false;
+        auto planned = PlanSaveAs(this, fileName, m_state.document->genome());
+        if (!planned) {
+            showFileFailure(fileName, planned.failure());
+            return false;
+        }
+        target = std::move(planned).value();
+        if (target.step == SaveAsTarget::Step::Stop)
+            return false;
+    }
     // Declining the write keeps the document under the name it had.
     if (!confirmUnreadableGenes())
         return false;
+    // The document keeps its name and source until the file is written.
+    if (!writeDocument(fileName, target.source))
+        return false;
     const QString oldName = m_state.document->fileName();
     m_state.document->setFileName(fileName);
-    // From now on the document is that genome file, whatever it was read from.
-    m_state.document->setSource({});
-    const bool written = writeDocument(fileName);
-    if (written) {
-        notesFollowGenome(oldName, true);
-        EditorSettings::addRecentFile(fileName);
-        updateRecentFiles();
-    }
+    m_state.document->setSource(std::move(target.source));
+    notesFollowGenome(oldName, true);
+    EditorSettings::addRecentFile(fileName);
+    updateRecentFiles();
     updateTitle();
     updateMenus();
-    return written;
+    return true;
 }
 
 // Before a genome is written: warns about genes that will not read back as written; false when
@@ -219,16 +246,24 @@ bool MainWindow::confirmUnreadableGenes()
     return ConfirmWritingUnreadableGenes(this, m_state.document->genome(), GeneSelection::All);
 }
 
-// Writes the whole genome (into the creature export it came from, if it did); on success the
-// document is no longer modified. A write that fails reports false.
-bool MainWindow::writeDocument(const QString& fileName)
+// Writes the whole genome, as a genome file or into the export or egg `target` holds; on
+// success the document is no longer modified. A write that fails is reported and gives false.
+bool MainWindow::writeDocument(const QString& fileName, DocumentSource& target)
 {
-    if (Status saved = WriteGenomeSource(this, fileName, *m_state.document); !saved) {
+    if (Status saved = WriteGenomeSource(fileName, target, m_state.document->genome()); !saved) {
         showFileFailure(fileName, saved);
+        updateTitle();
+        updateMenus();
         return false;
     }
+    // Taken before anything is shown: the file as written is ours, not another program's.
     m_fileWatch->track(fileName, IdentifyFile(fileName));
     m_state.document->markSaved();
+    if (target.kind == SourceKind::CreatureExport && !target.exportNoteShown) {
+        target.exportNoteShown = true;
+        Dialogs().message(this, QString::fromLatin1(kCreatureExportCaption),
+                          QString::fromLatin1(msg::kExportNoteAfterSave), MessageIcon::Information);
+    }
     return true;
 }
 

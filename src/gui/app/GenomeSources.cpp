@@ -1,9 +1,10 @@
 #include "app/GenomeSources.h"
 
-#include "app/GenomeDocument.h"
 #include "archives/ArchiveMessages.h"
 #include "archives/CreatureExport.h"
 #include "archives/Egg.h"
+#include "archives/FileContent.h"
+#include "files/SafeFile.h"
 #include "genome/GenomeFile.h"
 #include "platform/UiTexts.h"
 #include "platform/UserDialogs.h"
@@ -18,6 +19,11 @@ bool HasSuffix(const QString& fileName, const char* suffix)
     return QFileInfo(fileName).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
 }
 
+QString Moniker(const std::string& moniker)
+{
+    return QString::fromLatin1(moniker.data(), static_cast<qsizetype>(moniker.size()));
+}
+
 Result<std::optional<OpenedGenome>> ReadCreatureExport(const QString& fileName)
 {
     auto loaded = LoadCreatureExport(fileName);
@@ -26,28 +32,33 @@ Result<std::optional<OpenedGenome>> ReadCreatureExport(const QString& fileName)
     CreatureExportFile& creature = loaded.value();
     OpenedGenome opened{std::move(creature.genome), {}};
     opened.source.kind = SourceKind::CreatureExport;
-    opened.source.exportBytes = std::move(creature.bytes);
+    opened.source.containerBytes = std::move(creature.bytes);
     opened.source.moniker = creature.layout.moniker;
     return std::optional<OpenedGenome>(std::move(opened));
+}
+
+// Which of an egg's two genomes: the user's choice, -1 when cancelled.
+int ChooseEggGenome(QWidget* owner, const Egg& egg, const char* question)
+{
+    const QStringList items = {QString::fromLatin1(kEggMotherItem).arg(Moniker(egg.motherMoniker)),
+                               QString::fromLatin1(kEggFatherItem).arg(Moniker(egg.fatherMoniker))};
+    return Dialogs().chooseItem(owner, QString::fromLatin1(kEggCaption),
+                                QString::fromLatin1(question), items);
 }
 
 Result<std::optional<OpenedGenome>> ReadEggGenome(QWidget* owner, const QString& fileName,
                                                   std::optional<EggParent> parent)
 {
-    auto loaded = LoadEgg(fileName);
+    auto loaded = LoadEggFile(fileName);
     if (!loaded)
         return loaded.failure();
-    Egg& egg = loaded.value();
+    Egg& egg = loaded.value().egg;
     EggParent chosen = EggParent::Mother;
     if (egg.father) {
         if (parent) {
             chosen = *parent;
         } else {
-            const QStringList items = {
-                QString::fromLatin1(kEggMotherItem).arg(QString::fromStdString(egg.motherMoniker)),
-                QString::fromLatin1(kEggFatherItem).arg(QString::fromStdString(egg.fatherMoniker))};
-            const int index = Dialogs().chooseItem(owner, QString::fromLatin1(kEggCaption),
-                                                   QString::fromLatin1(kWhichEggGenome), items);
+            const int index = ChooseEggGenome(owner, egg, kWhichEggGenome);
             if (index < 0)
                 return std::optional<OpenedGenome>();
             chosen = index == 0 ? EggParent::Mother : EggParent::Father;
@@ -56,9 +67,81 @@ Result<std::optional<OpenedGenome>> ReadEggGenome(QWidget* owner, const QString&
     const bool mother = chosen == EggParent::Mother;
     OpenedGenome opened{std::move(mother ? egg.mother : egg.father), {}};
     opened.source.kind = SourceKind::Egg;
+    opened.source.containerBytes = std::move(loaded.value().bytes);
     opened.source.eggParent = chosen;
     opened.source.moniker = mother ? egg.motherMoniker : egg.fatherMoniker;
     return std::optional<OpenedGenome>(std::move(opened));
+}
+
+// The container's bytes with the genome in its place.
+Result<std::vector<std::uint8_t>> ContainerWith(const DocumentSource& target, const Genome& genome)
+{
+    if (target.kind == SourceKind::CreatureExport)
+        return ReplaceExportGenome(target.containerBytes, genome);
+    return ReplaceEggGenome(target.containerBytes, target.eggParent, genome);
+}
+
+SaveAsTarget::Step StepOf(Answer answer)
+{
+    return answer == Answer::Yes  ? SaveAsTarget::Step::Write
+           : answer == Answer::No ? SaveAsTarget::Step::ChooseAgain
+                                  : SaveAsTarget::Step::Stop;
+}
+
+// Yes, No (another file) or Cancel. No is the default where Yes changes what kind of file it is
+// or what it holds besides the genome.
+SaveAsTarget::Step AskBeforeWriting(QWidget* owner, const QString& question,
+                                    Answer defaultAnswer = Answer::No)
+{
+    return StepOf(Dialogs().ask(owner, QString::fromLatin1(kOopsCaption), question,
+                                QuestionButtons::YesNoCancel, MessageIcon::Question,
+                                defaultAnswer));
+}
+
+Result<SaveAsTarget> IntoExport(QWidget* owner, const QString& fileName, const Genome& genome)
+{
+    auto loaded = LoadCreatureExport(fileName);
+    if (!loaded)
+        return loaded.failure();
+    SaveAsTarget target;
+    target.source.kind = SourceKind::CreatureExport;
+    target.source.containerBytes = std::move(loaded.value().bytes);
+    target.source.moniker = loaded.value().layout.moniker;
+    // The question said what stays as it was.
+    target.source.exportNoteShown = true;
+    // A genome the export cannot hold (of the other version) is refused before anything is asked.
+    if (auto fits = ContainerWith(target.source, genome); !fits)
+        return fits.failure();
+    target.step = AskBeforeWriting(
+        owner, QString::fromLatin1(kWriteIntoExportQuestion).arg(QFileInfo(fileName).fileName()));
+    return target;
+}
+
+Result<SaveAsTarget> IntoEgg(QWidget* owner, const QString& fileName, const Genome& genome)
+{
+    auto loaded = LoadEggFile(fileName);
+    if (!loaded)
+        return loaded.failure();
+    if (genome.version() != kGenomeV2)
+        return Failure{msg::kEggGenomeNotV2};
+    const Egg& egg = loaded.value().egg;
+    SaveAsTarget target;
+    target.source.kind = SourceKind::Egg;
+    if (egg.father) {
+        const int index = ChooseEggGenome(owner, egg, kWhichEggGenomeToReplace);
+        if (index < 0)
+            return target;
+        target.source.eggParent = index == 0 ? EggParent::Mother : EggParent::Father;
+    }
+    const bool mother = target.source.eggParent == EggParent::Mother;
+    target.source.moniker = mother ? egg.motherMoniker : egg.fatherMoniker;
+    target.source.containerBytes = std::move(loaded.value().bytes);
+    const QString place = QString::fromLatin1(mother ? kEggMotherPlace : kEggFatherPlace)
+                              .arg(Moniker(target.source.moniker));
+    target.step = AskBeforeWriting(
+        owner,
+        QString::fromLatin1(kWriteIntoEggQuestion).arg(QFileInfo(fileName).fileName(), place));
+    return target;
 }
 
 } // namespace
@@ -76,19 +159,57 @@ Result<std::optional<OpenedGenome>> ReadGenomeSource(QWidget* owner, const QStri
     return std::optional<OpenedGenome>(OpenedGenome{std::move(loaded).value(), {}});
 }
 
-Status WriteGenomeSource(QWidget* owner, const QString& fileName, GenomeDocument& document)
+Status WriteGenomeSource(const QString& fileName, DocumentSource& target, const Genome& genome)
 {
-    DocumentSource& source = document.source();
-    if (source.kind != SourceKind::CreatureExport)
-        return SaveGenomeFile(fileName, document.genome(), GeneSelection::All);
-    if (Status saved = SaveCreatureExport(fileName, source.exportBytes, document.genome()); !saved)
-        return saved;
-    if (!source.exportNoteShown) {
-        source.exportNoteShown = true;
-        Dialogs().message(owner, QString::fromLatin1(kCreatureExportCaption),
-                          QString::fromLatin1(msg::kExportNoteAfterSave), MessageIcon::Information);
-    }
+    if (!target.isContainer())
+        return SaveGenomeFile(fileName, genome, GeneSelection::All);
+    auto bytes = ContainerWith(target, genome);
+    if (!bytes)
+        return bytes.failure();
+    if (Status written = WriteBytesSafely(fileName, bytes.value()); !written)
+        return written;
+    target.containerBytes = std::move(bytes).value();
     return Status::success();
+}
+
+Result<SaveAsTarget> PlanSaveAs(QWidget* owner, const QString& fileName, const Genome& genome)
+{
+    const QString shownName = QFileInfo(fileName).fileName();
+    const FileContent content = IdentifyFileContent(fileName);
+    switch (content) {
+    case FileContent::CreatureExport:
+        return IntoExport(owner, fileName, genome);
+    case FileContent::Egg:
+        return IntoEgg(owner, fileName, genome);
+    case FileContent::Genome:
+        return SaveAsTarget{
+            AskBeforeWriting(owner, QString::fromLatin1(kGenomeFileExistsQuestion), Answer::Yes),
+            {}};
+    case FileContent::Missing:
+        if (QFileInfo::exists(fileName)) // a device or a pipe, written as it is
+            return SaveAsTarget{AskBeforeWriting(owner,
+                                                 QString::fromLatin1(kGenomeFileExistsQuestion),
+                                                 Answer::Yes),
+                                {}};
+        if (HasSuffix(fileName, "exp") || HasSuffix(fileName, "egg")) {
+            ShowError(owner, QString::fromLatin1(HasSuffix(fileName, "exp") ? kNoExportToWriteInto
+                                                                            : kNoEggToWriteInto)
+                                 .arg(shownName));
+            return SaveAsTarget{};
+        }
+        return SaveAsTarget{SaveAsTarget::Step::Write, {}};
+    case FileContent::Empty:
+    case FileContent::GeneNotes:
+    case FileContent::Picture:
+    case FileContent::Other:
+        break;
+    }
+    return SaveAsTarget{
+        AskBeforeWriting(owner,
+                         QString::fromLatin1(kReplaceOtherKindQuestion)
+                             .arg(shownName, QString::fromLatin1(FileContentName(content)),
+                                  QString::fromLatin1(FileContentName(FileContent::Genome)))),
+        {}};
 }
 
 } // namespace hw::gui

@@ -14,6 +14,7 @@
 #include "files/FileMessages.h"
 #include "notes/NotesPanel.h"
 #include "platform/ModalRunner.h"
+#include "platform/UiTexts.h"
 #include "platform/UserDialogs.h"
 
 #include <QAction>
@@ -61,6 +62,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setAcceptDrops(true);
     m_genes = new GeneRowsModel(this);
     m_notes = new NotesDocument(this);
+    connect(m_notes, &NotesDocument::modifiedChanged, this, [this] { updateTitle(); });
     m_genes->setNotes(m_notes);
 
     m_statusLabel = new QLabel(this);
@@ -261,9 +263,13 @@ void MainWindow::updateTitle()
         return;
     }
     const QString& fileName = m_state.document->fileName();
-    setWindowTitle(QStringLiteral("%1 [%2%3]")
-                       .arg(program, fileName.isEmpty() ? QStringLiteral("unnamed") : fileName,
-                            m_state.documentModified() ? QStringLiteral(" *") : QString()));
+    QString title = QStringLiteral("%1 [%2%3]")
+                        .arg(program, fileName.isEmpty() ? QStringLiteral("unnamed") : fileName,
+                             m_state.documentModified() ? QStringLiteral(" *") : QString());
+    // The notes are a file of their own, saved on their own: their mark is their own too.
+    if (m_notes->isModified())
+        title += QString::fromLatin1(kNotesModifiedTitle);
+    setWindowTitle(title);
 }
 
 void MainWindow::updateBrowsers()

@@ -52,8 +52,8 @@ public:
     // --- Document commands; each returns false when it did not complete -------------------------
     void newGenome(GenomeVersion version);
     void openDocument();
-    // Asks to save a modified document; true unless saving failed. A Cancel keeps the document
-    // open and still returns true, so callers check documentOpen().
+    // Asks to save a modified document and its notes, then closes it; false, with the document
+    // still open, when the user cancelled or a save did not complete.
     bool closeDocument();
     void reloadDocument();
     bool saveDocument();
@@ -104,9 +104,14 @@ private:
     void toggleOption(bool& option, int commandId);
     void chooseView(ViewChoice view);
     void adoptDocument(std::unique_ptr<GenomeDocument> document);
-    // `previous`: on Reload, where the document came from.
-    bool loadIntoDocument(const QString& fileName, const DocumentSource* previous = nullptr);
-    bool writeDocument(const QString& fileName);
+    // The questions before the document and its notes may go: true when nothing unsaved is
+    // left or the user said to leave it.
+    bool mayCloseDocument();
+    // Open: the genome of the file takes the place of the open one (and its notes), which stays
+    // when the file cannot be read. Reload: the same file again, keeping the notes and the view.
+    enum class LoadMode { Open, Reload };
+    bool loadIntoDocument(const QString& fileName, LoadMode mode);
+    bool writeDocument(const QString& fileName, DocumentSource& target);
     void fileChangedOnDisk();
     void showFileFailure(const QString& fileName, const Status& failure);
     bool confirmUnreadableGenes();
@@ -123,8 +128,8 @@ private:
     void makeEgg();
     void showChemicals();
     void showGenomeCheck();
-    enum class NotesClosing { Closed, Cancelled, Failed };
-    NotesClosing closeNotes();
+    // Asks to save modified notes: false when the user cancelled or the save failed.
+    bool mayCloseNotes();
     void loadNotesBeside(const QString& genomeFileName);
     bool writeNotes(const QString& fileName);
     void notesFollowGenome(const QString& oldGenomeName, bool saveAs);

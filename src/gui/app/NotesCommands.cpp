@@ -63,10 +63,8 @@ void MainWindow::openNotes()
 {
     if (!m_state.documentOpen())
         return;
-    if (const NotesClosing closing = closeNotes(); closing != NotesClosing::Closed)
-        return;
     const QString fileName = Dialogs().chooseFileToOpen(this, FileKind::GeneNotes);
-    if (fileName.isEmpty())
+    if (fileName.isEmpty() || !mayCloseNotes())
         return;
     auto loaded = LoadGeneNotesFile(fileName);
     if (!loaded) {
@@ -138,19 +136,14 @@ void MainWindow::notesFollowGenome(const QString& oldGenomeName, bool saveAs)
 
 // Before the notes go with the genome, or give way to others: modified notes are asked about
 // as the genome is.
-MainWindow::NotesClosing MainWindow::closeNotes()
+bool MainWindow::mayCloseNotes()
 {
-    if (m_notes->isModified()) {
-        const Answer answer =
-            Dialogs().ask(this, QString::fromLatin1(kClosingCaption),
-                          QString::fromLatin1(kSaveNotesQuestion), QuestionButtons::YesNoCancel);
-        if (answer == Answer::Cancel)
-            return NotesClosing::Cancelled;
-        if (answer == Answer::Yes && !saveNotes())
-            return NotesClosing::Failed;
-    }
-    m_notes->replace({}, QString());
-    return NotesClosing::Closed;
+    if (!m_notes->isModified())
+        return true;
+    const Answer answer =
+        Dialogs().ask(this, QString::fromLatin1(kClosingCaption),
+                      QString::fromLatin1(kSaveNotesQuestion), QuestionButtons::YesNoCancel);
+    return answer == Answer::No || (answer == Answer::Yes && saveNotes());
 }
 
 } // namespace hw::gui

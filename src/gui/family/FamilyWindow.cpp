@@ -5,6 +5,7 @@
 #include "diagrams/PictureView.h"
 #include "family/FamilyMessages.h"
 #include "family/FamilyModel.h"
+#include "family/FamilyReadRelay.h"
 #include "platform/UiTexts.h"
 
 #include <QCheckBox>
@@ -20,7 +21,7 @@
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTableView>
-#include <QThread>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 namespace hw::gui {
@@ -140,7 +141,7 @@ FamilyWindow::FamilyWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
 FamilyWindow::~FamilyWindow()
 {
-    waitForReading();
+    giveUpReading();
 }
 
 void FamilyWindow::readFolder(const QString& folder)
@@ -150,9 +151,14 @@ void FamilyWindow::readFolder(const QString& folder)
     startReading();
 }
 
+void FamilyWindow::setPedigreeMaker(PedigreeMaker maker)
+{
+    m_pedigreeMaker = std::move(maker);
+}
+
 void FamilyWindow::startReading()
 {
-    waitForReading();
+    giveUpReading();
     const int read = ++m_read;
     m_reading = true;
     m_cancel = std::make_shared<FamilyCancel>(false);
@@ -165,46 +171,49 @@ void FamilyWindow::startReading()
     m_cancelButton->show();
     updateButtons();
 
-    // The worker reports through queued calls; the window outlives it, since it waits for the
-    // worker before it goes. It lays out the pedigree too, which for a large family takes a
-    // while.
-    const FamilyOptions options{.recursive = m_subfolders->isChecked()};
-    QThread* thread = QThread::create([this, read, options, folder = m_folder, cancel = m_cancel] {
-        auto family = std::make_shared<Result<Family>>(ReadFamily(
-            folder, options,
-            [this, read](std::size_t done, std::size_t total) {
-                QMetaObject::invokeMethod(
-                    this, [this, read, done, total] { showProgress(read, done, total); },
-                    Qt::QueuedConnection);
-            },
-            cancel.get()));
-        auto pedigree = std::make_shared<Result<drawing::Picture>>(drawing::Picture{});
-        if (*family)
-            *pedigree = drawing::FamilyPicture(family->value());
-        QMetaObject::invokeMethod(
-            this,
-            [this, read, family, pedigree] {
-                finishReading(read, std::move(*family), std::move(*pedigree));
-            },
-            Qt::QueuedConnection);
+    // The worker runs in the global thread pool and never touches the window: it reports through
+    // the relay, whose connections go with the window, and leaves its outcome in `outcome`. So
+    // Cancel, or closing the window, takes effect at once, even while the pedigree is laid out
+    // (which cannot be interrupted); the pool's thread finishes that alone, and the program
+    // waits for it only when it ends.
+    auto* relay = new FamilyReadRelay;
+    auto outcome = std::make_shared<ReadOutcome>();
+    connect(relay, &FamilyReadRelay::progress, this,
+            [this, read](qulonglong done, qulonglong total) { showProgress(read, done, total); });
+    connect(relay, &FamilyReadRelay::finished, this, [this, read, outcome] {
+        finishReading(read, std::move(outcome->family), std::move(outcome->pedigree));
     });
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    m_thread = thread;
-    thread->start();
+    m_relay = relay;
+    const FamilyOptions options{.recursive = m_subfolders->isChecked()};
+    PedigreeMaker maker = m_pedigreeMaker ? m_pedigreeMaker : PedigreeMaker(drawing::FamilyPicture);
+    QThreadPool::globalInstance()->start([relay, outcome, options, maker, folder = m_folder,
+                                          cancel = m_cancel] {
+        outcome->family = ReadFamily(
+            folder, options,
+            [relay](std::size_t done, std::size_t total) { Q_EMIT relay->progress(done, total); },
+            cancel.get());
+        if (outcome->family && !cancel->load())
+            outcome->pedigree = maker(outcome->family.value());
+        Q_EMIT relay->finished();
+        relay->deleteLater();
+    });
 }
 
-void FamilyWindow::waitForReading()
+void FamilyWindow::giveUpReading()
 {
     if (m_cancel)
         m_cancel->store(true);
-    if (m_thread)
-        m_thread->wait();
+    if (m_relay)
+        disconnect(m_relay, nullptr, this, nullptr);
+    m_relay = nullptr;
 }
 
 void FamilyWindow::cancelReading()
 {
-    if (m_cancel)
-        m_cancel->store(true);
+    if (!m_reading)
+        return;
+    giveUpReading();
+    finishReading(m_read, Failure{msg::kFamilyCancelled}, drawing::Picture{});
 }
 
 void FamilyWindow::showProgress(int read, std::size_t done, std::size_t total)

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -16,7 +17,6 @@ class QProgressBar;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
-class QThread;
 
 // The "Family" window: a folder of genomes read as a family. The pedigree, drawn with Graphviz,
 // stands beside a table of the creatures that sorts by any column; the folder is read and the
@@ -36,7 +36,7 @@ class FamilyWindow final : public QWidget {
 
 public:
     explicit FamilyWindow(QWidget* parent = nullptr);
-    // Cancels a read still going and waits for it.
+    // Cancels a read still going, without waiting for it.
     ~FamilyWindow() override;
     FamilyWindow(const FamilyWindow&) = delete;
     FamilyWindow& operator=(const FamilyWindow&) = delete;
@@ -45,8 +45,13 @@ public:
     void readFolder(const QString& folder);
     QString folder() const { return m_folder; }
     bool isReading() const { return m_reading; }
-    // Stops the read; the window then shows the read as cancelled.
+    // Stops the read at once, in any of its stages: the window shows the read as cancelled and
+    // ignores whatever the worker still finishes.
     void cancelReading();
+
+    // Lays out the pedigree of a family read; drawing::FamilyPicture unless a test gives another.
+    using PedigreeMaker = std::function<Result<drawing::Picture>(const Family&)>;
+    void setPedigreeMaker(PedigreeMaker maker);
 
     const FamilyModel& model() const { return *m_model; }
     // The member shown in a row of the table as it is sorted now, or nullptr.
@@ -64,7 +69,8 @@ Q_SIGNALS:
 
 private:
     void startReading();
-    void waitForReading();
+    // The read going on, if any, is cancelled and no longer heard from.
+    void giveUpReading();
     void showProgress(int read, std::size_t done, std::size_t total);
     void finishReading(int read, Result<Family> family, Result<drawing::Picture> pedigree);
     void showPedigree(drawing::Picture picture);
@@ -81,7 +87,13 @@ private:
     bool m_reading = false;
     int m_read = 0; // counts the reads started, so that reports of an earlier one are ignored
     std::shared_ptr<FamilyCancel> m_cancel;
-    QPointer<QThread> m_thread;
+    QPointer<QObject> m_relay; // the read going on; it deletes itself when the worker is done
+    PedigreeMaker m_pedigreeMaker;
+    // What a worker leaves for the window.
+    struct ReadOutcome {
+        Result<Family> family = Family{};
+        Result<drawing::Picture> pedigree = drawing::Picture{};
+    };
 
     FamilyModel* m_model = nullptr;
     QSortFilterProxyModel* m_sorted = nullptr;

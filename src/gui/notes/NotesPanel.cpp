@@ -54,8 +54,18 @@ void NotesPanel::setNotes(NotesDocument* notes)
     if (notes != nullptr) {
         // Notes opened or replaced show at once; the panel's own edits need no reload.
         connect(notes, &NotesDocument::notesReplaced, this, &NotesPanel::load);
+        connect(notes, &NotesDocument::modifiedChanged, this, &NotesPanel::updateTitle);
     }
     load();
+    updateTitle();
+}
+
+// Notes not yet saved are marked as a modified genome is: with a star.
+void NotesPanel::updateTitle()
+{
+    const QString title = QString::fromLatin1(kNotesPanelTitle);
+    setWindowTitle(m_notes != nullptr && m_notes->isModified() ? title + QStringLiteral(" *")
+                                                               : title);
 }
 
 void NotesPanel::showGene(const GeneRecord* gene, GenomeVersion version)

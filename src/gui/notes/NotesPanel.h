@@ -34,6 +34,7 @@ public:
 
 private:
     void load();
+    void updateTitle();
     void captionEdited(const QString& text);
     void commentEdited();
     void showProblem(const QString& text);

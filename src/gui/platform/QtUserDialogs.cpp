@@ -32,8 +32,9 @@ QString RunFileDialog(QWidget* owner, FileKind kind, QFileDialog::AcceptMode mod
 {
     const FileDialogSettings settings = SettingsFor(kind);
     QString filter = settings.filter;
-    // The genomes inside creature exports and eggs open like genome files.
-    if (kind == FileKind::Genome && mode == QFileDialog::AcceptOpen) {
+    // The genomes inside creature exports and eggs open like genome files, and are saved back
+    // into them.
+    if (kind == FileKind::Genome) {
         filter += QStringLiteral(";;") + QString::fromLatin1(kCreatureExportFilter) +
                   QStringLiteral(";;") + QString::fromLatin1(kEggFileFilter);
     }

@@ -32,6 +32,28 @@ inline constexpr const char* kWhichEggGenome =
 inline constexpr const char* kEggMotherItem = "The mother's genome (%1)";
 inline constexpr const char* kEggFatherItem = "The father's genome (%1)";
 inline constexpr const char* kMakeEggTitle = "Make egg";
+
+// Saving a genome onto a file that holds more than a genome, or something else.
+inline constexpr const char* kWriteIntoExportQuestion =
+    "\"%1\" is a creature export. Write the genome into it? Only the export's genome is "
+    "replaced: the creature's brain, organs, chemistry and every other byte are kept.";
+inline constexpr const char* kWhichEggGenomeToReplace =
+    "The egg holds two genomes. Which one does the genome replace?";
+inline constexpr const char* kWriteIntoEggQuestion =
+    "\"%1\" is an egg. Write the genome into it in place of %2? Every other byte of the egg is "
+    "kept: its sex, picture, monikers, description and any other genome.";
+inline constexpr const char* kGeneExportFileName = "a gene export file";
+inline constexpr const char* kEggMotherPlace = "the mother's genome (%1)";
+inline constexpr const char* kEggFatherPlace = "the father's genome (%1)";
+inline constexpr const char* kReplaceOtherKindQuestion =
+    "\"%1\" is %2, not %3. Replace it with %3?";
+inline constexpr const char* kNoExportToWriteInto =
+    "There is no creature export \"%1\" to write the genome into. Creature exports are made by "
+    "the game; to put a genome into a copy of one, use \"helixwright-cli replace\". To save the "
+    "genome on its own, choose a name ending in \".gen\".";
+inline constexpr const char* kNoEggToWriteInto =
+    "There is no egg \"%1\" to write the genome into. To make one, use \"Make egg\" in the "
+    "File menu. To save the genome on its own, choose a name ending in \".gen\".";
 inline constexpr const char* kEggNoFather = "none: the egg hatches a clone";
 inline constexpr const char* kEggDescriptionNotStorable =
     "The description holds a character an egg cannot store.";
@@ -45,6 +67,11 @@ inline constexpr const char* kLoseChangesQuestion = "You will loose your changes
 // The status bar after a failed read or write: "<file>: <why>", then " (<detail>)" if any.
 inline constexpr const char* kFileFailureStatus = "%1: %2";
 inline constexpr const char* kFileFailureDetail = " (%1)";
+// A genome read for a comparison that cannot be used: its role, its file, the reason.
+inline constexpr const char* kComparedGenomeFailure = "%1 \"%2\": %3";
+inline constexpr const char* kMotherGenomeRole = "The mother's genome";
+inline constexpr const char* kFatherGenomeRole = "The father's genome";
+inline constexpr const char* kComparedGenomeRole = "The genome to compare with";
 
 // Before writing genes that will not read back as written.
 inline constexpr const char* kReadBackCaption = "Genes will not read back";
@@ -144,6 +171,7 @@ inline constexpr const char* kNotesFileFilter = "Vivacules gene notes file (*.gn
 inline constexpr const char* kSaveNotesQuestion =
     "Do you want to save your changes to the gene notes ?";
 inline constexpr const char* kNotesPanelTitle = "Gene notes";
+inline constexpr const char* kNotesModifiedTitle = " [gene notes *]";
 inline constexpr const char* kNoteCaptionLabel = "caption";
 inline constexpr const char* kNoteCommentLabel = "comment";
 inline constexpr const char* kNoGeneForNotes = "No gene selected.";

@@ -1,5 +1,6 @@
 #include "platform/UserDialogs.h"
 
+#include "archives/FileContent.h"
 #include "platform/QtUserDialogs.h"
 #include "platform/UiTexts.h"
 
@@ -37,9 +38,33 @@ void ShowError(QWidget* owner, const QString& text)
     Dialogs().message(owner, QString::fromLatin1(kErrorCaption), text, MessageIcon::Stop);
 }
 
+namespace {
+
+// What a file of the kind holds once written.
+FileContent ContentOf(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Picture:
+        return FileContent::Picture;
+    case FileKind::Egg:
+        return FileContent::Egg;
+    case FileKind::GeneNotes:
+        return FileContent::GeneNotes;
+    case FileKind::Genome:
+    case FileKind::GeneExport:
+    case FileKind::GenomeFolder:
+    case FileKind::MotherGenome:
+    case FileKind::FatherGenome:
+        break;
+    }
+    return FileContent::Genome;
+}
+
+} // namespace
+
 QString ChooseFileToSaveOrOverwrite(QWidget* owner, FileKind kind)
 {
-    const QString question =
+    const QString sameKindQuestion =
         kind == FileKind::Genome      ? QString::fromLatin1(kGenomeFileExistsQuestion)
         : kind == FileKind::Picture   ? QString::fromLatin1(kPictureFileExistsQuestion)
         : kind == FileKind::Egg       ? QString::fromLatin1(kEggFileExistsQuestion)
@@ -49,8 +74,22 @@ QString ChooseFileToSaveOrOverwrite(QWidget* owner, FileKind kind)
         QString fileName = Dialogs().chooseFileToSave(owner, kind);
         if (fileName.isEmpty() || !QFileInfo::exists(fileName))
             return fileName;
+        // A file of another kind (an egg where a picture goes) is named with what it is, and
+        // kept unless the user says otherwise.
+        const FileContent content = IdentifyFileContent(fileName);
+        const FileContent written = ContentOf(kind);
+        const bool otherKind = content != FileContent::Missing && content != written;
+        const QString question = otherKind
+                                     ? QString::fromLatin1(kReplaceOtherKindQuestion)
+                                           .arg(QFileInfo(fileName).fileName(),
+                                                QString::fromLatin1(FileContentName(content)),
+                                                QString::fromLatin1(kind == FileKind::GeneExport
+                                                                        ? kGeneExportFileName
+                                                                        : FileContentName(written)))
+                                     : sameKindQuestion;
         const Answer answer = Dialogs().ask(owner, QString::fromLatin1(kOopsCaption), question,
-                                            QuestionButtons::YesNoCancel);
+                                            QuestionButtons::YesNoCancel, MessageIcon::Question,
+                                            otherKind ? Answer::No : Answer::Yes);
         if (answer == Answer::Cancel)
             return QString();
         if (answer == Answer::Yes)

@@ -4,7 +4,9 @@
 #include "app/Commands.h"
 #include "app/MainWindow.h"
 #include "archives/ArchiveMessages.h"
+#include "archives/CreatureExport.h"
 #include "archives/Egg.h"
+#include "files/FileMessages.h"
 #include "genome/GenomeFormat.h"
 #include "platform/ModalRunner.h"
 
@@ -213,8 +215,9 @@ private Q_SLOTS:
         }
     }
 
-    // An egg of two genomes asks which to open; the egg is only read: Save goes to a genome file.
-    void opensEitherGenomeOfAnEggReadOnly()
+    // An egg of two genomes asks which to open; Save writes the genome back in its place in the
+    // egg, keeping the other genome and every other byte.
+    void opensAndSavesEitherGenomeOfAnEgg()
     {
         Egg egg;
         egg.motherMoniker = "MOMA";
@@ -225,6 +228,7 @@ private Q_SLOTS:
         const QString file = write(QStringLiteral("two.egg"), eggBytes);
 
         for (const int choice : {0, 1}) {
+            write(QStringLiteral("two.egg"), eggBytes);
             ScriptedUserDialogs dialogs;
             MainWindow window;
             dialogs.chooseItem(choice);
@@ -247,15 +251,22 @@ private Q_SLOTS:
                      SerializeGenome(parent, GeneSelection::All));
 
             inject(window, dialogs);
-            const QString genome = path(QStringLiteral("hatched-%1.gen").arg(choice));
-            dialogs.chooseFile(genome);
             TriggerMenu(window, command::Save);
-            QCOMPARE(dialogs.transcript(), QStringList{QStringLiteral("save file")});
-            QCOMPARE(dialogs.shown()[0].fileKind, FileKind::Genome);
-            QCOMPARE(read(genome),
-                     SerializeGenome(window.state().document->genome(), GeneSelection::All));
-            QCOMPARE(read(file), eggBytes);
-            QCOMPARE(window.state().document->fileName(), genome);
+            QCOMPARE(dialogs.transcript(), QStringList());
+            QVERIFY(!window.state().documentModified());
+            const Genome& saved = window.state().document->genome();
+            const Egg after = ReadEgg(read(file)).value();
+            QCOMPARE(
+                SerializeGenome(*(choice == 0 ? after.mother : after.father), GeneSelection::All),
+                SerializeGenome(saved, GeneSelection::All));
+            QCOMPARE(
+                SerializeGenome(*(choice == 0 ? after.father : after.mother), GeneSelection::All),
+                SerializeGenome(choice == 0 ? *egg.father : *egg.mother, GeneSelection::All));
+            QCOMPARE(read(file),
+                     ReplaceEggGenome(eggBytes, choice == 0 ? EggGenome::Mother : EggGenome::Father,
+                                      saved)
+                         .value());
+            QCOMPARE(window.state().document->fileName(), file);
         }
 
         // Cancelled, the choice opens nothing; an egg of one genome asks nothing.
@@ -346,6 +357,353 @@ private Q_SLOTS:
         QCOMPARE(dialogs.transcript(), QStringList{QStringLiteral("Error: ") +
                                                    QString::fromLatin1(msg::kEggGenomeNotV2)});
         QVERIFY(driver.titles().isEmpty());
+    }
+
+    // --- Save and Save as between every kind of source and target --------------------------
+private:
+    // What the document was opened from, and what "Save as" is pointed at.
+    enum Source { FromGenome, FromExport, FromEggMother, FromEggFather };
+    enum Target {
+        NewGenome,
+        ExistingGenome,
+        NewExport,
+        ExistingExport,
+        NewEgg,
+        ExistingEggOfTwo,
+        ExistingEggOfOne,
+        OtherFile,
+        OtherFileKept,
+    };
+
+    static Bytes ExportOf(const std::vector<GeneSpec>& genes)
+    {
+        return hw::test::ExportBytes(
+            2, {hw::test::GenomeObjectBytes(2, hw::test::ExportGenes(kGenomeV2, genes))});
+    }
+
+    static Bytes EggOf(bool twoGenomes)
+    {
+        Egg egg;
+        egg.sex = EggSex::Male;
+        egg.picture = 3;
+        egg.motherMoniker = "MOMA";
+        egg.description = "Kept as it is";
+        egg.mother = hw::test::MakeGenome(kGenomeV2, kGenes);
+        if (twoGenomes) {
+            egg.fatherMoniker = "P4PA";
+            egg.father = hw::test::MakeGenome(kGenomeV2, {{1, 4, 9, {7, 7, 7}}});
+        }
+        Bytes bytes = EggBytes(egg).value();
+        bytes[6] = 0x5A; // a reserved number that is not zero, which only a splice keeps
+        return bytes;
+    }
+
+    static inline const std::vector<GeneSpec> kOtherGenes = {
+        {1, 4, 0, {5, 5}}, {2, 1, 0, {1, 'W', 'X', 'Y', 'Z'}}, {3, 2, 0, {9}}};
+
+    // Opens the source in a fresh window, changes it (its length too) and forgets the boxes.
+    QString openAndChange(Source source, MainWindow& window, ScriptedUserDialogs& dialogs)
+    {
+        QString file;
+        switch (source) {
+        case FromGenome:
+            file = write(QStringLiteral("source.gen"), hw::test::GenomeBytes(kGenomeV2, kGenes));
+            break;
+        case FromExport:
+            file = write(QStringLiteral("source.exp"), ExportOf(kGenes));
+            break;
+        case FromEggMother:
+        case FromEggFather:
+            file = write(QStringLiteral("source.egg"), EggOf(true));
+            dialogs.chooseItem(source == FromEggMother ? 0 : 1);
+            break;
+        }
+        window.openFile(file);
+        if (!window.state().documentOpen())
+            return {};
+        window.state().document->deleteGeneAt(0);
+        dialogs.clear();
+        return file;
+    }
+
+    // The bytes a source's file must hold once the genome is saved into it.
+    static Bytes SavedInto(Source source, const Bytes& before, const Genome& genome)
+    {
+        switch (source) {
+        case FromGenome:
+            break;
+        case FromExport:
+            return ReplaceExportGenome(before, genome).value();
+        case FromEggMother:
+        case FromEggFather:
+            return ReplaceEggGenome(before,
+                                    source == FromEggMother ? EggGenome::Mother : EggGenome::Father,
+                                    genome)
+                .value();
+        }
+        return SerializeGenome(genome, GeneSelection::All);
+    }
+
+private Q_SLOTS:
+    void saveWritesBackIntoTheSource_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::newRow("genome file") << int{FromGenome};
+        QTest::newRow("creature export") << int{FromExport};
+        QTest::newRow("egg, mother's genome") << int{FromEggMother};
+        QTest::newRow("egg, father's genome") << int{FromEggFather};
+    }
+
+    // Save puts the genome back where it came from, keeps every other byte of an export or egg,
+    // and the file watch takes the write for the editor's own, even while a box is open after it.
+    void saveWritesBackIntoTheSource()
+    {
+        QFETCH(int, source);
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        const QString file = openAndChange(Source(source), window, dialogs);
+        QVERIFY(!file.isEmpty());
+        const Bytes before = read(file);
+        dialogs.keepBoxesOpenFor(300);
+        TriggerMenu(window, command::Save);
+        const QStringList expected =
+            source == FromExport ? QStringList{QStringLiteral("Creature export: ") +
+                                               QString::fromLatin1(msg::kExportNoteAfterSave)}
+                                 : QStringList{};
+        QCOMPARE(dialogs.transcript(), expected);
+        QVERIFY(!window.state().documentModified());
+        QCOMPARE(read(file), SavedInto(Source(source), before, window.state().document->genome()));
+        QVERIFY(read(file).size() != before.size());
+        // No word of another program, after the save or once the watch has looked again; Save
+        // after another change asks nothing either.
+        const QString changedNote = QString::fromLatin1(msg::kChangedOnDiskNote);
+        QVERIFY2(!window.statusBarText().contains(changedNote), qPrintable(window.statusBarText()));
+        QTest::qWait(300);
+        QVERIFY2(!window.statusBarText().contains(changedNote), qPrintable(window.statusBarText()));
+        inject(window, dialogs);
+        QTest::qWait(300);
+        dialogs.keepBoxesOpenFor(0);
+        TriggerMenu(window, command::Save);
+        QCOMPARE(dialogs.transcript(), QStringList());
+    }
+
+    void saveAsWritesWhatTheTargetIs_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("target");
+        const std::pair<Source, const char*> sources[] = {{FromGenome, "genome file"},
+                                                          {FromExport, "export"},
+                                                          {FromEggMother, "egg's mother"},
+                                                          {FromEggFather, "egg's father"}};
+        const std::pair<Target, const char*> targets[] = {{NewGenome, "new .gen"},
+                                                          {ExistingGenome, "existing genome"},
+                                                          {NewExport, "new .exp"},
+                                                          {ExistingExport, "existing export"},
+                                                          {NewEgg, "new .egg"},
+                                                          {ExistingEggOfTwo, "existing egg of two"},
+                                                          {ExistingEggOfOne, "existing egg of one"},
+                                                          {OtherFile, "other file, replaced"},
+                                                          {OtherFileKept, "other file, kept"}};
+        for (const auto& [source, sourceName] : sources) {
+            for (const auto& [target, targetName] : targets)
+                QTest::addRow("%s to %s", sourceName, targetName) << int{source} << int{target};
+        }
+    }
+
+    // "Save as" judges the chosen file by what it holds: a genome file takes a genome, an export
+    // or egg takes the genome into it after a question naming what is kept, a new export or egg
+    // name is refused with how to make one, and any other file is replaced only when the user
+    // says so to a question naming both kinds. The source's file is never touched.
+    void saveAsWritesWhatTheTargetIs()
+    {
+        QFETCH(int, source);
+        QFETCH(int, target);
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        const QString file = openAndChange(Source(source), window, dialogs);
+        QVERIFY(!file.isEmpty());
+        const Bytes sourceBefore = read(file);
+
+        const Bytes text = hw::test::Ascii("my notes on breeding\n");
+        const bool isExport = target == NewExport || target == ExistingExport;
+        const bool isEgg =
+            target == NewEgg || target == ExistingEggOfTwo || target == ExistingEggOfOne;
+        const QString name = isExport ? QStringLiteral("out.exp")
+                             : isEgg  ? QStringLiteral("out.egg")
+                                      : QStringLiteral("out.gen");
+        const QString out = path(name);
+        QFile::remove(out);
+        Bytes targetBefore;
+        switch (Target(target)) {
+        case ExistingGenome:
+            targetBefore = hw::test::GenomeBytes(kGenomeV2, kOtherGenes);
+            break;
+        case ExistingExport:
+            targetBefore = ExportOf(kOtherGenes);
+            break;
+        case ExistingEggOfTwo:
+        case ExistingEggOfOne:
+            targetBefore = EggOf(target == ExistingEggOfTwo);
+            break;
+        case OtherFile:
+        case OtherFileKept:
+            targetBefore = text;
+            break;
+        default:
+            break;
+        }
+        if (!targetBefore.empty())
+            write(name, targetBefore);
+
+        const Genome& genome = window.state().document->genome();
+        const QString quoted = QLatin1Char('"') + name + QLatin1Char('"');
+        QStringList expected = {QStringLiteral("save file")};
+        Bytes expectedBytes;
+        bool written = true;
+        dialogs.chooseFile(out);
+        switch (Target(target)) {
+        case NewGenome:
+            expectedBytes = SerializeGenome(genome, GeneSelection::All);
+            break;
+        case ExistingGenome:
+            dialogs.answer(Answer::Yes);
+            expected << QStringLiteral("Oops: The genome file exists, overwrite ?");
+            expectedBytes = SerializeGenome(genome, GeneSelection::All);
+            break;
+        case NewExport:
+        case NewEgg:
+            expected << QStringLiteral("Error: There is no %1 %2 to write the genome into.")
+                            .arg(isExport ? QStringLiteral("creature export")
+                                          : QStringLiteral("egg"),
+                                 quoted);
+            written = false;
+            break;
+        case ExistingExport:
+            dialogs.answer(Answer::Yes);
+            expected << QStringLiteral("Oops: %1 is a creature export. Write the genome into it?")
+                            .arg(quoted);
+            expectedBytes = ReplaceExportGenome(targetBefore, genome).value();
+            break;
+        case ExistingEggOfTwo:
+            dialogs.chooseItem(1).answer(Answer::Yes);
+            expected << QStringLiteral(
+                "Egg: The egg holds two genomes. Which one does the genome replace?");
+            expected << QStringLiteral("Oops: %1 is an egg. Write the genome into it in place of "
+                                       "the father's genome (P4PA)?")
+                            .arg(quoted);
+            expectedBytes = ReplaceEggGenome(targetBefore, EggGenome::Father, genome).value();
+            break;
+        case ExistingEggOfOne:
+            dialogs.answer(Answer::Yes);
+            expected << QStringLiteral("Oops: %1 is an egg. Write the genome into it in place of "
+                                       "the mother's genome (MOMA)?")
+                            .arg(quoted);
+            expectedBytes = ReplaceEggGenome(targetBefore, EggGenome::Mother, genome).value();
+            break;
+        case OtherFile:
+        case OtherFileKept:
+            dialogs.answer(target == OtherFile ? Answer::Yes : Answer::Cancel);
+            expected << QStringLiteral("Oops: %1 is a file of another kind, not a genome file. "
+                                       "Replace it with a genome file?")
+                            .arg(quoted);
+            written = target == OtherFile;
+            expectedBytes = written ? SerializeGenome(genome, GeneSelection::All) : text;
+            break;
+        }
+        TriggerMenu(window, command::SaveAs);
+
+        // The boxes, each text from its start (the longer ones go on to say what is kept).
+        const QStringList shown = dialogs.transcript();
+        QCOMPARE(shown.size(), expected.size());
+        for (qsizetype box = 0; box < shown.size(); ++box)
+            QVERIFY2(shown[box].startsWith(expected[box]), qPrintable(shown[box]));
+        // A question whose Yes changes the kind of a file, or what an export or egg holds,
+        // defaults to No.
+        if (!dialogs.shown().isEmpty() &&
+            dialogs.shown().last().kind == hw::gui::test::ShownBox::Question &&
+            target != ExistingGenome)
+            QCOMPARE(dialogs.shown().last().defaultAnswer, Answer::No);
+
+        QCOMPARE(read(file), sourceBefore);
+        QCOMPARE(QFile::exists(out), written || !targetBefore.empty());
+        if (QFile::exists(out))
+            QCOMPARE(read(out), written ? expectedBytes : targetBefore);
+        QCOMPARE(window.state().document->fileName(), written ? out : file);
+        QCOMPARE(window.state().documentModified(), !written);
+        if (!written)
+            return;
+
+        // From now on Save writes into the target the same way, and asks nothing.
+        inject(window, dialogs);
+        TriggerMenu(window, command::Save);
+        QCOMPARE(dialogs.transcript(), QStringList());
+        const Genome& again = window.state().document->genome();
+        switch (Target(target)) {
+        case ExistingExport:
+            QCOMPARE(read(out), ReplaceExportGenome(targetBefore, again).value());
+            break;
+        case ExistingEggOfTwo:
+        case ExistingEggOfOne:
+            QCOMPARE(read(out), ReplaceEggGenome(targetBefore,
+                                                 target == ExistingEggOfTwo ? EggGenome::Father
+                                                                            : EggGenome::Mother,
+                                                 again)
+                                    .value());
+            break;
+        default:
+            QCOMPARE(read(out), SerializeGenome(again, GeneSelection::All));
+        }
+        QCOMPARE(read(file), sourceBefore);
+    }
+
+    // A genome an export or egg cannot hold (a V1 genome in a V2 export, any V1 genome in an
+    // egg) is refused before any question, and no file changes.
+    void saveAsRefusesAGenomeTheContainerCannotHold()
+    {
+        const struct {
+            QString name;
+            Bytes bytes;
+            const char* message;
+        } cases[] = {
+            {QStringLiteral("v2.exp"), ExportOf(kOtherGenes), msg::kExportVersionsDiffer},
+            {QStringLiteral("v2.egg"), EggOf(true), msg::kEggGenomeNotV2},
+        };
+        for (const auto& c : cases) {
+            ScriptedUserDialogs dialogs;
+            MainWindow window;
+            const QString source =
+                write(QStringLiteral("v1.gen"), hw::test::GenomeBytes(kGenomeV1, kGenes));
+            window.openFile(source);
+            inject(window, dialogs);
+            const QString out = write(c.name, c.bytes);
+            dialogs.chooseFile(out);
+            TriggerMenu(window, command::SaveAs);
+            QCOMPARE(dialogs.transcript(),
+                     (QStringList{QStringLiteral("save file"),
+                                  QStringLiteral("Error: ") + QString::fromLatin1(c.message)}));
+            QVERIFY(window.statusBarText().contains(out));
+            QCOMPARE(read(out), c.bytes);
+            QCOMPARE(window.state().document->fileName(), source);
+            QVERIFY(window.state().documentModified());
+        }
+    }
+
+    // "No" to a question about the chosen file asks for another one.
+    void noToATargetAsksForAnotherFile()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        const QString file = openAndChange(FromGenome, window, dialogs);
+        const QString creature = write(QStringLiteral("kept.exp"), ExportOf(kOtherGenes));
+        const QString genome = path(QStringLiteral("instead.gen"));
+        dialogs.chooseFile(creature).answer(Answer::No).chooseFile(genome);
+        TriggerMenu(window, command::SaveAs);
+        QCOMPARE(dialogs.transcript().size(), 3);
+        QCOMPARE(read(creature), ExportOf(kOtherGenes));
+        QCOMPARE(read(genome),
+                 SerializeGenome(window.state().document->genome(), GeneSelection::All));
+        QCOMPARE(window.state().document->fileName(), genome);
+        QVERIFY(file != genome);
     }
 };
 

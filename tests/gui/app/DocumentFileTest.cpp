@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/MainWindow.h"
 #include "app/ReadBackWarning.h"
+#include "diagrams/PictureWindow.h"
 #include "files/FileMessages.h"
 #include "files/FileNames.h"
 #include "platform/QtUserDialogs.h"
@@ -73,6 +74,71 @@ private:
     }
 
 private Q_SLOTS:
+    // Open chooses the file first, and the open genome stays until the new one is read: a
+    // cancelled file dialog, a Cancel to the save question, or a file that cannot be read leave
+    // the document, its history and its windows as they were.
+    void openKeepsTheDocumentUntilTheNewOneIsRead()
+    {
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        const QString file = twoGenes();
+        window.openFile(file);
+        makeModified(window, dialogs);
+        PictureWindow* picture = window.showPicture(PictureKind::Biochemistry);
+        QVERIFY(picture != nullptr);
+        const GenomeDocument* document = window.state().document.get();
+        const int steps = window.state().document->history().count();
+        const QString broken = path(QStringLiteral("broken.gen"));
+        writeBytes(QStringLiteral("broken.gen"), "gen");
+        const auto unchanged = [&] {
+            QCOMPARE(window.state().document.get(), document);
+            QCOMPARE(window.state().document->fileName(), file);
+            QVERIFY(window.state().documentModified());
+            QCOMPARE(window.state().document->history().count(), steps);
+            QCOMPARE(window.pictureWindow(PictureKind::Biochemistry), picture);
+            QVERIFY(window.shownBrowser() != nullptr);
+        };
+
+        // Esc in the file dialog: nothing is asked.
+        dialogs.chooseFile(QString());
+        TriggerMenu(window, command::Open);
+        QCOMPARE(dialogs.transcript(), QStringList{QStringLiteral("open file")});
+        unchanged();
+
+        // A file, then Cancel to saving the changes.
+        dialogs.clear();
+        dialogs.chooseFile(twoGenes()).answer(Answer::Cancel);
+        TriggerMenu(window, command::Open);
+        QCOMPARE(dialogs.transcript().size(), 2);
+        unchanged();
+
+        // A file, No to saving, and the file cannot be read: the error, and the genome as it was.
+        dialogs.clear();
+        dialogs.chooseFile(broken).answer(Answer::No);
+        TriggerMenu(window, command::Open);
+        QCOMPARE(dialogs.transcript().last(), QStringLiteral("Error: illegal file format."));
+        unchanged();
+        QVERIFY(window.statusBarText().contains(broken));
+
+        // Undo still takes back the change made before.
+        window.state().document->history().undo();
+        QVERIFY(!window.state().documentModified());
+
+        // A file that reads takes the genome's place; its windows go with it.
+        dialogs.clear();
+        const QString other = writeGenome(QStringLiteral("other.gen"),
+                                          {{1, 2, 5, {9}}, {1, 4, 1, {3}}, {2, 1, 0, {}}});
+        dialogs.chooseFile(other);
+        TriggerMenu(window, command::Open);
+        QCOMPARE(dialogs.transcript(), QStringList{QStringLiteral("open file")});
+        QCOMPARE(window.state().document->fileName(), other);
+        QCOMPARE(window.state().document->genome().geneCount(), 3u);
+        QTRY_VERIFY(window.pictureWindow(PictureKind::Biochemistry) == nullptr);
+        window.close();
+        for (const QString& made : {file, broken, other})
+            QFile::remove(made);
+    }
+
     // The file was cut short by another program: Reload reports it and keeps the genome open.
     void reloadOfACutFileKeepsTheDocument()
     {

@@ -412,16 +412,18 @@ private Q_SLOTS:
         QCOMPARE(window.state().document->genome().geneCount(), 2u);
     }
 
-    void openCancelledAfterClosingLeavesNoDocument()
+    // The file is chosen before the open genome is closed: cancelling the choice keeps it.
+    void openCancelledKeepsTheDocument()
     {
         ScriptedUserDialogs dialogs;
         MainWindow window;
-        window.openFile(sampleV1());
+        const QString file = sampleV1();
+        window.openFile(file);
         dialogs.chooseFile(QString());
         TriggerMenu(window, command::Open);
-        QVERIFY(!window.state().documentOpen());
-        QCOMPARE(window.windowTitle(), kTitle);
-        QVERIFY(!window.hasDocumentMenu());
+        QVERIFY(window.state().documentOpen());
+        QCOMPARE(window.windowTitle(), QStringLiteral("%1 [%2]").arg(kTitle, file));
+        QVERIFY(window.hasDocumentMenu());
     }
 
     void newWhileModifiedCancelKeepsTheOldDocument()

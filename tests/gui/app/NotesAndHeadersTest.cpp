@@ -437,8 +437,16 @@ private Q_SLOTS:
         const QString gen = genome("ask.gen");
         window.openFile(gen);
         QCOMPARE(window.notes().fileName(), path("ask.gno"));
+        NotesPanel* panel = window.notesPanel();
+        QCOMPARE(panel->windowTitle(), QStringLiteral("Gene notes"));
+        QVERIFY(!window.windowTitle().contains(QLatin1Char('*')));
         QVERIFY(window.notes().setCaption(window.state().document->genome().gene(0),
                                           QStringLiteral("x")));
+        // Unsaved notes are marked in both titles, apart from the genome's own mark.
+        QCOMPARE(panel->windowTitle(), QStringLiteral("Gene notes *"));
+        QCOMPARE(
+            window.windowTitle(),
+            QStringLiteral("%1 [%2] [gene notes *]").arg(QString::fromLatin1(kProgramTitle), gen));
 
         dialogs.answer(Answer::Cancel);
         TriggerMenu(window, command::Close);

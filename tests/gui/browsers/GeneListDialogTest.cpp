@@ -718,7 +718,9 @@ private Q_SLOTS:
         browser.open(kGenomeV2, FilterGenes());
         Click(browser.list(), "type1");
         SelectRows(browser, {0});
-        const QString existing = browser.writeBytes(QStringLiteral("old.gex"), {'o', 'l', 'd'});
+        // An earlier export: as far as its start shows, a genome's bytes.
+        const QString existing =
+            browser.writeBytes(QStringLiteral("old.gex"), {'d', 'n', 'a', '2', 'o', 'l', 'd'});
         dialogs.chooseFile(existing);
         if (secondChoice)
             dialogs.chooseFile(QString());
@@ -727,7 +729,27 @@ private Q_SLOTS:
         Click(browser.list(), "exportSelected");
         QCOMPARE(dialogs.transcript(), transcript);
         QCOMPARE(dialogs.shown()[1].buttons, QuestionButtons::YesNoCancel);
-        QCOMPARE(browser.readFile(existing) != QByteArray("old"), written);
+        QCOMPARE(browser.readFile(existing) != QByteArray("dna2old"), written);
+    }
+
+    // A file of another kind under the chosen name (an egg here) is named for what it is, and
+    // kept unless the user says otherwise.
+    void exportOverAFileOfAnotherKindNamesBothKinds()
+    {
+        ScriptedUserDialogs dialogs;
+        BrowserWindow browser;
+        browser.open(kGenomeV2, FilterGenes());
+        Click(browser.list(), "type1");
+        SelectRows(browser, {0});
+        const QString egg = browser.writeBytes(QStringLiteral("clutch.gex"), {'e', 'g', 'g', 'f'});
+        dialogs.chooseFile(egg).answer(Answer::Cancel);
+        Click(browser.list(), "exportSelected");
+        QCOMPARE(dialogs.transcript(),
+                 (QStringList{QStringLiteral("save file"),
+                              QStringLiteral("Oops: \"clutch.gex\" is an egg, not a gene export "
+                                             "file. Replace it with a gene export file?")}));
+        QCOMPARE(dialogs.shown()[1].defaultAnswer, Answer::No);
+        QCOMPARE(browser.readFile(egg), QByteArray("eggf"));
     }
 
     void importRefusesTheOtherVersion()

@@ -328,8 +328,8 @@ private Q_SLOTS:
         TriggerMenu(main, command::CompareWith);
         QCOMPARE(dialogs.transcript(),
                  (QStringList{QStringLiteral("open file"),
-                              QStringLiteral("Error: ") +
-                                  QString::fromLatin1(msg::kComparedVersionsDiffer)}));
+                              QStringLiteral("Error: The genome to compare with \"%1\": %2")
+                                  .arg(older, QString::fromLatin1(msg::kComparedVersionsDiffer))}));
         QVERIFY(main.findChild<ComparisonWindow*>() == nullptr);
         // Cancelling the choice of the father opens nothing either.
         dialogs.clear();
@@ -337,6 +337,44 @@ private Q_SLOTS:
         TriggerMenu(main, command::CompareWithParents);
         QCOMPARE(dialogs.shown().size(), qsizetype(2));
         QVERIFY(main.findChild<ComparisonWindow*>() == nullptr);
+    }
+
+    // Two files are read one after the other: a failure names which one, and its role.
+    void loadErrorsNameTheFileAndItsRole()
+    {
+        const QString open = writeGenome(QStringLiteral("open.gen"), kGenomeV2, kChild);
+        const QString broken = m_dir.filePath(QStringLiteral("broken.gen"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a genome");
+        file.close();
+        const QString missing = m_dir.filePath(QStringLiteral("missing.gen"));
+        ScriptedUserDialogs dialogs;
+        MainWindow main;
+        main.openFile(open);
+        const struct {
+            QString mother;
+            QString father;
+            QString error;
+        } cases[] = {
+            {broken, open,
+             QStringLiteral("Error: The mother's genome \"%1\": illegal file format.").arg(broken)},
+            {open, broken,
+             QStringLiteral("Error: The father's genome \"%1\": illegal file format.").arg(broken)},
+            {open, missing,
+             QStringLiteral("Error: The father's genome \"%1\": Could not open the file.")
+                 .arg(missing)},
+        };
+        for (const auto& c : cases) {
+            dialogs.clear();
+            dialogs.chooseFile(c.mother);
+            if (c.mother == open)
+                dialogs.chooseFile(c.father);
+            TriggerMenu(main, command::CompareWithParents);
+            QVERIFY2(dialogs.transcript().last().startsWith(c.error),
+                     qPrintable(dialogs.transcript().last()));
+            QVERIFY(main.findChild<ComparisonWindow*>() == nullptr);
+        }
     }
 };
 

@@ -23,8 +23,11 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
 #include <QtTest>
 
+#include <atomic>
 #include <map>
 
 using namespace hw;
@@ -272,7 +275,8 @@ private Q_SLOTS:
         QVERIFY(cancel->isVisible());
         QVERIFY(window.findChild<QProgressBar*>(QStringLiteral("readingProgress"))->isVisible());
         QTest::mouseClick(cancel, Qt::LeftButton);
-        QVERIFY(finished.wait(20000));
+        // At once: the click ends the read, whatever the worker is doing.
+        QCOMPARE(finished.count(), 1);
         QVERIFY(!window.isReading());
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("familyStatus"))->text(),
                  QStringLiteral("Reading the folder was cancelled."));
@@ -284,7 +288,45 @@ private Q_SLOTS:
         QCOMPARE(Table(window)->model()->rowCount(), 400);
     }
 
-    // A window closed while its folder is read waits for the read to stop.
+    // Cancel stops the read in the pedigree's layout too, which cannot be interrupted: the
+    // window says so at once and ignores the family the worker still finishes.
+    void cancelStopsTheReadWhileThePedigreeIsLaidOut()
+    {
+        QTemporaryDir dir;
+        MakeFamily(QDir(dir.path()));
+        FamilyWindow window;
+        window.show();
+        std::atomic<bool> layingOut{false};
+        std::atomic<bool> release{false};
+        window.setPedigreeMaker([&](const Family& family) {
+            layingOut = true;
+            while (!release)
+                QThread::msleep(5);
+            return drawing::FamilyPicture(family);
+        });
+        QSignalSpy finished(&window, &FamilyWindow::readingFinished);
+        window.readFolder(dir.path());
+        QTRY_VERIFY_WITH_TIMEOUT(layingOut.load(), 20000);
+        QVERIFY(window.isReading());
+        auto* cancel = window.findChild<QPushButton*>(QStringLiteral("cancelReading"));
+        QVERIFY(cancel->isVisible());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!window.isReading());
+        QVERIFY(cancel->isHidden());
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("familyStatus"))->text(),
+                 QStringLiteral("Reading the folder was cancelled."));
+
+        // The worker finishes; what it brings is not shown.
+        release = true;
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(Table(window)->model()->rowCount(), 0);
+        QVERIFY(window.pedigree().shapes.empty());
+    }
+
+    // A window closed while its folder is read does not wait for the read, which stops alone.
     void closingWhileReadingIsSafe()
     {
         QTemporaryDir dir;
@@ -295,6 +337,8 @@ private Q_SLOTS:
         auto window = std::make_unique<FamilyWindow>();
         window->readFolder(dir.path());
         window.reset();
+        QCoreApplication::processEvents();
+        QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
     }
 

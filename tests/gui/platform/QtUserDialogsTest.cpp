@@ -217,8 +217,8 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("Vivacules genome file (*.gen)"),
                               QStringLiteral("Creature exports (*.exp)"),
                               QStringLiteral("Eggs (*.egg)")}));
-        QCOMPARE(filters.value(QStringLiteral("save")),
-                 QStringList{QStringLiteral("Vivacules genome file (*.gen)")});
+        // A genome is saved into an export or egg too.
+        QCOMPARE(filters.value(QStringLiteral("save")), filters.value(QStringLiteral("open")));
         QCOMPARE(filters.value(QStringLiteral("egg")), QStringList{QStringLiteral("Eggs (*.egg)")});
         QCOMPARE(script.titles(), (QStringList{QStringLiteral("Select Vivacules genome file"),
                                                QStringLiteral("Select Vivacules genome file"),

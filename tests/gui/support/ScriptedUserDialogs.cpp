@@ -89,6 +89,10 @@ void ScriptedUserDialogs::message(QWidget*, const QString& caption, const QStrin
 {
     m_shown.append(
         {ShownBox::Message, caption, text, icon, QuestionButtons::YesNo, FileKind::Genome});
+    // A real box runs the event loop while it is open: whatever was waiting (a file watch's
+    // report, a queued call) happens before the program goes on.
+    if (m_boxTime > 0)
+        QTest::qWait(m_boxTime);
 }
 
 Answer ScriptedUserDialogs::ask(QWidget*, const QString& caption, const QString& text,
@@ -96,6 +100,8 @@ Answer ScriptedUserDialogs::ask(QWidget*, const QString& caption, const QString&
 {
     m_shown.append(
         {ShownBox::Question, caption, text, icon, buttons, FileKind::Genome, defaultAnswer});
+    if (m_boxTime > 0)
+        QTest::qWait(m_boxTime);
     if (m_answers.isEmpty()) {
         problem(QStringLiteral("no answer queued for \"%1: %2\"").arg(caption, text));
         return buttons == QuestionButtons::YesNoCancel ? Answer::Cancel : Answer::No;

@@ -43,6 +43,9 @@ public:
     // "caption: text" of every box, in order; file choices read "open file" / "save file".
     QStringList transcript() const;
     int beeps() const { return m_beeps; }
+    // Each message box and question stays "open" that many milliseconds, running the event
+    // loop as a real one does; 0 (the default) answers at once.
+    void keepBoxesOpenFor(int milliseconds) { m_boxTime = milliseconds; }
     // Forgets the boxes shown and the beeps; queued answers and problems stay.
     void clear();
 
@@ -73,6 +76,7 @@ private:
     QList<ShownBox> m_shown;
     QStringList m_problems;
     int m_beeps = 0;
+    int m_boxTime = 0;
 };
 
 } // namespace hw::gui::test
