@@ -3,6 +3,7 @@
 #include "catalogue/GeneCatalogue.h"
 #include "catalogue/GeneText.h"
 #include "files/FileNames.h"
+#include "text/PrintableText.h"
 
 #include <QStringList>
 
@@ -12,6 +13,11 @@ std::string Text(const QString& text)
 {
     // File names came in as bytes and go out as the same bytes; any other text is UTF-8.
     return EncodeFileName(text).toStdString();
+}
+
+std::string FieldText(const QString& text)
+{
+    return PrintableText(text).toStdString();
 }
 
 QString FromText(std::string_view text)

@@ -100,6 +100,11 @@ std::string WillNotReadBackText(std::size_t number, std::string_view gene, std::
 std::string Text(const QString& text);
 QString FromText(std::string_view text);
 
+// Text that came from a file (a description, a moniker, a name found in a folder), as a field of
+// the tool's lines of text: its control characters and line breaks escaped, so that it stays one
+// field and a terminal shows it as text (text/PrintableText.h), in UTF-8.
+std::string FieldText(const QString& text);
+
 // "V1" or "V2"; any other version as "version N".
 std::string VersionName(GenomeVersion version);
 

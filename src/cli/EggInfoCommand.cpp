@@ -7,6 +7,19 @@
 namespace hw::cli {
 namespace {
 
+// Monikers and the description are Windows-1252 bytes as the egg stores them, whatever they
+// hold: JSON gets them as the characters they stand for, the lines of text with every control
+// character escaped.
+std::string JsonText(std::string_view stored)
+{
+    return Text(FromWindows1252(stored));
+}
+
+std::string LineText(std::string_view stored)
+{
+    return FieldText(FromWindows1252(stored));
+}
+
 void WriteEggJson(const Egg& egg, std::ostream& out)
 {
     JsonWriter json(out);
@@ -16,14 +29,14 @@ void WriteEggJson(const Egg& egg, std::ostream& out)
     json.key("picture");
     json.value(std::size_t{egg.picture});
     json.key("mother");
-    json.value(egg.motherMoniker);
+    json.value(JsonText(egg.motherMoniker));
     json.key("father");
     if (egg.father)
-        json.value(egg.fatherMoniker);
+        json.value(JsonText(egg.fatherMoniker));
     else
         json.null();
     json.key("description");
-    json.value(Text(FromWindows1252(egg.description)));
+    json.value(JsonText(egg.description));
     json.key("genomes");
     json.value(std::size_t{egg.father ? 2U : 1U});
     json.endObject();
@@ -38,10 +51,10 @@ void PrintEgg(const Egg& egg, std::ostream& out)
     };
     out << "sex\t" << EggSexName(egg.sex) << '\n'
         << "picture\t" << int{egg.picture} << '\n'
-        << "mother\t" << egg.motherMoniker << '\t' << genome(egg.mother) << '\n'
-        << "father\t" << (egg.father ? egg.fatherMoniker + '\t' + genome(egg.father) : "none")
-        << '\n'
-        << "description\t" << Text(FromWindows1252(egg.description)) << '\n'
+        << "mother\t" << LineText(egg.motherMoniker) << '\t' << genome(egg.mother) << '\n'
+        << "father\t"
+        << (egg.father ? LineText(egg.fatherMoniker) + '\t' + genome(egg.father) : "none") << '\n'
+        << "description\t" << LineText(egg.description) << '\n'
         << "genomes\t" << (egg.father ? 2 : 1) << '\n';
 }
 
@@ -71,8 +84,10 @@ const Command& EggInfoCommand()
          "Prints the sex the egg hatches (random, male or female), its picture (0 to 16), the\n"
          "mother's moniker and genome (version and gene count), the father's, or \"none\" for an\n"
          "egg of one genome (a clone of the mother), the description and the number of genomes,\n"
-         "one a line, the label and the value separated by a tab. The description is\n"
-         "Windows-1252 in the egg and printed as UTF-8."},
+         "one a line, the label and the value separated by a tab. The monikers and the\n"
+         "description are Windows-1252 in the egg and printed as UTF-8, with line breaks, tabs,\n"
+         "other control characters and backslashes escaped (\\n, \\t, \\x1B, \\\\), so that\n"
+         "each stays on its line."},
         RunEggInfo};
     return command;
 }

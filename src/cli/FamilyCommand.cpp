@@ -5,6 +5,7 @@
 #include "JsonWriter.h"
 #include "family/Family.h"
 #include "family/FamilyMessages.h"
+#include "text/PrintableText.h"
 
 #include <algorithm>
 #include <optional>
@@ -85,9 +86,12 @@ void WriteFamilyJson(const Family& family, std::ostream& out)
     json.finish();
 }
 
+// Monikers come from genus genes and file names from the folder: each is escaped as a field of
+// the line (FieldText), so that a name holding a tab or a line break cannot pass for another
+// column or another creature.
 std::string Field(const std::optional<QString>& text)
 {
-    return text ? Text(*text) : std::string("-");
+    return text ? FieldText(*text) : std::string("-");
 }
 
 std::string Field(const std::optional<FamilyCounts>& counts, std::size_t FamilyCounts::*count)
@@ -99,9 +103,9 @@ void PrintFamily(const Family& family, std::ostream& out)
 {
     for (const FamilyMember& member : family.members) {
         const auto& counts = member.counts;
-        out << Text(member.moniker) << '\t' << Text(member.file) << '\t' << Field(member.mother)
-            << '\t' << Field(member.father) << '\t' << member.generation << '\t'
-            << Field(counts, &FamilyCounts::mutated) << '\t'
+        out << FieldText(member.moniker) << '\t' << FieldText(member.file) << '\t'
+            << Field(member.mother) << '\t' << Field(member.father) << '\t' << member.generation
+            << '\t' << Field(counts, &FamilyCounts::mutated) << '\t'
             << Field(counts, &FamilyCounts::newGenes) << '\t'
             << Field(counts, &FamilyCounts::duplicate) << '\t'
             << Field(counts, &FamilyCounts::missing) << '\t'
@@ -113,18 +117,21 @@ void PrintFamily(const Family& family, std::ostream& out)
 
 bool ReportFamilyProblems(const Family& family, Io& io)
 {
-    for (const UnreadableGenome& file : family.unreadable)
-        io.err << FailureText(file.file, file.failure.message, file.failure.detail) << '\n';
+    // The names were found in the folder, not given: printed escaped, as on standard output.
+    for (const UnreadableGenome& file : family.unreadable) {
+        io.err << FailureText(PrintableText(file.file), file.failure.message, file.failure.detail)
+               << '\n';
+    }
     for (const FamilyMember& member : family.members) {
         if (!member.comparisonFailure.empty())
-            io.err << FailureText(member.file, member.comparisonFailure) << '\n';
+            io.err << FailureText(PrintableText(member.file), member.comparisonFailure) << '\n';
     }
     for (const RepeatedMoniker& repeated : family.repeated) {
         QStringList files;
         for (std::size_t member : repeated.members)
-            files.append(family.members[member].file);
+            files.append(PrintableText(family.members[member].file));
         io.err << Text(QString::fromLatin1(msg::kRepeatedMoniker)
-                           .arg(repeated.moniker, files.join(QStringLiteral(", "))))
+                           .arg(PrintableText(repeated.moniker), files.join(QStringLiteral(", "))))
                << '\n';
     }
     return !family.unreadable.empty() || !family.repeated.empty() ||
@@ -177,7 +184,9 @@ const Command& FamilyCommand()
          "A moniker that several files carry is reported, and the first of them in path order\n"
          "is the one taken as a parent. Files that do not load (\"FILE: message\"), creatures\n"
          "whose parents could not be compared with them and repeated monikers are reported on\n"
-         "standard error and give exit status 1; a folder that cannot be read gives 2."},
+         "standard error and give exit status 1; a folder that cannot be read gives 2. Monikers\n"
+         "and file names are printed with control characters and backslashes escaped (\\t,\n"
+         "\\n, \\x1B, \\\\), so that each stays in its field."},
         RunFamily};
     return command;
 }

@@ -1,6 +1,8 @@
 #include "GenomeJson.h"
 
 #include "CliText.h"
+#include "JsonInput.h"
+#include "JsonWriter.h"
 #include "catalogue/GeneCatalogue.h"
 #include "catalogue/GeneText.h"
 #include "catalogue/HexLabel.h"
@@ -8,14 +10,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
-#include <QSet>
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <cstring>
-#include <optional>
 #include <span>
 #include <sstream>
 
@@ -24,24 +21,12 @@ namespace {
 
 // Writing ------------------------------------------------------------------------------------
 
-// A JSON string literal. Descriptions and markers are plain ASCII, but any text is escaped
-// correctly.
+// A JSON string: descriptions and markers are plain ASCII, but any text is written as JSON.
 std::string Quoted(std::string_view text)
 {
-    std::string out = "\"";
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            out += "\\u00";
-            out += HexByte(byte);
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
+    std::string out;
+    AppendJsonString(out, text);
+    return out;
 }
 
 bool IsPrintableAscii(std::string_view text)
@@ -81,24 +66,6 @@ void WriteGene(std::string& out, GenomeVersion version, const GeneRecord& gene)
 }
 
 // Reading ------------------------------------------------------------------------------------
-
-// Text from the input as a message quotes it: at most 40 characters.
-std::string Echo(const QString& text)
-{
-    constexpr qsizetype kEchoed = 40;
-    if (text.size() <= kEchoed)
-        return Text(text);
-    return Text(text.left(kEchoed)) + "...";
-}
-
-// "line 3, column 14" of a byte offset.
-std::string Place(const QByteArray& text, qsizetype offset)
-{
-    offset = std::clamp<qsizetype>(offset, 0, text.size());
-    const qsizetype lineStart = text.lastIndexOf('\n', offset - 1) + 1;
-    const qsizetype line = text.left(offset).count('\n') + 1;
-    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
-}
 
 int HexDigit(QChar c)
 {
@@ -162,7 +129,7 @@ public:
         for (const QString& key : m_object.keys()) {
             if (std::none_of(std::begin(kGeneKeys), std::end(kGeneKeys),
                              [&](const char* known) { return key == QLatin1String(known); }))
-                return fail(Echo(key), "unknown key");
+                return fail(EchoedText(key), "unknown key");
         }
         if (m_object.contains(QStringLiteral("description")) &&
             !m_object.value(QStringLiteral("description")).isString())
@@ -257,61 +224,6 @@ private:
     GenomeVersion m_version;
 };
 
-// What the JSON reader lets through but a genome's text never holds: a key named twice in one
-// object (the reader keeps the last value, hiding the first from whoever reads the text), and a
-// number that is not an integer (the reader takes 2.0 for 2). Runs on text that parsed as JSON.
-std::optional<std::string> FindLooseJson(const QByteArray& text)
-{
-    struct Level {
-        bool object;
-        QSet<QByteArray> keys;
-    };
-    std::vector<Level> levels;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const char c = text.at(at);
-        if (c == '{' || c == '[') {
-            levels.push_back({c == '{', {}});
-        } else if (c == '}' || c == ']') {
-            if (!levels.empty())
-                levels.pop_back();
-        } else if (c == '-' || std::isdigit(static_cast<unsigned char>(c))) {
-            qsizetype end = at;
-            while (end < text.size() && std::strchr("+-0123456789.eE", text.at(end)) != nullptr)
-                ++end;
-            const QByteArray number = text.mid(at, end - at);
-            if (number.contains('.') || number.contains('e') || number.contains('E'))
-                return Place(text, at) + ": expected an integer";
-            at = end - 1;
-        } else if (c == '"') {
-            qsizetype end = at + 1;
-            bool escaped = false;
-            while (end < text.size() && (escaped || text.at(end) != '"')) {
-                escaped = !escaped && text.at(end) == '\\';
-                ++end;
-            }
-            qsizetype next = end + 1;
-            while (next < text.size() && std::isspace(static_cast<unsigned char>(text.at(next))))
-                ++next;
-            const bool isKey = next < text.size() && text.at(next) == ':' && !levels.empty() &&
-                               levels.back().object;
-            if (isKey) {
-                QByteArray key = text.mid(at + 1, end - at - 1);
-                if (key.contains('\\')) {
-                    const QJsonDocument decoded =
-                        QJsonDocument::fromJson('[' + text.mid(at, end - at + 1) + ']');
-                    key = decoded.array().at(0).toString().toUtf8();
-                }
-                if (levels.back().keys.contains(key))
-                    return Place(text, at) + ": duplicate key \"" + Echo(QString::fromUtf8(key)) +
-                           '"';
-                levels.back().keys.insert(key);
-            }
-            at = end;
-        }
-    }
-    return std::nullopt;
-}
-
 Result<std::unique_ptr<Genome>> ReadGenome(const QJsonDocument& document)
 {
     if (!document.isObject())
@@ -319,7 +231,7 @@ Result<std::unique_ptr<Genome>> ReadGenome(const QJsonDocument& document)
     const QJsonObject root = document.object();
     for (const QString& key : root.keys()) {
         if (key != QLatin1String("version") && key != QLatin1String("genes"))
-            return Failure{"$." + Echo(key) + ": unknown key"};
+            return Failure{"$." + EchoedText(key) + ": unknown key"};
     }
 
     const QJsonValue version = root.value(QStringLiteral("version"));
@@ -377,13 +289,10 @@ QByteArray GenomeToJson(const Genome& genome)
 
 Result<std::unique_ptr<Genome>> GenomeFromJson(const QByteArray& text)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError)
-        return Failure{Place(text, error.offset) + ": " + Text(error.errorString())};
-    if (auto loose = FindLooseJson(text))
-        return Failure{*loose};
-    return ReadGenome(document);
+    const auto document = ParseJsonText(text, JsonNumbers::IntegersOnly);
+    if (!document)
+        return document.failure();
+    return ReadGenome(document.value());
 }
 
 } // namespace hw::cli

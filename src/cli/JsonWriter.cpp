@@ -3,43 +3,87 @@
 #include "catalogue/GeneCatalogue.h"
 #include "catalogue/GeneText.h"
 #include "catalogue/HexLabel.h"
+#include "notes/Windows1252.h"
+#include "text/Utf8.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace hw::cli {
 namespace {
 
 void WriteQuoted(std::ostream& out, std::string_view text)
 {
-    out << '"';
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            out << "\\\"";
-            break;
-        case '\\':
-            out << "\\\\";
-            break;
-        case '\n':
-            out << "\\n";
-            break;
-        case '\t':
-            out << "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                out << escaped;
-            } else {
-                out << c;
-            }
-        }
+    std::string quoted;
+    AppendJsonString(quoted, text);
+    out << quoted;
+}
+
+void AppendUnicodeEscape(std::string& out, unsigned code)
+{
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
+    out += escaped;
+}
+
+// The escape JSON has a short form for, or nothing.
+const char* ShortEscape(char c)
+{
+    switch (c) {
+    case '"':
+        return "\\\"";
+    case '\\':
+        return "\\\\";
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    case '\t':
+        return "\\t";
+    default:
+        return nullptr;
     }
-    out << '"';
+}
+
+// The character of the UTF-8 sequence when it is a control character (C0, DEL, or C1: U+0080 to
+// U+009F, which are C2 80 to C2 9F); nothing otherwise.
+std::optional<unsigned> ControlCharacter(std::string_view sequence)
+{
+    const auto first = static_cast<unsigned char>(sequence[0]);
+    if (sequence.size() == 1)
+        return first < 0x20 || first == 0x7F ? std::optional<unsigned>(first) : std::nullopt;
+    const auto second = static_cast<unsigned char>(sequence[1]);
+    if (sequence.size() == 2 && first == 0xC2 && second < 0xA0)
+        return second;
+    return std::nullopt;
 }
 
 } // namespace
+
+void AppendJsonString(std::string& out, std::string_view text)
+{
+    out += '"';
+    for (std::size_t at = 0; at < text.size();) {
+        if (const char* escape = ShortEscape(text[at])) {
+            out += escape;
+            ++at;
+            continue;
+        }
+        const int length = Utf8SequenceLength(text, at);
+        if (length == 0) {
+            AppendUnicodeEscape(out, FromWindows1252(text.substr(at, 1)).at(0).unicode());
+            ++at;
+            continue;
+        }
+        const std::string_view sequence = text.substr(at, static_cast<std::size_t>(length));
+        if (const auto control = ControlCharacter(sequence))
+            AppendUnicodeEscape(out, *control);
+        else
+            out += sequence;
+        at += sequence.size();
+    }
+    out += '"';
+}
 
 void JsonWriter::beforeValue()
 {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,16 @@
 // member a line, indented by four blanks per level, so that a long gene list takes no more
 // memory than one gene.
 namespace hw::cli {
+
+// Appends `text` as a JSON string. Whatever the bytes, what is appended is valid UTF-8 without a
+// raw control character, so that any JSON reader takes it:
+// - valid UTF-8 is written as it is, but for `"` and `\` (escaped), line feed, carriage return
+//   and tab (`\n`, `\r`, `\t`) and every other control character, C0, DEL and C1 (`\u001b`);
+// - a byte that is not part of valid UTF-8 is written as the character it stands for in
+//   Windows-1252, the encoding of the game's texts, as an escape (FF as `\u00ff`, 80 as
+//   `\u20ac`). Texts read from game files are turned into UTF-8 by their own encoding before
+//   they get here; only a file name can still hold such a byte.
+void AppendJsonString(std::string& out, std::string_view text);
 
 class JsonWriter {
 public:

@@ -1,13 +1,14 @@
 #include "NotesJson.h"
 
 #include "CliText.h"
+#include "JsonInput.h"
 #include "JsonWriter.h"
+#include "notes/GeneNotesFormat.h"
 #include "notes/Windows1252.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +33,7 @@ Status KnownKeys(const QJsonObject& object, const std::string& path,
     for (const QString& key : object.keys()) {
         if (std::none_of(keys.begin(), keys.end(),
                          [&](const char* known) { return key == QLatin1String(known); }))
-            return Fail(path + "." + Text(key.left(40)), "unknown key");
+            return Fail(path + "." + EchoedText(key), "unknown key");
     }
     return Status::success();
 }
@@ -129,17 +130,13 @@ void WriteNotesJson(std::ostream& out, const GeneNotes& notes)
 
 Result<GeneNotes> NotesFromJson(const QByteArray& text)
 {
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError) {
-        const qsizetype offset = std::clamp<qsizetype>(error.offset, 0, text.size());
-        const qsizetype lineStart = text.lastIndexOf('\n', offset - 1) + 1;
-        return Failure{"line " + std::to_string(text.left(offset).count('\n') + 1) + ", column " +
-                       std::to_string(offset - lineStart + 1) + ": " + Text(error.errorString())};
-    }
-    if (!document.isObject())
+    // Whole numbers are judged by their value: "id": 28.0 is note 28, as it always was.
+    const auto document = ParseJsonText(text, JsonNumbers::Any);
+    if (!document)
+        return document.failure();
+    if (!document->isObject())
         return Failure{"$: expected an object"};
-    const QJsonObject root = document.object();
+    const QJsonObject root = document->object();
     if (Status keys = KnownKeys(root, "$", {"header", "entries", "padding"}); !keys)
         return keys.failure();
     GeneNotes notes;
@@ -157,9 +154,11 @@ Result<GeneNotes> NotesFromJson(const QByteArray& text)
             return note.failure();
         notes.entries.push_back(std::move(note).value());
     }
-    // The padding may be left out: a new file needs none.
+    // The padding may be left out: a new file needs none. Any padding a notes file that is read
+    // can hold is taken, so that whatever `notes dump` printed builds again; the writer refuses
+    // notes that with it would make a file too large to be read.
     if (root.contains(QStringLiteral("padding"))) {
-        const auto padding = ReadNumber(root, "$", "padding", 1024 * 1024);
+        const auto padding = ReadNumber(root, "$", "padding", kMaxGeneNotesPadding);
         if (!padding)
             return padding.failure();
         notes.padding = static_cast<std::size_t>(padding.value());

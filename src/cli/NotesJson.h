@@ -16,7 +16,8 @@ namespace hw::cli {
 void WriteNotesJson(std::ostream& out, const GeneNotes& notes);
 
 // The notes the text describes. A failure names the place: "line 3, column 14: ..." for text
-// that is not JSON, the JSON path ("$.entries[2].id: ...") for JSON that is no notes.
+// that is not JSON or names a key twice in one object (JsonInput.h), the JSON path
+// ("$.entries[2].id: ...") for JSON that is no notes.
 Result<GeneNotes> NotesFromJson(const QByteArray& text);
 
 } // namespace hw::cli

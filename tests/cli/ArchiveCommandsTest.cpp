@@ -1,10 +1,12 @@
 #include "CliTestSupport.h"
 #include "TestArchives.h"
 #include "archives/ArchiveMessages.h"
+#include "notes/Windows1252.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringDecoder>
 
 // extract, replace, egg and egg-info: the genome inside exported creatures and eggs.
 namespace hw::cli::test {
@@ -146,6 +148,36 @@ TEST_F(ArchiveCommands, RefuseExportsOfAnUnknownLayout)
     }
 }
 
+// A gene whose data holds the export's own genome tag (FF FF, the schema, 7, "CGenome", and a
+// length that points at the file's end) goes into an export and comes out the same.
+TEST_F(ArchiveCommands, ReplaceAndExtractAGenomeHoldingTheExportsOwnTag)
+{
+    for (const GenomeVersion version : {kGenomeV1, kGenomeV2}) {
+        SCOPED_TRACE(version);
+        const auto schema = static_cast<std::uint16_t>(version);
+        const std::vector<GeneSpec> holdingTag = {
+            {1, 4, 0,
+             Concat(
+                 {hw::test::ClassTagBytes(schema, "CGenome"), U32(4), Ascii("EVIL"), U32(1), {0}})},
+            {2, 1, 0, {0, 'A', 'B', 'C', 'D'}}};
+        const QString in =
+            file("c.exp",
+                 ExportBytes(schema, {GenomeObjectBytes(schema, ExportGenes(version, kGenes))}));
+        const QString genome = file("tag.gen", GenomeBytes(version, holdingTag));
+        const QString out = path("out.exp");
+        const auto replaced =
+            RunTool({QStringLiteral("replace"), in, genome, QStringLiteral("-o"), out});
+        ASSERT_EQ(replaced.code, 0) << replaced.err;
+
+        const auto extracted =
+            RunTool({QStringLiteral("extract"), out, QStringLiteral("-o"), QStringLiteral("-")});
+        ASSERT_EQ(extracted.code, 0) << extracted.err;
+        EXPECT_EQ(Bytes(extracted.out.begin(), extracted.out.end()),
+                  GenomeBytes(version, holdingTag));
+        QFile::remove(out);
+    }
+}
+
 QJsonObject Parsed(const std::string& text)
 {
     QJsonParseError error{};
@@ -275,6 +307,73 @@ TEST_F(ArchiveCommands, EggInfoRefusesWhatIsNotAnEgg)
     EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.err, genome.toStdString() + ": " + msg::kNotAnEgg + '\n');
     EXPECT_TRUE(run.out.empty());
+}
+
+// An egg's bytes as a stranger may have made them: any monikers, any description.
+Bytes HandMadeEgg(const Bytes& mother, const Bytes& father, const Bytes& description)
+{
+    const Bytes motherGenome = GenomeBytes(kGenomeV2, kGenes);
+    const Bytes fatherGenome = GenomeBytes(kGenomeV2, kOtherGenes);
+    return Concat({Ascii("eggf"),
+                   {1, 3},
+                   Bytes(8, 0),
+                   mother,
+                   father,
+                   U32(static_cast<std::uint32_t>(description.size())),
+                   description,
+                   U32(static_cast<std::uint32_t>(motherGenome.size())),
+                   motherGenome,
+                   U32(static_cast<std::uint32_t>(fatherGenome.size())),
+                   fatherGenome});
+}
+
+// A description or moniker holding line breaks, tabs and terminal sequences stays in its field:
+// egg-info prints six lines whatever the egg holds, and no control character but its own.
+TEST_F(ArchiveCommands, EggInfoKeepsEachFieldOnItsLine)
+{
+    const QString egg = file(
+        "hostile.egg", HandMadeEgg({'A', '\n', '\t', 0x1B}, {0xFF, 0xFE, 0x80, 0x81},
+                                   Ascii("Bred\nfather\tFAKE\ngenomes\t9\x1B[2J\x1B]0;x\x07\\")));
+    const auto run = RunTool({QStringLiteral("egg-info"), egg});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "sex\tmale\n"
+                       "picture\t3\n"
+                       "mother\tA\\n\\t\\x1B\tV2, 2 genes\n"
+                       "father\t\u00ff\u00fe\u20ac\\x81\tV2, 3 genes\n"
+                       "description\tBred\\nfather\\tFAKE\\ngenomes\\t9\\x1B[2J\\x1B]0;x\\x07\\\\\n"
+                       "genomes\t2\n");
+}
+
+// Whatever bytes the egg holds, egg-info --json is UTF-8 that any JSON reader takes, and each
+// text reads back as the bytes the egg stores (Windows-1252).
+TEST_F(ArchiveCommands, EggInfoJsonIsUtf8AndGivesBackTheStoredBytes)
+{
+    Bytes everyByte(256);
+    for (std::size_t i = 0; i < everyByte.size(); ++i)
+        everyByte[i] = static_cast<std::uint8_t>(i);
+    const Bytes odd = {0xFF, 0xFE, 0x80, 0x81};
+    const QString egg = file("odd.egg", HandMadeEgg(odd, {'\x1B', '\n', 0x9D, '"'}, everyByte));
+    const auto run = RunTool({QStringLiteral("egg-info"), QStringLiteral("--json"), egg});
+    ASSERT_EQ(run.code, 0) << run.err;
+
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8(QByteArray::fromStdString(run.out));
+    EXPECT_FALSE(utf8.hasError()) << run.out;
+    for (const QChar c : decoded) {
+        const char16_t code = c.unicode();
+        EXPECT_FALSE((code < 0x20 && code != '\n') || (code >= 0x7F && code < 0xA0))
+            << "raw control character " << static_cast<unsigned>(code);
+    }
+
+    const QJsonObject json = Parsed(run.out);
+    const auto stored = [&](const char* key) {
+        const auto bytes = ToWindows1252(json.value(QLatin1String(key)).toString());
+        EXPECT_TRUE(bytes.ok()) << key;
+        return bytes.ok() ? Bytes(bytes->begin(), bytes->end()) : Bytes();
+    };
+    EXPECT_EQ(stored("mother"), odd);
+    EXPECT_EQ(stored("father"), (Bytes{0x1B, '\n', 0x9D, '"'}));
+    EXPECT_EQ(stored("description"), everyByte);
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 // family: a folder of genomes as a pedigree, its JSON, its text and its exit statuses.
 namespace hw::cli::test {
@@ -137,6 +140,22 @@ TEST_F(FamilyCommand, TextHasARowPerGenome)
                        "LONE\tLONE.gen\tMAMA\tXXXX\t1\t-\t-\t-\t-\t-\n"
                        "MAMA\tMAMA.gen\t-\t-\t0\t-\t-\t-\t-\t-\n"
                        "PAPA\tPAPA.gen\t-\t-\t0\t-\t-\t-\t-\t-\n");
+}
+
+// File names found in the folder and monikers read from genus genes may hold tabs, line breaks
+// and terminal sequences: each stays one field of its creature's one line, on standard output
+// and standard error alike.
+TEST_F(FamilyCommand, NamesAndMonikersFromTheFilesStayInTheirFields)
+{
+    QTemporaryDir folder;
+    WriteBytes(folder.filePath(QStringLiteral("EV\tL.gen")),
+               GenomeBytes(kGenomeV2, {GenusSpec("\x1B[2J", "\x9D"), ConcentrationSpec(1, 1)}));
+    WriteBytes(folder.filePath(QStringLiteral("BAD\nX.gen")), Bytes{'o', 'o', 'p', 's'});
+    const auto run = RunTool({QStringLiteral("family"), folder.path()});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.out, "EV\\tL\tEV\\tL.gen\t\\x1B[2J\t\\x9D\t0\t-\t-\t-\t-\t-\n");
+    EXPECT_EQ(run.err.rfind("BAD\\nX.gen: ", 0), 0U) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
 }
 
 TEST_F(FamilyCommand, AFolderThatCannotBeReadIsAnError)

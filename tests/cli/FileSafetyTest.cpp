@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sstream>
 #include <string>
@@ -24,6 +25,8 @@ struct ExecOptions {
     const char* standardOutput = nullptr; // a file to write standard output to
     rlim_t fileSizeLimit = 0;             // 0: none
     rlim_t addressSpaceLimit = 0;         // 0: none
+    bool closedPipe = false;              // standard output a pipe whose reader has gone
+    bool pipeSignalIgnored = false;       // SIGPIPE ignored, as a parent may leave it
 };
 
 // Runs the built program with arguments given as bytes (QProcess would re-encode them), ended
@@ -38,8 +41,19 @@ ToolRun Exec(const std::vector<std::string>& arguments, const ExecOptions& optio
         alarm(20);
         dup2(errorEnds[1], 2);
         close(errorEnds[0]);
-        const int out = open(options.standardOutput ? options.standardOutput : "/dev/null",
-                             O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int out = -1;
+        if (options.closedPipe) {
+            int ends[2];
+            if (pipe(ends) != 0)
+                _exit(126);
+            close(ends[0]);
+            out = ends[1];
+            // An ignored signal stays ignored across exec; the test process may ignore it.
+            std::signal(SIGPIPE, options.pipeSignalIgnored ? SIG_IGN : SIG_DFL);
+        } else {
+            out = open(options.standardOutput ? options.standardOutput : "/dev/null",
+                       O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        }
         dup2(out, 1);
         if (options.fileSizeLimit != 0) {
             const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
@@ -90,6 +104,23 @@ TEST_F(CliFiles, OutputThatCannotBeWrittenIsAnError)
     Io io{failing, err};
     EXPECT_EQ(RunCli({QStringLiteral("dump"), genome}, io), kExitError);
     EXPECT_EQ(err.str(), "helixwright-cli: Could not write to standard output\n");
+}
+
+// Standard output is a pipe whose reader has gone (`dump g.gen | head -c 10`): the tool is ended
+// by SIGPIPE, as Unix tools are, and says nothing. Where the parent left SIGPIPE ignored, the
+// write fails instead, and that is the error of any output that cannot be written. (A FIFO named
+// with -o is written through the safe write, which holds SIGPIPE back and reports the failure.)
+TEST_F(CliFiles, AClosedPipeOnStandardOutputEndsTheToolBySigpipe)
+{
+    const QString genome = file("g.gen", GenomeBytes(kGenomeV1, {{2, 6, 1, {0, 0x80}}}));
+    const auto ended = Exec({"dump", genome.toStdString()}, {.closedPipe = true});
+    EXPECT_EQ(ended.code, 128 + SIGPIPE);
+    EXPECT_EQ(ended.err, "");
+
+    const auto failed =
+        Exec({"dump", genome.toStdString()}, {.closedPipe = true, .pipeSignalIgnored = true});
+    EXPECT_EQ(failed.code, 2);
+    EXPECT_EQ(failed.err, "helixwright-cli: Could not write to standard output\n");
 }
 
 TEST_F(CliFiles, AFileSizeLimitGivesTheWritersMessage)

@@ -177,7 +177,7 @@ TEST(GenomeJson, RefusesBadTextNamingThePlace)
 }
 
 // The reader would keep the last of two equal keys and read 2.0 as 2; neither is a genome's
-// JSON. What a message quotes of the text is cut short.
+// JSON. What a message quotes of the text is cut short, its control characters escaped.
 TEST(GenomeJson, RefusesDuplicateKeysAndNumbersThatAreNotIntegers)
 {
     const std::string gene =
@@ -197,6 +197,10 @@ TEST(GenomeJson, RefusesDuplicateKeysAndNumbersThatAreNotIntegers)
          "line 1, column 118: duplicate key \"type\""},
         {R"({"version": 1, "genes": [], ")" + longKey + R"(": 1})",
          "$." + std::string(40, 'k') + "...: unknown key"},
+        // Quoted text cannot command the terminal the message is read on.
+        {R"({"version": 1, "genes": [], "\u001b[2J\n": 1})", R"($.\x1B[2J\n: unknown key)"},
+        {R"({"version": 1, "\u001b]0;x": 1, "\u001b]0;x": 2, "genes": []})",
+         R"(line 1, column 33: duplicate key "\x1B]0;x")"},
     };
     for (const Case& c : cases) {
         auto genome = GenomeFromJson(QByteArray::fromStdString(c.text));

@@ -1,4 +1,5 @@
 #include "CliTestSupport.h"
+#include "JsonWriter.h"
 #include "genome/GenomeFormat.h"
 
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringDecoder>
 
 // --json of list, info, check and diff: one JSON document with the keys docs/cli-json.md
 // documents.
@@ -76,6 +78,58 @@ protected:
         }
     }
 };
+
+// The JSON writer is given file bytes and texts of any kind; what it writes is always valid UTF-8
+// without a raw control character, and reads back as the text the bytes stand for.
+TEST(JsonStrings, AreUtf8WithoutControlCharactersWhateverTheBytes)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string written;
+        QString read;
+    };
+    const Case cases[] = {
+        {"text", "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\xA5\x9A",
+         "\"Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\xA5\x9A\"",
+         QStringLiteral(u"Caf\u00e9 \u20ac \U0001F95A")},
+        {"quotes, backslashes and line breaks", "\"a\\b\"\r\n\t", R"("\"a\\b\"\r\n\t")",
+         QStringLiteral("\"a\\b\"\r\n\t")},
+        {"ESC, DEL and a zero byte", std::string("\x1B[2J\x7F\0", 6), R"("\u001b[2J\u007f\u0000")",
+         QStringLiteral("\x1b[2J\x7f") + QChar(0)},
+        {"C1 controls", "\xC2\x81\xC2\x9B", R"("\u0081\u009b")", QStringLiteral(u"\u0081\u009b")},
+        {"a moniker's bytes that are no UTF-8", "\xFF\xFE\x80\x81", R"("\u00ff\u00fe\u20ac\u0081")",
+         QStringLiteral(u"\u00ff\u00fe\u20ac\u0081")},
+        {"a sequence cut short", "\xE2\x82", R"("\u00e2\u201a")", QStringLiteral(u"\u00e2\u201a")},
+        {"a surrogate and an overlong form", "\xED\xA0\x80\xC0\xAF",
+         R"("\u00ed\u00a0\u20ac\u00c0\u00af")", QStringLiteral(u"\u00ed\u00a0\u20ac\u00c0\u00af")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string written;
+        AppendJsonString(written, c.bytes);
+        EXPECT_EQ(written, c.written);
+        const QJsonDocument document =
+            QJsonDocument::fromJson(QByteArray::fromStdString("[" + written + "]"));
+        EXPECT_EQ(document.array().at(0).toString(), c.read);
+    }
+
+    // Every byte, and every pair of bytes, alone.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    for (unsigned first = 0; first < 256; ++first) {
+        for (unsigned second = 0; second < 256; ++second) {
+            const char pair[] = {static_cast<char>(first), static_cast<char>(second)};
+            std::string written;
+            AppendJsonString(written, std::string_view(pair, 2));
+            const QString text = utf8(QByteArray::fromStdString(written));
+            ASSERT_FALSE(utf8.hasError()) << first << " " << second;
+            for (const QChar c : text) {
+                ASSERT_FALSE(c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
+                    << first << " " << second;
+            }
+        }
+    }
+}
 
 TEST_F(JsonOutput, ListHasTheVersionAndOneObjectPerGene)
 {

@@ -258,6 +258,45 @@ TEST_F(NotesCommand, DumpsJsonThatBuildsTheSameBytes)
     EXPECT_EQ(Bytes(piped.out.begin(), piped.out.end()), HandMadeNotes());
 }
 
+// What dump prints, build takes back byte for byte, at every size the reader takes: zero bytes
+// after the notes up to the largest file read, and every byte in a caption. Notes that would make
+// a file too large to be read again are refused, and nothing is written.
+TEST_F(NotesCommand, DumpAndBuildRoundTripAtAnySizeTheReaderTakes)
+{
+    constexpr std::size_t kMiB = 1024 * 1024;
+    std::string everyByte(256, '\0');
+    for (std::size_t i = 0; i < everyByte.size(); ++i)
+        everyByte[i] = static_cast<char>(i);
+    const Bytes note = Note(1, 2, 3, everyByte, "{\\rtf1 \x1B[2J}\r\n");
+    const std::size_t largest = 64 * kMiB - 4 - note.size();
+    for (const std::size_t padding : {std::size_t{0}, kMiB, kMiB + 1, 3 * kMiB, largest}) {
+        SCOPED_TRACE(padding);
+        const Bytes bytes = Concat({Bytes{2, 0, 1, 0}, note, Bytes(padding, 0)});
+        const QString gno = file("big.gno", bytes);
+        const auto dump = RunTool({QStringLiteral("notes"), QStringLiteral("dump"), gno});
+        ASSERT_EQ(dump.code, 0) << dump.err;
+        WriteBytes(path("big.json"), Bytes(dump.out.begin(), dump.out.end()));
+        const auto build = RunTool({QStringLiteral("notes"), QStringLiteral("build"),
+                                    path("big.json"), QStringLiteral("-o"), path("copy.gno")});
+        ASSERT_EQ(build.code, 0) << build.err;
+        EXPECT_TRUE(ReadBytes(path("copy.gno")) == bytes);
+    }
+
+    // The most padding a file can hold, but after a note.
+    const QString tooLarge = file(
+        "too-large.json",
+        hw::test::Ascii("{\"header\": 2, \"entries\": [{\"type\": 1, \"subtype\": 2, \"id\": 3, "
+                        "\"caption\": \"\", \"comment\": \"\"}], \"padding\": " +
+                        std::to_string(64 * kMiB - 4) + "}"));
+    const auto refused = RunTool({QStringLiteral("notes"), QStringLiteral("build"), tooLarge,
+                                  QStringLiteral("-o"), path("out.gno")});
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_EQ(refused.err, path("out.gno").toStdString() +
+                               ": The notes would make a file of over 64 MiB, which could not be "
+                               "read again.\n");
+    EXPECT_FALSE(QFile::exists(path("out.gno")));
+}
+
 TEST_F(NotesCommand, RefusesMalformedNotesAndJson)
 {
     const QString bad = file("bad.gno", Concat({Bytes{2, 0, 2, 0}, Note(1, 2, 3, "a", "b")}));
@@ -286,6 +325,13 @@ TEST_F(NotesCommand, RefusesMalformedNotesAndJson)
         {"{\"header\": 2, \"entries\": [{\"type\": 1, \"subtype\": 2, \"id\": 1, \"caption\": "
          "\"\"}]}",
          "$.entries[0].comment: missing"},
+        // A key named twice: the JSON reader would keep the last and hide the first.
+        {"{\"header\": 2, \"entries\": [], \"header\": 3}",
+         "line 1, column 30: duplicate key \"header\""},
+        {"{\"header\": 2, \"entries\": [{\"type\": 1, \"subtype\": 2, \"id\": 1, \"caption\": "
+         "\"a\",\n\"comment\": \"\", \"c\\u0061ption\": \"b\"}]}",
+         "line 2, column 16: duplicate key \"caption\""},
+        {"{\"header\": 2, \"entries\": [], \"\\u001b[2J\": 1}", "$.\\x1B[2J: unknown key"},
     };
     for (const auto& c : cases) {
         const QString json = file("notes.json", hw::test::Ascii(c.json));

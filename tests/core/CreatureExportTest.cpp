@@ -263,5 +263,66 @@ TEST(CreatureExport, SavesThroughTheSafeWriteAndWritesNothingWhenRefused)
     EXPECT_EQ(LoadCreatureExport(path)->bytes, before);
 }
 
+// A gene's data may hold any bytes, the CGenome object's own tag among them: the reader finds the
+// genome by its first tag and its length, so such an export reads, and a genome holding the tag
+// goes into an export and comes out the same.
+TEST(CreatureExport, GenesThatHoldTheGenomeTagReadAndReplace)
+{
+    for (const GenomeVersion version : {kGenomeV1, kGenomeV2}) {
+        SCOPED_TRACE(version);
+        const auto schema = static_cast<std::uint16_t>(version);
+        const Bytes tag = ClassTag(schema, "CGenome");
+        // The tag alone, and the tag with a length field that points exactly at the file's end.
+        const std::vector<GeneSpec> holdingTag = {
+            {1, 4, 0, Concat({tag, {1, 2}})},
+            {1, 4, 1, Concat({{9}, tag, U32(4), Ascii("ABCD"), U32(1), {0}})},
+        };
+        const Bytes bytes = Export(schema, {GenomeObject(schema, Genes(version, holdingTag))});
+        const auto read = ReadExportGenome(bytes);
+        ASSERT_TRUE(read.ok()) << read.error();
+        EXPECT_EQ(SerializeGenome(*read.value(), GeneSelection::All),
+                  test::GenomeBytes(version, holdingTag));
+
+        const Bytes plain = Export(schema, {GenomeObject(schema, Genes(version, kGenes))});
+        const auto replaced = ReplaceExportGenome(plain, *test::MakeGenome(version, holdingTag));
+        ASSERT_TRUE(replaced.ok()) << replaced.error() << " " << replaced.detail();
+        EXPECT_EQ(replaced.value(), bytes);
+        const auto back = ReadExportGenome(replaced.value());
+        ASSERT_TRUE(back.ok()) << back.error();
+        EXPECT_EQ(SerializeGenome(*back.value(), GeneSelection::All),
+                  test::GenomeBytes(version, holdingTag));
+    }
+}
+
+// A genome whose data holds a marker would be read back as another genome (or not at all): no
+// export is made of it, and the detail names the gene.
+TEST(CreatureExport, RefusesAGenomeThatWouldNotReadBack)
+{
+    struct Case {
+        const char* name;
+        Bytes data;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"\"gend\" in the data", Ascii("xxgendyy"),
+         "gene 2 would not read back: its data holds \"gend\" at offset 2"},
+        {"\"gene\" in the data", Ascii("xxgeneyyyyyyyy"),
+         "gene 2 would not read back: its data holds \"gene\" at offset 2"},
+    };
+    for (const GenomeVersion version : {kGenomeV1, kGenomeV2}) {
+        const auto schema = static_cast<std::uint16_t>(version);
+        const Bytes bytes = Export(schema, {GenomeObject(schema, Genes(version, kGenes))});
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " V" + std::to_string(version));
+            auto genome = test::MakeGenome(version, kGenes);
+            genome->gene(1).data = c.data;
+            const auto replaced = ReplaceExportGenome(bytes, *genome);
+            ASSERT_FALSE(replaced.ok());
+            EXPECT_EQ(replaced.error(), msg::kExportWouldNotReadBack);
+            EXPECT_EQ(replaced.detail().rfind(c.detail, 0), 0U) << replaced.detail();
+        }
+    }
+}
+
 } // namespace
 } // namespace hw

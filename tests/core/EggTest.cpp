@@ -162,6 +162,12 @@ TEST(Egg, RefusesToWriteWhatAnEggCannotHold)
          msg::kEggMonikerInvalid},
         {"sex 3", [](Egg& e) { e.sex = static_cast<EggSex>(3); }, msg::kEggSexUnknown},
         {"picture 17", [](Egg& e) { e.picture = 17; }, msg::kEggPictureUnknown},
+        // The egg would read back with a mother cut short, or a father of more genes.
+        {"\"gend\" in the mother's data",
+         [](Egg& e) { e.mother->gene(0).data = Ascii("xxgendyy"); }, msg::kEggWouldNotReadBack},
+        {"\"gene\" in the father's data",
+         [](Egg& e) { e.father->gene(0).data = Ascii("xxgeneyyyyyyyyy"); },
+         msg::kEggWouldNotReadBack},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,6 +223,24 @@ TEST(Egg, ReplacesOneGenomeAndKeepsEveryOtherByte)
     EXPECT_EQ(ReplaceEggGenome(Bytes(egg.begin(), egg.end() - 1), EggGenome::Mother, *replacement)
                   .error(),
               msg::kEggTruncated);
+}
+
+// A genome put into an egg must read back from it as it went in; the detail names the gene.
+TEST(Egg, ReplaceRefusesAGenomeThatWouldNotReadBack)
+{
+    const Bytes egg = ExpectedBytes(true);
+    for (const EggGenome which : {EggGenome::Mother, EggGenome::Father}) {
+        for (const char* data : {"xxgendyy", "xxgeneyyyyyyyyy"}) {
+            SCOPED_TRACE(data);
+            auto genome = test::MakeGenome(kGenomeV2, kMotherGenes);
+            genome->gene(1).data = Ascii(data);
+            const auto replaced = ReplaceEggGenome(egg, which, *genome);
+            ASSERT_FALSE(replaced.ok());
+            EXPECT_EQ(replaced.error(), msg::kEggWouldNotReadBack);
+            EXPECT_EQ(replaced.detail().rfind("gene 2 would not read back: its data holds", 0), 0U)
+                << replaced.detail();
+        }
+    }
 }
 
 TEST(Egg, TakesMonikersFromFourCharacterFileNames)

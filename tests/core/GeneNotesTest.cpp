@@ -2,10 +2,12 @@
 
 #include "TestGenomes.h"
 #include "notes/GeneNotesFormat.h"
+#include "notes/NotesMessages.h"
 #include "notes/RichText.h"
 #include "notes/Windows1252.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 
 namespace hw {
@@ -199,6 +201,45 @@ TEST(GeneNotes, WritingRefusesWhatDoesNotFit)
     const auto tooMany = WriteGeneNotes(many);
     ASSERT_FALSE(tooMany.ok());
     EXPECT_EQ(tooMany.error(), "Too many notes: a notes file holds at most 65535 notes.");
+}
+
+// Whatever is written is read again: the largest file written is the largest read, whether its
+// size comes from the notes or from the zero bytes after them.
+TEST(GeneNotes, NeverWritesAFileTooLargeToBeReadAgain)
+{
+    const std::size_t limit = kMaxGeneNotesFileSize;
+    const GeneNote note{1, 2, 3, "caption", "comment"};
+    const std::size_t noteSize = 12 + note.caption.size() + note.comment.size();
+    struct Case {
+        const char* name;
+        bool withNote;
+        std::size_t padding;
+        bool written;
+    };
+    const Case cases[] = {
+        {"padding up to the limit", false, limit - 4, true},
+        {"padding one byte past it", false, limit - 3, false},
+        {"a note and padding up to the limit", true, limit - 4 - noteSize, true},
+        {"a note and padding one byte past it", true, limit - 3 - noteSize, false},
+        {"padding beyond any size", false, std::numeric_limits<std::size_t>::max(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GeneNotes notes;
+        if (c.withNote)
+            notes.entries.push_back(note);
+        notes.padding = c.padding;
+        const auto written = WriteGeneNotes(notes);
+        ASSERT_EQ(written.ok(), c.written);
+        if (!c.written) {
+            EXPECT_EQ(written.error(), msg::kNotesTooLargeToWrite);
+            continue;
+        }
+        EXPECT_EQ(written->size(), limit);
+        const auto read = ReadGeneNotes(written.value());
+        ASSERT_TRUE(read.ok()) << read.error();
+        EXPECT_EQ(read.value(), notes);
+    }
 }
 
 // A note covers every gene of its identity; the first note of an identity is the one used.

@@ -21,6 +21,8 @@ inline constexpr const char* kExportDataAfterGenome =
 inline constexpr const char* kExportVersionsDiffer =
     "The genome and the export must be of the same version.";
 inline constexpr const char* kExportGenomeTooLarge = "The genome is too large for an export.";
+inline constexpr const char* kExportWouldNotReadBack =
+    "With this genome the export would not read back as written; it is not written.";
 inline constexpr const char* kExportNoteAfterSave =
     "The creature's brain, organs and chemistry in the export were built from its old genome and "
     "stay as they are.";
@@ -39,6 +41,8 @@ inline constexpr const char* kEggDataAfterGenomes = "The egg holds more after it
 inline constexpr const char* kEggMonikerInvalid =
     "A moniker is four characters: letters, digits or other visible ASCII characters.";
 inline constexpr const char* kEggTooLarge = "The egg is too large to be written.";
+inline constexpr const char* kEggWouldNotReadBack =
+    "The egg would not read back as written; it is not written.";
 inline constexpr const char* kEggWithoutFather = "The egg holds no father's genome.";
 
 } // namespace hw::msg

@@ -4,12 +4,14 @@
 #include "archives/ArchiveMessages.h"
 #include "genome/GenomeFormat.h"
 #include "genome/GenomeMessages.h"
+#include "genome/ReadBackCheck.h"
 
 #include <QIODevice>
 
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace hw {
 namespace {
@@ -34,11 +36,45 @@ bool IsClassTag(std::span<const std::uint8_t> bytes, std::size_t offset, std::st
            ReadU16(bytes, offset + 4) == name.size() && HasAt(bytes, offset + 6, AsBytes(name));
 }
 
+// The offset of the first CGenome tag at or after `from`.
+std::optional<std::size_t> FindGenomeTag(std::span<const std::uint8_t> bytes, std::size_t from)
+{
+    // The class name after its length; the tag begins four bytes before it.
+    static constexpr std::uint8_t kName[] = {7, 0, 'C', 'G', 'e', 'n', 'o', 'm', 'e'};
+    static const std::boyer_moore_horspool_searcher searcher(std::begin(kName), std::end(kName));
+    constexpr std::size_t kNameOffset = 4;
+    if (from > bytes.size() || bytes.size() - from < kNameOffset)
+        return std::nullopt;
+    for (auto at = bytes.begin() + static_cast<std::ptrdiff_t>(from + kNameOffset);;) {
+        const auto found = searcher(at, bytes.end()).first;
+        if (found == bytes.end())
+            return std::nullopt;
+        const auto tag = static_cast<std::size_t>(found - bytes.begin()) - kNameOffset;
+        if (IsClassTag(bytes, tag, "CGenome"))
+            return tag;
+        at = found + 1;
+    }
+}
+
 // The genes' bytes of a genome, without the V2 magic.
 std::size_t GenesSize(const Genome& genome)
 {
     const std::size_t size = SerializedSize(genome, GeneSelection::All);
     return genome.version() == kGenomeV2 ? size - kV2Magic.size() : size;
+}
+
+// Bytes made for an export are handed out only when they read back as the genome they were made
+// of, so that no export is written that the editor, this tool or the game would read as another
+// genome or not at all. The detail says why.
+Status ReadsBackAs(std::span<const std::uint8_t> out, const Genome& genome)
+{
+    const auto back = ReadExportGenome(out);
+    if (back && SameGenes(*back.value(), genome))
+        return Status::success();
+    std::string why = FirstReadBackProblemText(genome);
+    if (why.empty() && !back)
+        why = back.error();
+    return Failure{msg::kExportWouldNotReadBack, why};
 }
 
 } // namespace
@@ -52,25 +88,13 @@ Result<ExportLayout> FindExportGenome(std::span<const std::uint8_t> bytes)
     if (!IsKnownGenomeVersion(layout.version))
         return Failure{msg::kUnknownExportVersion};
 
-    // Every place where the class name stands after its length; the tag begins four bytes
-    // before.
-    static constexpr std::uint8_t kName[] = {7, 0, 'C', 'G', 'e', 'n', 'o', 'm', 'e'};
-    const std::boyer_moore_horspool_searcher searcher(std::begin(kName), std::end(kName));
-    std::size_t found = 0;
-    for (auto at = bytes.begin();;) {
-        const auto [begin, end] = searcher(at, bytes.end());
-        if (begin == bytes.end())
-            break;
-        const auto nameOffset = static_cast<std::size_t>(begin - bytes.begin());
-        if (nameOffset >= 4 && IsClassTag(bytes, nameOffset - 4, "CGenome")) {
-            if (++found > 1)
-                return Failure{msg::kExportWithTwoGenomes};
-            layout.genomeTag = nameOffset - 4;
-        }
-        at = begin + 1;
-    }
-    if (found == 0)
+    // The genome is the archive's last object, and its length field says where its genes end. So
+    // the first CGenome tag is the genome's own; a tag after it but inside its genes is bytes of
+    // a gene (gene data may hold anything), and only a tag past the genes is another object.
+    const auto tag = FindGenomeTag(bytes, 0);
+    if (!tag)
         return Failure{msg::kExportWithoutGenome};
+    layout.genomeTag = *tag;
     if (ReadU16(bytes, layout.genomeTag + 2) != layout.version)
         return Failure{msg::kExportGenomeOfOtherVersion};
 
@@ -84,7 +108,10 @@ Result<ExportLayout> FindExportGenome(std::span<const std::uint8_t> bytes)
                AsBytes(kEndMarker))) {
         return Failure{msg::kExportGenesMisplaced};
     }
-    if (layout.genesLength != room)
+    const std::size_t genesEnd = layout.genesOffset + layout.genesLength;
+    if (FindGenomeTag(bytes, genesEnd))
+        return Failure{msg::kExportWithTwoGenomes};
+    if (genesEnd != bytes.size())
         return Failure{msg::kExportDataAfterGenome};
     const auto moniker = bytes.subspan(layout.genomeTag + kMonikerOffset, kMonikerSize);
     layout.moniker.assign(moniker.begin(), moniker.end());
@@ -130,6 +157,10 @@ Result<std::vector<std::uint8_t>> ReplaceExportGenome(std::span<const std::uint8
         const std::size_t magic = genome.version() == kGenomeV2 ? kV2Magic.size() : 0;
         const std::vector<std::uint8_t> genes = SerializeGenome(genome, GeneSelection::All);
         out.insert(out.end(), genes.begin() + static_cast<std::ptrdiff_t>(magic), genes.end());
+        if (out.size() > static_cast<std::size_t>(kMaxExportFileSize))
+            return Failure{msg::kExportGenomeTooLarge};
+        if (Status back = ReadsBackAs(out, genome); !back)
+            return back.failure();
     } catch (const std::bad_alloc&) {
         return Failure{msg::kCouldNotAllocateSerialize};
     }

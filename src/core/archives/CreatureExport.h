@@ -17,8 +17,10 @@
 // with a Creature object (schema 1 in V1 exports, 2 in V2) and holds one CGenome object:
 //   FF FF, u16 schema, u16 7, "CGenome", u32 L, the moniker (4 bytes), u32 and u8 of unknown
 //   meaning, then L bytes: the genes through "gend", without the "dna2" magic in V2.
-// Only that layout is read: an export without a CGenome object, with more than one, whose genes
-// do not end in "gend" exactly where L says, or with anything after the genome is refused.
+// The genome is the archive's last object: the first CGenome tag is its own, and L says where its
+// genes end, so the genes may hold any bytes, a CGenome tag among them. Only that layout is read:
+// an export without a CGenome object, with another one after the genes, whose genes do not end in
+// "gend" exactly where L says, or with anything else after the genome is refused.
 // Writing a genome back changes the genes and L, and no other byte: the creature's brain, organs
 // and chemistry were built from the old genome and stay as they are.
 namespace hw {
@@ -39,7 +41,8 @@ Result<ExportLayout> FindExportGenome(std::span<const std::uint8_t> bytes);
 // The genome of an export, with the export's version.
 Result<std::unique_ptr<Genome>> ReadExportGenome(std::span<const std::uint8_t> bytes);
 
-// The export's bytes with its genome replaced; the versions must agree.
+// The export's bytes with its genome replaced; the versions must agree, and the bytes must read
+// back as this genome (a genome whose data holds "gend" or "gene" would not).
 Result<std::vector<std::uint8_t>> ReplaceExportGenome(std::span<const std::uint8_t> bytes,
                                                       const Genome& genome);
 

@@ -4,6 +4,7 @@
 #include "archives/ArchiveMessages.h"
 #include "genome/GenomeFormat.h"
 #include "genome/GenomeMessages.h"
+#include "genome/ReadBackCheck.h"
 
 #include <QFileInfo>
 #include <QIODevice>
@@ -75,6 +76,35 @@ bool PutBlock(std::vector<std::uint8_t>& out, std::span<const std::uint8_t> bloc
     PutU32(out, static_cast<std::uint32_t>(block.size()));
     out.insert(out.end(), block.begin(), block.end());
     return true;
+}
+
+// The genome as an egg read it, against the genome written.
+bool ReadAs(const std::unique_ptr<Genome>& read, const Genome& written)
+{
+    return read && SameGenes(*read, written);
+}
+
+// Bytes made for an egg are handed out only when they read back as what they were made of, so
+// that no egg is written that the editor, this tool or the game would read otherwise or not at
+// all. `same` judges the egg read back; the detail says why when the reader refuses it.
+template <class Same>
+Status ReadsBack(std::span<const std::uint8_t> out, const std::vector<const Genome*>& genomes,
+                 Same&& same)
+{
+    if (out.size() > static_cast<std::size_t>(kMaxEggFileSize))
+        return Failure{msg::kEggTooLarge};
+    const auto back = ReadEgg(out);
+    if (back && same(back.value()))
+        return Status::success();
+    std::string why;
+    for (const Genome* genome : genomes) {
+        why = FirstReadBackProblemText(*genome);
+        if (!why.empty())
+            break;
+    }
+    if (why.empty() && !back)
+        why = back.error();
+    return Failure{msg::kEggWouldNotReadBack, why};
 }
 
 } // namespace
@@ -156,6 +186,18 @@ Result<std::vector<std::uint8_t>> EggBytes(const Egg& egg)
             fits = fits && PutBlock(out, SerializeGenome(*egg.father, GeneSelection::All));
         if (!fits)
             return Failure{msg::kEggTooLarge};
+        const auto same = [&](const Egg& read) {
+            return read.sex == egg.sex && read.picture == egg.picture &&
+                   read.motherMoniker == egg.motherMoniker &&
+                   read.fatherMoniker == egg.fatherMoniker && read.description == egg.description &&
+                   ReadAs(read.mother, *egg.mother) &&
+                   (egg.father ? ReadAs(read.father, *egg.father) : read.father == nullptr);
+        };
+        std::vector<const Genome*> genomes{egg.mother.get()};
+        if (egg.father)
+            genomes.push_back(egg.father.get());
+        if (Status back = ReadsBack(out, genomes, same); !back)
+            return back.failure();
     } catch (const std::bad_alloc&) {
         return Failure{msg::kCouldNotAllocateSerialize};
     }
@@ -193,6 +235,12 @@ Result<std::vector<std::uint8_t>> ReplaceEggGenome(std::span<const std::uint8_t>
         if (!PutBlock(out, SerializeGenome(genome, GeneSelection::All)))
             return Failure{msg::kEggTooLarge};
         out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset), bytes.end());
+        // Every other byte is copied from an egg that read; the genome put in must read back.
+        const auto same = [&](const Egg& read) {
+            return ReadAs(which == EggGenome::Father ? read.father : read.mother, genome);
+        };
+        if (Status back = ReadsBack(out, {&genome}, same); !back)
+            return back.failure();
     } catch (const std::bad_alloc&) {
         return Failure{msg::kCouldNotAllocateSerialize};
     }

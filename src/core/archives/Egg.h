@@ -42,7 +42,8 @@ Result<Egg> ReadEgg(std::span<const std::uint8_t> bytes);
 
 // The bytes of an egg. Refused: a sex or picture out of range, a moniker that is not four
 // visible ASCII characters (the father's may be empty), no mother's genome, a genome that is not
-// V2.
+// V2, and bytes that would not read back as this egg (a genome whose data holds "gend" or "gene",
+// an egg larger than eggs are read).
 Result<std::vector<std::uint8_t>> EggBytes(const Egg& egg);
 
 // A moniker from a genome file's name: its base name when that is one ("6KUC.gen" gives "6KUC").
@@ -53,7 +54,8 @@ enum class EggGenome { Mother, Father };
 
 // The egg's bytes with one of its genomes replaced, and every other byte (the other genome, the
 // sex, the picture, the reserved numbers, the monikers, the description) kept as it was. Refused:
-// bytes that are no egg ReadEgg reads, a father's genome in an egg of one, a genome not V2.
+// bytes that are no egg ReadEgg reads, a father's genome in an egg of one, a genome not V2, and
+// an egg that would not read back with the genome in it.
 Result<std::vector<std::uint8_t>> ReplaceEggGenome(std::span<const std::uint8_t> bytes,
                                                    EggGenome which, const Genome& genome);
 

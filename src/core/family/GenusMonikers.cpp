@@ -1,23 +1,24 @@
 #include "family/GenusMonikers.h"
 
 #include "catalogue/GeneEditorKind.h"
+#include "notes/Windows1252.h"
 
-#include <QByteArray>
+#include <string>
 
 namespace hw {
 
 std::optional<QString> GenusMoniker(const GeneRecord& genus, std::size_t offset)
 {
-    QByteArray text;
+    std::string text;
     for (std::size_t at = offset; at < offset + kGenusMonikerLength && at < genus.data.size();
          ++at) {
         if (genus.data[at] == 0)
             break;
-        text.append(static_cast<char>(genus.data[at]));
+        text.push_back(static_cast<char>(genus.data[at]));
     }
-    if (text.isEmpty())
+    if (text.empty())
         return std::nullopt;
-    return QString::fromLatin1(text);
+    return FromWindows1252(text);
 }
 
 GenusMonikers ReadGenusMonikers(const Genome& genome)

@@ -22,9 +22,9 @@ struct GenusMonikers {
     std::optional<QString> father;
 };
 
-// A moniker as the genus gene stores it: the characters up to the first zero byte (Latin-1), of
-// at most four bytes from `offset`; nothing when that is no character at all. Bytes past the
-// gene's end count as zero.
+// A moniker as the genus gene stores it: the characters up to the first zero byte, of at most
+// four bytes from `offset`, read as Windows-1252 as every text of the game's files is; nothing
+// when that is no character at all. Bytes past the gene's end count as zero.
 std::optional<QString> GenusMoniker(const GeneRecord& genus, std::size_t offset);
 
 GenusMonikers ReadGenusMonikers(const Genome& genome);

@@ -67,4 +67,24 @@ std::string DescribeReadBackProblem(const ReadBackProblem& problem)
     return {};
 }
 
+bool SameGenes(const Genome& a, const Genome& b)
+{
+    if (a.version() != b.version() || a.geneCount() != b.geneCount())
+        return false;
+    for (std::size_t index = 0; index < a.geneCount(); ++index) {
+        if (!SameBytes(a.gene(index), b.gene(index)))
+            return false;
+    }
+    return true;
+}
+
+std::string FirstReadBackProblemText(const Genome& genome)
+{
+    const auto problems = FindReadBackProblems(genome);
+    if (problems.empty())
+        return {};
+    return "gene " + std::to_string(problems.front().index + 1) +
+           " would not read back: " + DescribeReadBackProblem(problems.front());
+}
+
 } // namespace hw

@@ -43,4 +43,13 @@ std::string UnreadableEmptyV1Text();
 // where the genome would end".
 std::string DescribeReadBackProblem(const ReadBackProblem& problem);
 
+// The same version and the same genes in the same order, byte for byte (status marks aside): what
+// a genome read back from a file must be to be the genome that was written. Equal bytes are not
+// enough: data that holds "gene" reads back as the same bytes cut into more genes.
+bool SameGenes(const Genome& a, const Genome& b);
+
+// "gene 3 would not read back: its data holds ..." for the first gene of the genome that would
+// not read back (numbered from 1); "" when every gene would.
+std::string FirstReadBackProblemText(const Genome& genome);
+
 } // namespace hw

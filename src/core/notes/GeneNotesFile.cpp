@@ -1,7 +1,6 @@
 #include "notes/GeneNotesFile.h"
 
 #include "genome/GenomeMessages.h"
-#include "notes/GeneNotesFormat.h"
 #include "notes/NotesMessages.h"
 
 #include <QFileInfo>
@@ -12,7 +11,7 @@ namespace hw {
 Result<GeneNotes> LoadGeneNotesFile(const QString& fileName, SourceKinds kinds)
 {
     ReadRequest request;
-    request.limit = kMaxGeneNotesFileSize;
+    request.limit = static_cast<qint64>(kMaxGeneNotesFileSize);
     request.tooLarge = msg::kNotesTooLarge;
     request.kinds = kinds;
     auto bytes = ReadWholeFile(fileName, request);

@@ -2,6 +2,7 @@
 
 #include "files/SafeFile.h"
 #include "notes/GeneNotes.h"
+#include "notes/GeneNotesFormat.h"
 
 #include <QString>
 
@@ -9,9 +10,6 @@
 // (files/SafeFile.h): a whole file read in one piece, a save that replaces the file only once
 // the new one is complete.
 namespace hw {
-
-// Far above what notes for the largest genome take, and a bound on what a stranger's file costs.
-inline constexpr qint64 kMaxGeneNotesFileSize = qint64{64} * 1024 * 1024;
 
 Result<GeneNotes> LoadGeneNotesFile(const QString& fileName,
                                     SourceKinds kinds = SourceKinds::RegularFilesOnly);

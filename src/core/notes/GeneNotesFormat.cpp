@@ -10,6 +10,8 @@ namespace hw {
 namespace {
 
 constexpr std::size_t kMaxCount = std::numeric_limits<std::uint16_t>::max();
+constexpr std::size_t kHeaderSize = 4;     // the header field and the number of notes
+constexpr std::size_t kNoteFixedSize = 12; // type, sub type, id and the two text lengths
 
 class Reader {
 public:
@@ -112,13 +114,19 @@ Result<std::vector<std::uint8_t>> WriteGeneNotes(const GeneNotes& notes)
 {
     if (notes.entries.size() > kMaxCount)
         return Failure{msg::kNotesTooMany};
+    // Counted before anything is made: padding alone may ask for more than can be held.
+    std::size_t size = kHeaderSize;
     for (std::size_t i = 0; i < notes.entries.size(); ++i) {
         const GeneNote& note = notes.entries[i];
         if (note.caption.size() > kMaxCount || note.comment.size() > kMaxCount)
             return Failure{msg::NotesTextTooLong(i + 1)};
+        size += kNoteFixedSize + note.caption.size() + note.comment.size();
     }
+    if (notes.padding > kMaxGeneNotesFileSize || size > kMaxGeneNotesFileSize - notes.padding)
+        return Failure{msg::kNotesTooLargeToWrite};
 
     std::vector<std::uint8_t> out;
+    out.reserve(size + notes.padding);
     PutU16(out, notes.header);
     PutU16(out, notes.entries.size());
     for (const GeneNote& note : notes.entries) {

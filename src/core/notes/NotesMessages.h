@@ -18,6 +18,8 @@ inline constexpr const char* kNotesTooMany =
 std::string NotesTextTooLong(std::size_t note);
 inline constexpr const char* kNotesTooLarge =
     "The notes file is too large: notes files of over 64 MiB are not read.";
+inline constexpr const char* kNotesTooLargeToWrite =
+    "The notes would make a file of over 64 MiB, which could not be read again.";
 inline constexpr const char* kNotesTextNotWindows1252 =
     "The text holds characters that a notes file cannot store.";
 
