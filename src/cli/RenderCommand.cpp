@@ -65,6 +65,9 @@ int RunRender(const QStringList& arguments, Io& io)
     }
     if (!picture)
         return ReportFailure(input, picture.failure(), io);
+    // A graph too tangled for the tidy layout is still drawn; the user is told how.
+    if (!picture->note.isEmpty())
+        io.err << FailureText(input, picture->note.toStdString()) << '\n';
     if (const Status written = drawing::WritePicture(picture.value(), *out); !written)
         return ReportFailure(*out, written.failure(), io);
     return problems ? kExitFindings : kExitOk;
@@ -92,7 +95,10 @@ const Command& RenderCommand()
          "repeated monikers are reported on standard error; the pedigree of the others is still\n"
          "written, with exit status 1. A folder that cannot be read gives 2.\n"
          "OUT's suffix chooses the format: .svg (names are text) or .png. Drawn offscreen: no\n"
-         "display is needed."},
+         "display is needed. A graph Graphviz's tidy layout cannot finish within 4 s is laid\n"
+         "out by its faster sfdp layout with straight links, and standard error says so; one\n"
+         "that sfdp cannot finish within 30 s, or of more than 200,000 shapes and links, is an\n"
+         "error."},
         RunRender};
     return command;
 }

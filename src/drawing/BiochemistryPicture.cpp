@@ -73,10 +73,14 @@ QColor EdgeColour(const GraphNode& from, const GraphNode& to)
 
 } // namespace
 
-Result<Picture> BiochemistryPicture(const Genome& genome, std::optional<std::uint8_t> around)
+Result<Picture> BiochemistryPicture(const Genome& genome, std::optional<std::uint8_t> around,
+                                    const LayoutLimits& limits)
 {
-    const BiochemistryGraph graph = BuildBiochemistryGraph(genome, around);
+    return BiochemistryPicture(BuildBiochemistryGraph(genome, around), limits);
+}
 
+Result<Picture> BiochemistryPicture(const BiochemistryGraph& graph, const LayoutLimits& limits)
+{
     Picture picture;
     LayoutInput input;
     input.direction = LayoutDirection::LeftToRight;
@@ -89,9 +93,11 @@ Result<Picture> BiochemistryPicture(const Genome& genome, std::optional<std::uin
     for (const GraphEdge& edge : graph.edges)
         input.edges.push_back({edge.from, edge.to, QString::fromStdString(edge.label), labelSize});
 
-    auto layout = LayOutGraph(input);
+    auto layout = LayOutGraph(input, limits);
     if (!layout)
         return layout.failure();
+    if (layout->engine == LayoutEngine::Scaled)
+        picture.note = QString::fromStdString(ScaledLayoutNote(input, limits));
 
     const QPointF offset(kMargin, kMargin);
     PlaceShapes(picture, input, layout.value(), offset);

@@ -98,12 +98,17 @@ Result<Picture> BrainMapPicture(const Genome& genome)
     auto map = MapBrain(genome);
     if (!map)
         return map.failure();
+    return BrainMapPicture(map.value());
+}
+
+Result<Picture> BrainMapPicture(const BrainMap& map)
+{
 
     Picture picture;
     picture.gridCells = QSize(kLobeGridColumns, kLobeGridRows);
     picture.grid = QRectF(0, 0, kLobeGridColumns * kNeuroneSize, kLobeGridRows * kNeuroneSize);
     QRectF bounds = picture.grid;
-    for (const MapLobe& lobe : map->lobes) {
+    for (const MapLobe& lobe : map.lobes) {
         PictureShape shape;
         shape.kind = ShapeKind::Lobe;
         shape.rect = QRectF((lobe.x - 1) * kNeuroneSize, (lobe.y - 1) * kNeuroneSize,
@@ -120,7 +125,7 @@ Result<Picture> BrainMapPicture(const Genome& genome)
         bounds = bounds.united(shape.rect).united(TextExtent(shape));
         picture.shapes.push_back(std::move(shape));
     }
-    for (const MapDendrite& dendrite : map->dendrites) {
+    for (const MapDendrite& dendrite : map.dendrites) {
         PictureLink link = DendriteLink(picture.shapes[dendrite.lobe].rect,
                                         picture.shapes[dendrite.source].rect, dendrite.type);
         bounds = bounds.united(link.path.boundingRect());

@@ -86,7 +86,7 @@ QColor FatherLinkColour()
     return {40, 90, 190};
 }
 
-Result<Picture> FamilyPicture(const Family& family)
+Result<Picture> FamilyPicture(const Family& family, const LayoutLimits& limits)
 {
     Picture picture;
     LayoutInput input;
@@ -132,9 +132,11 @@ Result<Picture> FamilyPicture(const Family& family)
 
     Result<GraphLayout> layout = GraphLayout{};
     if (!picture.shapes.empty()) {
-        layout = LayOutGraph(input);
+        layout = LayOutGraph(input, limits);
         if (!layout)
             return layout.failure();
+        if (layout->engine == LayoutEngine::Scaled)
+            picture.note = QString::fromStdString(ScaledLayoutNote(input, limits));
     }
 
     const QRectF legend = AddLegend(picture, QPointF(kMargin, kMargin));

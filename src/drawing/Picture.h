@@ -3,6 +3,9 @@
 #include "family/Family.h"
 #include "genome/Genome.h"
 #include "genome/Result.h"
+#include "pictures/BiochemistryGraph.h"
+#include "pictures/BrainMap.h"
+#include "pictures/GraphLayout.h"
 
 #include <QColor>
 #include <QPainterPath>
@@ -55,24 +58,33 @@ struct Picture {
     QSize gridCells; // its columns and rows
     std::vector<PictureShape> shapes;
     std::vector<PictureLink> links;
+    // How the picture was made, when the reader should know: a graph too tangled for the tidy
+    // layout drawn by the faster one. Empty otherwise.
+    QString note;
 };
 
 // Length of one neurone's side on the brain map, in points.
 inline constexpr double kNeuroneSize = 12;
 
-// The brain map of a V1 or V2 genome.
+// The brain map of a V1 or V2 genome; the second form from a map taken from the genome before,
+// for a worker thread that must not read a genome the editor may change meanwhile.
 Result<Picture> BrainMapPicture(const Genome& genome);
+Result<Picture> BrainMapPicture(const BrainMap& map);
 
-// The biochemistry graph, laid out by Graphviz; with `around`, that chemical's neighbourhood.
+// The biochemistry graph, laid out by Graphviz within `limits` (see GraphLayout.h); with
+// `around`, that chemical's neighbourhood. The second form takes the graph built before.
 Result<Picture> BiochemistryPicture(const Genome& genome,
-                                    std::optional<std::uint8_t> around = std::nullopt);
+                                    std::optional<std::uint8_t> around = std::nullopt,
+                                    const LayoutLimits& limits = {});
+Result<Picture> BiochemistryPicture(const BiochemistryGraph& graph,
+                                    const LayoutLimits& limits = {});
 
 // The pedigree of a family, laid out by Graphviz from the members' parents as read (no genome is
 // read again): a shape per member (moniker, species, generation), one row per generation from
 // the founders down, and a grey placeholder for each parent named but not in the folder. Links
 // run from each parent to the child, the mother's solid and the father's dashed in colours of
 // their own, as a legend above the pedigree says.
-Result<Picture> FamilyPicture(const Family& family);
+Result<Picture> FamilyPicture(const Family& family, const LayoutLimits& limits = {});
 
 // The colours of the mother's and the father's links.
 QColor MotherLinkColour();

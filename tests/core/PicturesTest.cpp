@@ -4,10 +4,14 @@
 #include "pictures/BiochemistryGraph.h"
 #include "pictures/BrainMap.h"
 #include "pictures/GraphLayout.h"
+#include "pictures/PictureMessages.h"
 
 #include <algorithm>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <random>
 #include <set>
+#include <thread>
 #include <tuple>
 
 namespace hw {
@@ -282,6 +286,92 @@ TEST(GraphLayout, PlacesNodesAndRoutesEdgesBetweenThem)
             EXPECT_EQ(edge.labelCentre.has_value(), !input.edges[i].label.isEmpty());
         }
     }
+}
+
+// A tangle of the kind a genome of random reactions makes: 256 chemicals, and reactions that
+// each take two of them and make two, every link labelled. Graphviz's tidy layout needs minutes
+// for a few hundred such reactions.
+LayoutInput Tangle(int reactions)
+{
+    LayoutInput input;
+    input.direction = LayoutDirection::LeftToRight;
+    for (int chemical = 0; chemical < 256; ++chemical)
+        input.nodes.push_back({QSizeF(60, 20)});
+    std::mt19937 random(7);
+    for (int reaction = 0; reaction < reactions; ++reaction) {
+        const std::size_t node = input.nodes.size();
+        input.nodes.push_back({QSizeF(40, 20)});
+        for (int side = 0; side < 4; ++side) {
+            const std::size_t chemical = random() % 256;
+            input.edges.push_back(side < 2 ? LayoutEdge{chemical, node, QStringLiteral("01")}
+                                           : LayoutEdge{node, chemical, QStringLiteral("02")});
+        }
+    }
+    return input;
+}
+
+// When the tidy layout has not finished within its budget, the graph is laid out by the one that
+// scales: every node inside the bounds, none on another, every link from its tail to its head.
+TEST(GraphLayout, ATangleTheTidyLayoutCannotFinishIsLaidOutByTheOneThatScales)
+{
+    const LayoutInput input = Tangle(300);
+    LayoutLimits limits;
+    limits.tidyTime = std::chrono::milliseconds(300);
+    const auto layout = LayOutGraph(input, limits);
+    ASSERT_TRUE(layout.ok()) << layout.error() << layout.detail();
+    EXPECT_EQ(layout->engine, LayoutEngine::Scaled);
+    ASSERT_EQ(layout->centres.size(), input.nodes.size());
+    ASSERT_EQ(layout->edges.size(), input.edges.size());
+    std::vector<QRectF> rects;
+    for (std::size_t i = 0; i < input.nodes.size(); ++i) {
+        const QSizeF size = input.nodes[i].size;
+        rects.emplace_back(layout->centres[i] - QPointF(size.width() / 2, size.height() / 2), size);
+        EXPECT_TRUE(layout->bounds.adjusted(-1, -1, 1, 1).contains(rects.back())) << i;
+    }
+    std::size_t overlapping = 0;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        for (std::size_t j = i + 1; j < rects.size(); ++j)
+            overlapping += rects[i].adjusted(1, 1, -1, -1).intersects(rects[j]) ? 1 : 0;
+    }
+    EXPECT_EQ(overlapping, 0u);
+    for (std::size_t i = 0; i < input.edges.size(); ++i) {
+        const PlacedEdge& edge = layout->edges[i];
+        ASSERT_GE(edge.curve.size(), 2u) << i;
+        ASSERT_TRUE(edge.arrowTip.has_value()) << i;
+        EXPECT_TRUE(rects[input.edges[i].to].adjusted(-2, -2, 2, 2).contains(*edge.arrowTip)) << i;
+    }
+    EXPECT_NE(ScaledLayoutNote(input, limits).find("556 shapes and 1200 links"), std::string::npos);
+}
+
+// Every way a layout ends without a picture says why: cancelled from another thread while the
+// tidy layout works, no layout within either budget, more than any layout could finish.
+TEST(GraphLayout, EndsWithinItsBudgetsOrWhenCancelled)
+{
+    const LayoutInput tangle = Tangle(300);
+    std::atomic<bool> cancel{false};
+    LayoutLimits cancellable;
+    cancellable.cancel = &cancel;
+    std::thread canceller([&cancel] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        cancel = true;
+    });
+    const auto cancelled = LayOutGraph(tangle, cancellable);
+    canceller.join();
+    EXPECT_EQ(cancelled.error(), msg::kGraphLayoutCancelled);
+
+    LayoutLimits hurried;
+    hurried.tidyTime = std::chrono::milliseconds(50);
+    hurried.scaledTime = std::chrono::milliseconds(1);
+    const auto late = LayOutGraph(tangle, hurried);
+    EXPECT_EQ(late.error(), msg::kGraphTooLarge);
+    EXPECT_EQ(late.detail(), "556 shapes and 1200 links, not laid out within 0.001 s");
+
+    LayoutInput huge;
+    huge.nodes.assign(kMaxLaidOutElements, {QSizeF(10, 10)});
+    huge.edges.push_back({0, 1, {}});
+    const auto refused = LayOutGraph(huge);
+    EXPECT_EQ(refused.error(), msg::kGraphTooLarge);
+    EXPECT_EQ(refused.detail(), "200000 shapes and 1 links; at most 200000 in all");
 }
 
 TEST(GraphLayout, RefusesAnEdgeToANodeThatIsNot)

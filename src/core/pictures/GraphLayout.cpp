@@ -1,12 +1,12 @@
 #include "pictures/GraphLayout.h"
 
+#include "pictures/ChildLayout.h"
 #include "pictures/PictureMessages.h"
 
 #include <graphviz/cgraph.h>
 #include <graphviz/gvc.h>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 
 namespace hw {
@@ -33,20 +33,6 @@ int Report(char* message)
     return 0;
 }
 
-// Graphviz's text measuring plugin keeps a pointer into its context's font table from one
-// layout to the next, so a context freed and made again leaves it reading freed memory. One
-// context therefore lives as long as the program. Graphviz keeps global state (its error
-// handler among it) and is not safe from two threads at once: layouts take turns.
-struct SharedContext {
-    std::mutex turn;
-    GVC_t* context = gvContext();
-};
-
-SharedContext& Graphviz()
-{
-    static SharedContext shared;
-    return shared;
-}
 struct GraphDeleter {
     void operator()(Agraph_t* graph) const { agclose(graph); }
 };
@@ -68,6 +54,16 @@ void Set(void* object, Agsym_t* attribute, const std::string& value)
 std::string Inches(double points)
 {
     return std::to_string(points / kPointsPerInch);
+}
+
+// Up to this many nodes, the layout that scales keeps shapes apart ("overlap=prism"): about 3 s
+// for 3,000 nodes, 15 s for 8,000. Beyond, shapes may overlap.
+constexpr std::size_t kMostNodesKeptApart = 4000;
+
+// About the room a label takes, as Graphviz's own estimate of a font without measuring it.
+QSizeF LabelSize(const std::string& label, double fontSize)
+{
+    return {0.6 * fontSize * static_cast<double>(label.size()), 1.2 * fontSize};
 }
 
 // Graphviz puts y up from the bounding box's lower left corner; pictures put it down from the
@@ -98,31 +94,36 @@ PlacedEdge ReadEdge(Agedge_t* edge, const Flip& flip)
     return placed;
 }
 
-} // namespace
-
-Result<GraphLayout> LayOutGraph(const LayoutInput& input)
+// Lays the graph out in this process. Runs in the child: the only layout this process does.
+Result<GraphLayout> LayOutHere(const LayoutInput& input, const std::vector<std::string>& labels,
+                               LayoutEngine engine)
 {
-    SharedContext& graphviz = Graphviz();
-    const std::scoped_lock turn(graphviz.turn);
     Reported().clear();
     agseterr(AGERR);
     agseterrf(Report);
 
-    GVC_t* context = graphviz.context;
+    GVC_t* context = gvContext();
     std::string graphName("graph");
     const std::unique_ptr<Agraph_t, GraphDeleter> graph(
         agopen(Text(graphName), Agdirected, nullptr));
     if (context == nullptr || !graph)
         return Failure{msg::kGraphLayoutFailed, Reported()};
 
+    const bool tidy = engine == LayoutEngine::Tidy;
     Declare(graph.get(), AGRAPH, "rankdir",
             input.direction == LayoutDirection::LeftToRight ? "LR" : "TB");
     Declare(graph.get(), AGRAPH, "nodesep", Inches(input.nodeGap));
     Declare(graph.get(), AGRAPH, "ranksep", Inches(input.rankGap));
-    if (input.effort < 1) {
+    if (tidy && input.effort < 1) {
         const std::string effort = std::to_string(input.effort);
         for (const char* limit : {"mclimit", "nslimit", "nslimit1"})
             Declare(graph.get(), AGRAPH, limit, effort);
+    }
+    if (!tidy) {
+        Declare(graph.get(), AGRAPH, "splines", "false");
+        // Shapes pushed apart until none covers another, while that takes seconds, not minutes.
+        if (input.nodes.size() <= kMostNodesKeptApart)
+            Declare(graph.get(), AGRAPH, "overlap", "prism");
     }
     Declare(graph.get(), AGNODE, "shape", "box");
     Declare(graph.get(), AGNODE, "fixedsize", "true");
@@ -141,9 +142,7 @@ Result<GraphLayout> LayOutGraph(const LayoutInput& input)
         Set(node, height, Inches(input.nodes[i].size.height()));
         nodes.push_back(node);
     }
-    if (!input.rows.empty()) {
-        if (input.rows.size() != nodes.size())
-            return Failure{msg::kGraphLayoutFailed};
+    if (tidy && !input.rows.empty()) {
         // A subgraph per row, its nodes on one rank.
         Agsym_t* rank = Declare(graph.get(), AGRAPH, "rank", "");
         std::map<int, Agraph_t*> rows;
@@ -161,21 +160,22 @@ Result<GraphLayout> LayOutGraph(const LayoutInput& input)
     edges.reserve(input.edges.size());
     for (std::size_t i = 0; i < input.edges.size(); ++i) {
         const LayoutEdge& wanted = input.edges[i];
-        if (wanted.from >= nodes.size() || wanted.to >= nodes.size())
-            return Failure{msg::kGraphLayoutFailed};
         std::string name = "e" + std::to_string(i);
         Agedge_t* edge = agedge(graph.get(), nodes[wanted.from], nodes[wanted.to], Text(name), 1);
-        if (!wanted.label.isEmpty()) {
-            Set(edge, label, wanted.label.toStdString());
+        // sfdp makes a node of every edge label, doubling a large graph: its labels are placed
+        // on the straight links afterwards.
+        if (tidy && !labels[i].empty()) {
+            Set(edge, label, labels[i]);
             Set(edge, fontSize, std::to_string(wanted.labelSize));
         }
         edges.push_back(edge);
     }
 
-    if (gvLayout(context, graph.get(), "dot") != 0)
+    if (gvLayout(context, graph.get(), tidy ? "dot" : "sfdp") != 0)
         return Failure{msg::kGraphLayoutFailed, Reported()};
 
     GraphLayout layout;
+    layout.engine = engine;
     const Flip flip{GD_bb(graph.get())};
     layout.bounds = QRectF(0, 0, flip.box.UR.x - flip.box.LL.x, flip.box.UR.y - flip.box.LL.y);
     layout.centres.reserve(nodes.size());
@@ -184,8 +184,75 @@ Result<GraphLayout> LayOutGraph(const LayoutInput& input)
     layout.edges.reserve(edges.size());
     for (Agedge_t* edge : edges)
         layout.edges.push_back(ReadEdge(edge, flip));
-    gvFreeLayout(context, graph.get());
+    if (!tidy) {
+        for (std::size_t i = 0; i < edges.size(); ++i) {
+            PlacedEdge& placed = layout.edges[i];
+            if (labels[i].empty() || placed.curve.empty())
+                continue;
+            const QPointF end = placed.arrowTip.value_or(placed.curve.back());
+            placed.labelCentre = (placed.curve.front() + end) / 2;
+            placed.labelSize = LabelSize(labels[i], input.edges[i].labelSize);
+        }
+    }
     return layout;
+}
+
+} // namespace
+
+Result<GraphLayout> LayOutGraph(const LayoutInput& input, const LayoutLimits& limits)
+{
+    if (!input.rows.empty() && input.rows.size() != input.nodes.size())
+        return Failure{msg::kGraphLayoutFailed};
+    for (const LayoutEdge& edge : input.edges) {
+        if (edge.from >= input.nodes.size() || edge.to >= input.nodes.size())
+            return Failure{msg::kGraphLayoutFailed};
+    }
+    if (input.nodes.empty())
+        return GraphLayout{};
+    if (input.nodes.size() + input.edges.size() > kMaxLaidOutElements) {
+        return Failure{msg::kGraphTooLarge, QString::fromLatin1(msg::kGraphSizeDetail)
+                                                .arg(input.nodes.size())
+                                                .arg(input.edges.size())
+                                                .arg(kMaxLaidOutElements)
+                                                .toStdString()};
+    }
+    // Texts are made before the child is: it only lays out.
+    std::vector<std::string> labels;
+    labels.reserve(input.edges.size());
+    for (const LayoutEdge& edge : input.edges)
+        labels.push_back(edge.label.toStdString());
+    const auto layOut = [&](LayoutEngine engine) { return LayOutHere(input, labels, engine); };
+
+    ChildLayout tidy = LayOutInChild(layOut, LayoutEngine::Tidy, limits.tidyTime, limits.cancel);
+    if (tidy.ended == ChildLayout::Ended::Done && tidy.layout)
+        return std::move(tidy.layout);
+    if (tidy.ended == ChildLayout::Ended::Cancelled)
+        return Failure{msg::kGraphLayoutCancelled};
+    // Too slow, or failed (Graphviz gives up on some tangles): the layout that scales.
+    ChildLayout scaled =
+        LayOutInChild(layOut, LayoutEngine::Scaled, limits.scaledTime, limits.cancel);
+    switch (scaled.ended) {
+    case ChildLayout::Ended::Done:
+        return std::move(scaled.layout);
+    case ChildLayout::Ended::Cancelled:
+        return Failure{msg::kGraphLayoutCancelled};
+    case ChildLayout::Ended::TimedOut:
+        return Failure{msg::kGraphTooLarge, QString::fromLatin1(msg::kGraphTimeDetail)
+                                                .arg(input.nodes.size())
+                                                .arg(input.edges.size())
+                                                .arg(limits.scaledTime.count() / 1000.0)
+                                                .toStdString()};
+    }
+    return std::move(scaled.layout);
+}
+
+std::string ScaledLayoutNote(const LayoutInput& input, const LayoutLimits& limits)
+{
+    return QString::fromLatin1(msg::kScaledLayoutNote)
+        .arg(input.nodes.size())
+        .arg(input.edges.size())
+        .arg(static_cast<double>(limits.tidyTime.count()) / 1000.0)
+        .toStdString();
 }
 
 } // namespace hw

@@ -2,21 +2,33 @@
 
 #include "app/AppState.h"
 #include "controls/KeyboardConventions.h"
+#include "controls/WorkerRelay.h"
 #include "diagrams/PictureExport.h"
 #include "diagrams/PictureView.h"
 #include "editors/EditDispatch.h"
 #include "pictures/BiochemistryGraph.h"
+#include "pictures/BrainMap.h"
+#include "pictures/PictureMessages.h"
 #include "platform/UiTexts.h"
 
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QThreadPool>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace hw::gui {
+namespace {
+
+// How long a layout runs before the busy bar and "Cancel" show.
+constexpr int kBusyDelayMs = 250;
+
+} // namespace
 
 PictureWindow::PictureWindow(PictureKind kind, AppState& state, QWidget* parent)
     : QWidget(parent, Qt::Window), m_kind(kind), m_state(state), m_document(state.document.get())
@@ -44,7 +56,19 @@ PictureWindow::PictureWindow(PictureKind kind, AppState& state, QWidget* parent)
     }
     m_problem = new QLabel(this);
     m_problem->setObjectName(QStringLiteral("pictureProblem"));
+    m_problem->setWordWrap(true);
     bar->addWidget(m_problem, 1);
+    m_busy = new QProgressBar(this);
+    m_busy->setObjectName(QStringLiteral("layoutProgress"));
+    m_busy->setRange(0, 0); // Graphviz says nothing of how far it is
+    m_busy->setMaximumWidth(120);
+    m_busy->hide();
+    bar->addWidget(m_busy);
+    m_cancel = new QPushButton(QString::fromLatin1(kCancelLayoutButton), this);
+    m_cancel->setObjectName(QStringLiteral("cancelLayout"));
+    m_cancel->hide();
+    bar->addWidget(m_cancel);
+    connect(m_cancel, &QPushButton::clicked, this, &PictureWindow::cancelLayout);
     auto* fit = new QPushButton(QString::fromLatin1(kFitPictureButton), this);
     fit->setObjectName(QStringLiteral("fitPicture"));
     bar->addWidget(fit);
@@ -78,7 +102,11 @@ PictureWindow::PictureWindow(PictureKind kind, AppState& state, QWidget* parent)
         connect(document, &QObject::destroyed, this, &QWidget::close);
     }
     redraw();
-    m_view->fitPicture();
+}
+
+PictureWindow::~PictureWindow()
+{
+    cancelLayout();
 }
 
 void PictureWindow::showAround(std::optional<std::uint8_t> code)
@@ -86,27 +114,119 @@ void PictureWindow::showAround(std::optional<std::uint8_t> code)
     if (m_kind != PictureKind::Biochemistry || code == m_around)
         return;
     m_around = code;
+    m_fitWhenShown = true;
     redraw();
-    m_view->fitPicture();
 }
 
+void PictureWindow::setLayoutLimits(const LayoutLimits& limits)
+{
+    m_limits = limits;
+}
+
+// What the worker needs is taken from the genome here, on the window's thread: the worker must
+// not read a genome the editor may change while it works.
 void PictureWindow::redraw()
 {
     if (m_document == nullptr)
         return;
     const Genome& genome = m_document->genome();
-    if (m_kind == PictureKind::Biochemistry)
+    if (m_kind == PictureKind::Biochemistry) {
         fillChemicals();
-    auto picture = m_kind == PictureKind::BrainMap ? drawing::BrainMapPicture(genome)
-                                                   : drawing::BiochemistryPicture(genome, m_around);
-    if (!picture) {
-        m_problem->setText(QString::fromStdString(picture.error()));
-        m_picture = {};
-    } else {
-        m_problem->clear();
-        m_picture = std::move(picture).value();
+        startLayout([graph = BuildBiochemistryGraph(genome, m_around)](const LayoutLimits& limits) {
+            return drawing::BiochemistryPicture(graph, limits);
+        });
+        return;
     }
+    auto map = MapBrain(genome);
+    if (!map) {
+        startLayout([failure = map.failure()](const LayoutLimits&) -> Result<drawing::Picture> {
+            return failure;
+        });
+        return;
+    }
+    startLayout([map = std::move(map).value()](const LayoutLimits&) {
+        return drawing::BrainMapPicture(map);
+    });
+}
+
+void PictureWindow::startLayout(PictureJob job)
+{
+    // A layout still going is of a genome that has changed since: it is stopped, and its
+    // picture will not be shown.
+    if (m_cancelFlag)
+        m_cancelFlag->store(true);
+    if (m_relay)
+        disconnect(m_relay, nullptr, this, nullptr);
+    const int layout = ++m_layout;
+    m_layingOut = true;
+    m_cancelFlag = std::make_shared<std::atomic<bool>>(false);
+    auto* relay = new WorkerRelay;
+    m_relay = relay;
+    auto outcome = std::make_shared<Result<drawing::Picture>>(drawing::Picture{});
+    connect(relay, &WorkerRelay::finished, this,
+            [this, layout, outcome] { finishLayout(layout, std::move(*outcome)); });
+    LayoutLimits limits = m_limits;
+    limits.cancel = m_cancelFlag.get();
+    QThreadPool::globalInstance()->start(
+        [relay, outcome, limits, job = std::move(job), cancel = m_cancelFlag] {
+            *outcome = job(limits);
+            Q_EMIT relay->finished();
+            relay->deleteLater();
+        });
+    // Most pictures are made at once: the busy bar shows only for one that takes a moment.
+    QTimer::singleShot(kBusyDelayMs, this, [this, layout] {
+        if (m_layingOut && layout == m_layout)
+            showLayingOut();
+    });
+}
+
+void PictureWindow::showLayingOut()
+{
+    m_problem->setText(QString::fromLatin1(kLayingOutPicture));
+    m_busy->show();
+    m_cancel->show();
+}
+
+void PictureWindow::cancelLayout()
+{
+    if (!m_layingOut)
+        return;
+    if (m_cancelFlag)
+        m_cancelFlag->store(true);
+    if (m_relay)
+        disconnect(m_relay, nullptr, this, nullptr);
+    ++m_layout;
+    finishLayout(m_layout, Failure{msg::kGraphLayoutCancelled});
+}
+
+void PictureWindow::finishLayout(int layout, Result<drawing::Picture> picture)
+{
+    if (layout != m_layout)
+        return;
+    m_layingOut = false;
+    m_busy->hide();
+    const bool cancelFocused = m_cancel->hasFocus();
+    m_cancel->hide();
+    if (cancelFocused)
+        m_view->setFocus();
+    if (!picture) {
+        // A cancelled layout leaves the last picture; a failed one, none.
+        m_problem->setText(QString::fromStdString(picture.error()));
+        if (picture.error() != msg::kGraphLayoutCancelled) {
+            m_picture = {};
+            m_view->showPicture(m_picture);
+        }
+        Q_EMIT layoutFinished();
+        return;
+    }
+    m_picture = std::move(picture).value();
+    m_problem->setText(m_picture.note);
     m_view->showPicture(m_picture);
+    if (m_fitWhenShown) {
+        m_fitWhenShown = false;
+        m_view->fitPicture();
+    }
+    Q_EMIT layoutFinished();
 }
 
 void PictureWindow::fillChemicals()

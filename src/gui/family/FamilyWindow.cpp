@@ -1,11 +1,11 @@
 #include "family/FamilyWindow.h"
 
 #include "controls/KeyboardConventions.h"
+#include "controls/WorkerRelay.h"
 #include "diagrams/PictureExport.h"
 #include "diagrams/PictureView.h"
 #include "family/FamilyMessages.h"
 #include "family/FamilyModel.h"
-#include "family/FamilyReadRelay.h"
 #include "platform/UiTexts.h"
 
 #include <QCheckBox>
@@ -176,24 +176,31 @@ void FamilyWindow::startReading()
     // Cancel, or closing the window, takes effect at once, even while the pedigree is laid out
     // (which cannot be interrupted); the pool's thread finishes that alone, and the program
     // waits for it only when it ends.
-    auto* relay = new FamilyReadRelay;
+    auto* relay = new WorkerRelay;
     auto outcome = std::make_shared<ReadOutcome>();
-    connect(relay, &FamilyReadRelay::progress, this,
+    connect(relay, &WorkerRelay::progress, this,
             [this, read](qulonglong done, qulonglong total) { showProgress(read, done, total); });
-    connect(relay, &FamilyReadRelay::finished, this, [this, read, outcome] {
+    connect(relay, &WorkerRelay::finished, this, [this, read, outcome] {
         finishReading(read, std::move(outcome->family), std::move(outcome->pedigree));
     });
     m_relay = relay;
     const FamilyOptions options{.recursive = m_subfolders->isChecked()};
-    PedigreeMaker maker = m_pedigreeMaker ? m_pedigreeMaker : PedigreeMaker(drawing::FamilyPicture);
+    PedigreeMaker maker = m_pedigreeMaker
+                              ? m_pedigreeMaker
+                              : PedigreeMaker([](const Family& family, const LayoutLimits& limits) {
+                                    return drawing::FamilyPicture(family, limits);
+                                });
     QThreadPool::globalInstance()->start([relay, outcome, options, maker, folder = m_folder,
                                           cancel = m_cancel] {
         outcome->family = ReadFamily(
             folder, options,
             [relay](std::size_t done, std::size_t total) { Q_EMIT relay->progress(done, total); },
             cancel.get());
+        // Cancel stops the pedigree's layout too: its child process is killed.
+        LayoutLimits limits;
+        limits.cancel = cancel.get();
         if (outcome->family && !cancel->load())
-            outcome->pedigree = maker(outcome->family.value());
+            outcome->pedigree = maker(outcome->family.value(), limits);
         Q_EMIT relay->finished();
         relay->deleteLater();
     });
@@ -237,6 +244,8 @@ void FamilyWindow::finishReading(int read, Result<Family> family, Result<drawing
             status += QString::fromLatin1(kFamilyUnreadable).arg(family->unreadable.size());
         if (!pedigree)
             status += QStringLiteral(" - ") + QString::fromStdString(pedigree.error());
+        else if (!pedigree->note.isEmpty())
+            status += QStringLiteral(" - ") + pedigree->note;
         m_status->setText(status);
         showProblems(family.value());
         m_model->setFamily(std::move(family).value());

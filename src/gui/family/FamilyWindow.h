@@ -50,7 +50,8 @@ public:
     void cancelReading();
 
     // Lays out the pedigree of a family read; drawing::FamilyPicture unless a test gives another.
-    using PedigreeMaker = std::function<Result<drawing::Picture>(const Family&)>;
+    using PedigreeMaker =
+        std::function<Result<drawing::Picture>(const Family&, const LayoutLimits&)>;
     void setPedigreeMaker(PedigreeMaker maker);
 
     const FamilyModel& model() const { return *m_model; }

@@ -47,6 +47,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QTest>
 #include <QTextStream>
 #include <QToolTip>
 
@@ -424,19 +425,24 @@ int main(int argc, char* argv[])
     MainWindow pictures;
     pictures.show();
     pictures.openFile(genomeFile);
-    if (PictureWindow* brain = pictures.showPicture(PictureKind::BrainMap)) {
+    const auto made = [](PictureWindow& window) {
+        return QTest::qWaitFor([&window] { return !window.isLayingOut(); }, 30000);
+    };
+    if (PictureWindow* brain = pictures.showPicture(PictureKind::BrainMap); brain && made(*brain)) {
         brain->resize(900, 720);
         QApplication::processEvents();
         brain->view().fitPicture();
         saved = Save(*brain, folder, "brain-map.png") && saved;
     }
-    if (PictureWindow* graph = pictures.showPicture(PictureKind::Biochemistry)) {
+    if (PictureWindow* graph = pictures.showPicture(PictureKind::Biochemistry);
+        graph && made(*graph)) {
         graph->resize(1000, 720);
         const Genome& genome = pictures.state().document->genome();
         for (const GraphNode& node : BuildBiochemistryGraph(genome).nodes) {
             if (node.kind == GraphNodeKind::Chemical &&
                 node.label.find("glucose") != std::string::npos) {
                 graph->showAround(node.chemical);
+                made(*graph);
                 break;
             }
         }

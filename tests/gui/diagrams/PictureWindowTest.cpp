@@ -8,12 +8,19 @@
 #include "chemistry/ChemicalName.h"
 #include "diagrams/PictureView.h"
 #include "lobes/LobeSheet.h"
+#include "pictures/BiochemistryGraph.h"
 #include "platform/ModalRunner.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThreadPool>
+#include <QTimer>
 #include <QtTest>
+
+#include <random>
 
 using namespace hw;
 using namespace hw::gui;
@@ -80,11 +87,34 @@ const GeneRecord* SelectedInBrowser(MainWindow& window)
     return view != nullptr && view->selectedRow() >= 0 ? view->gene(view->selectedRow()) : nullptr;
 }
 
-// Shows a picture through its menu item: its window, or nullptr when none opened.
+// The picture is made on a worker thread: waits until the one asked for last is shown.
+bool PictureMade(PictureWindow& window)
+{
+    return QTest::qWaitFor([&window] { return !window.isLayingOut(); }, 30000);
+}
+
+// Shows a picture through its menu item: its window once its picture is made, or nullptr when
+// none opened.
 PictureWindow* ShowPicture(BrowserWindow& browser, int commandId, PictureKind kind)
 {
     TriggerMenu(browser.window(), commandId);
-    return browser.window().pictureWindow(kind);
+    PictureWindow* window = browser.window().pictureWindow(kind);
+    return window != nullptr && PictureMade(*window) ? window : nullptr;
+}
+
+// Reactions that each take two of 256 chemicals and make two others: a tangle Graphviz's tidy
+// layout needs minutes for.
+std::vector<GeneSpec> TangledChemistry(int reactions)
+{
+    std::vector<GeneSpec> genes = {{2, 1, 1, Bytes(9, 0)}};
+    std::mt19937 random(11);
+    for (int reaction = 0; reaction < reactions; ++reaction) {
+        Bytes equation(9, 1);
+        for (const int at : {1, 3, 5, 7})
+            equation[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(1 + random() % 255);
+        genes.push_back({1, 2, static_cast<std::uint8_t>(reaction % 256), equation});
+    }
+    return genes;
 }
 
 } // namespace
@@ -114,17 +144,21 @@ private Q_SLOTS:
         GeneRecord edited = browser.genome().gene(3);
         edited.data[0] = 40;
         browser.document().applyEdit(browser.genome().gene(3), edited);
+        QVERIFY(PictureMade(*window));
         QCOMPARE(view.shapeRectOfGene(3), Grid(40, 30, 10, 10));
         QVERIFY(!window->picture().shapes[2].flagged);
         browser.document().history().undo();
+        QVERIFY(PictureMade(*window));
         QCOMPARE(view.shapeRectOfGene(3), Grid(60, 30, 10, 10));
         QVERIFY(window->picture().shapes[2].flagged);
 
         // A deleted lobe goes, and comes back with the undo.
         QVERIFY(browser.document().deleteGeneAt(0));
+        QVERIFY(PictureMade(*window));
         QCOMPARE(window->picture().shapes.size(), std::size_t{2});
         QCOMPARE(view.shapeRectOfGene(1), Grid(30, 20, 6, 6));
         browser.document().history().undo();
+        QVERIFY(PictureMade(*window));
         QCOMPARE(window->picture().shapes.size(), std::size_t{3});
         QCOMPARE(view.shapeRectOfGene(0), Grid(2, 3, 10, 8));
     }
@@ -195,9 +229,11 @@ private Q_SLOTS:
 
         // Without the reaction, B has nothing left; the undo brings both back.
         QVERIFY(browser.document().deleteGeneAt(2));
+        QVERIFY(PictureMade(*window));
         QVERIFY(view.shapeRectOfChemical(kB).isEmpty());
         QCOMPARE(window->picture().links.size(), std::size_t{2});
         browser.document().history().undo();
+        QVERIFY(PictureMade(*window));
         QVERIFY(!view.shapeRectOfChemical(kB).isEmpty());
         QVERIFY(!view.shapeRectOfGene(2).isEmpty());
         QCOMPARE(window->picture().links.size(), std::size_t{5});
@@ -209,12 +245,14 @@ private Q_SLOTS:
         QVERIFY(c > 0);
         chemicals->setCurrentIndex(c);
         Q_EMIT chemicals->activated(c);
+        QVERIFY(PictureMade(*window));
         QCOMPARE(window->around(), std::optional<std::uint8_t>(kC));
         QVERIFY(view.shapeRectOfGene(3).isEmpty());
         QVERIFY(!view.shapeRectOfGene(4).isEmpty());
         // A double click on a chemical shows its neighbourhood.
         QTest::mouseDClick(view.viewport(), Qt::LeftButton, {},
                            OnScreen(view, view.shapeRectOfChemical(kA)));
+        QVERIFY(PictureMade(*window));
         QCOMPARE(window->around(), std::optional<std::uint8_t>(kA));
         QVERIFY(!view.shapeRectOfGene(3).isEmpty());
         QVERIFY(view.shapeRectOfGene(4).isEmpty());
@@ -237,6 +275,52 @@ private Q_SLOTS:
         const QByteArray svg = browser.readFile(fileName);
         QVERIFY(svg.contains(QByteArray::fromStdString(ChemicalLabel(kGenomeV2, kA))));
         QVERIFY(svg.contains("rate 40"));
+    }
+
+    // A graph too tangled for the tidy layout: the window keeps answering while it is laid out,
+    // shows a busy bar with "Cancel", and Cancel stops the layout at once and keeps the window
+    // usable. Given time, the faster layout draws it and the window says how.
+    void aTangledGraphIsLaidOutAwayFromTheWindow()
+    {
+        BrowserWindow browser;
+        browser.open(kGenomeV2, TangledChemistry(300));
+        TriggerMenu(browser.window(), command::BiochemistryGraph);
+        PictureWindow* window = browser.window().pictureWindow(PictureKind::Biochemistry);
+        QVERIFY(window != nullptr);
+        QVERIFY(window->isLayingOut());
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker.start(20);
+        auto* cancel = window->findChild<QPushButton*>(QStringLiteral("cancelLayout"));
+        auto* busy = window->findChild<QProgressBar*>(QStringLiteral("layoutProgress"));
+        QTRY_VERIFY(cancel->isVisible());
+        QVERIFY(busy->isVisible());
+        QVERIFY(window->isLayingOut());
+        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QVERIFY(!window->isLayingOut());
+        QVERIFY(cancel->isHidden());
+        QVERIFY(busy->isHidden());
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("pictureProblem"))->text(),
+                 QStringLiteral("Laying out the picture was cancelled."));
+        // The layout's worker ends too: its child process was killed, not waited for.
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
+
+        // With a short budget for the tidy layout, the faster one draws every shape.
+        LayoutLimits limits;
+        limits.tidyTime = std::chrono::milliseconds(200);
+        window->setLayoutLimits(limits);
+        QVERIFY(browser.document().deleteGeneAt(1));
+        QVERIFY(PictureMade(*window));
+        QVERIFY(window->findChild<QLabel*>(QStringLiteral("pictureProblem"))
+                    ->text()
+                    .contains(QStringLiteral("sfdp")));
+        QCOMPARE(window->picture().links.size(),
+                 BuildBiochemistryGraph(browser.genome()).edges.size());
+        QCOMPARE(window->picture().shapes.size(),
+                 BuildBiochemistryGraph(browser.genome()).nodes.size());
     }
 
     void closesWithTheDocument()

@@ -298,11 +298,11 @@ private Q_SLOTS:
         window.show();
         std::atomic<bool> layingOut{false};
         std::atomic<bool> release{false};
-        window.setPedigreeMaker([&](const Family& family) {
+        window.setPedigreeMaker([&](const Family& family, const LayoutLimits& limits) {
             layingOut = true;
             while (!release)
                 QThread::msleep(5);
-            return drawing::FamilyPicture(family);
+            return drawing::FamilyPicture(family, limits);
         });
         QSignalSpy finished(&window, &FamilyWindow::readingFinished);
         window.readFolder(dir.path());
