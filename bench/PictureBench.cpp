@@ -55,7 +55,7 @@ void LoadGenome(benchmark::State& state, const QString& fileName)
     }
 }
 
-void LayOutGraph(benchmark::State& state, const Genome& genome)
+void LayOutRealGraph(benchmark::State& state, const Genome& genome)
 {
     for (auto _ : state) {
         auto picture = drawing::BiochemistryPicture(genome);
@@ -149,7 +149,7 @@ int main(int argc, char* argv[])
     benchmark::RegisterBenchmark("BM_LoadRealGenome", LoadGenome, fileName)
         ->Unit(benchmark::kMicrosecond);
     // Real time: the layout itself runs in a child process.
-    benchmark::RegisterBenchmark("BM_LayOutBiochemistryGraph", LayOutGraph, std::cref(genome))
+    benchmark::RegisterBenchmark("BM_LayOutBiochemistryGraph", LayOutRealGraph, std::cref(genome))
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("BM_LayOutAndDrawBiochemistryGraph", LayOutAndDrawGraph,
