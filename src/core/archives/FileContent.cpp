@@ -1,6 +1,7 @@
 #include "archives/FileContent.h"
 
 #include "archives/ArchiveBytes.h"
+#include "files/FileNames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,11 +22,6 @@ bool StartsWith(std::span<const std::uint8_t> bytes, std::string_view start)
     return HasAt(bytes, 0, AsBytes(start));
 }
 
-bool HasSuffix(const QString& fileName, const char* suffix)
-{
-    return QFileInfo(fileName).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 FileContent IdentifyContent(std::span<const std::uint8_t> firstBytes, const QString& fileName)
@@ -44,7 +40,7 @@ FileContent IdentifyContent(std::span<const std::uint8_t> firstBytes, const QStr
         StartsWith(firstBytes, "<svg"))
         return FileContent::Picture;
     // A notes file starts with its header, 2, as a 16-bit number.
-    if (HasSuffix(fileName, "gno") && firstBytes.size() >= 4 && firstBytes[0] == 2 &&
+    if (HasFileSuffix(fileName, "gno") && firstBytes.size() >= 4 && firstBytes[0] == 2 &&
         firstBytes[1] == 0)
         return FileContent::GeneNotes;
     return FileContent::Other;

@@ -2,6 +2,8 @@
 
 #include "text/Utf8.h"
 
+#include <QFileInfo>
+
 namespace hw {
 namespace {
 
@@ -53,6 +55,11 @@ std::optional<unsigned char> UndecodedNameByte(QChar character)
     if (c < kEscapeBase + 0x80 || c > kEscapeBase + 0xFF)
         return std::nullopt;
     return static_cast<unsigned char>(c - kEscapeBase);
+}
+
+bool HasFileSuffix(const QString& fileName, const char* suffix)
+{
+    return QFileInfo(fileName).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace hw

@@ -20,4 +20,7 @@ QByteArray EncodeFileName(const QString& name);
 // surrogate is the second half of a pair instead, which the caller tells apart.
 std::optional<unsigned char> UndecodedNameByte(QChar character);
 
+// Whether the name ends in "." and the suffix, in any case ("CLUTCH.EGG" has "egg").
+bool HasFileSuffix(const QString& fileName, const char* suffix);
+
 } // namespace hw

@@ -4,6 +4,7 @@
 #include "archives/CreatureExport.h"
 #include "archives/Egg.h"
 #include "archives/FileContent.h"
+#include "files/FileNames.h"
 #include "files/SafeFile.h"
 #include "genome/GenomeFile.h"
 #include "platform/UiTexts.h"
@@ -13,11 +14,6 @@
 
 namespace hw::gui {
 namespace {
-
-bool HasSuffix(const QString& fileName, const char* suffix)
-{
-    return QFileInfo(fileName).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
-}
 
 QString Moniker(const std::string& moniker)
 {
@@ -149,9 +145,9 @@ Result<SaveAsTarget> IntoEgg(QWidget* owner, const QString& fileName, const Geno
 Result<std::optional<OpenedGenome>> ReadGenomeSource(QWidget* owner, const QString& fileName,
                                                      std::optional<EggParent> parent)
 {
-    if (HasSuffix(fileName, "exp"))
+    if (HasFileSuffix(fileName, "exp"))
         return ReadCreatureExport(fileName);
-    if (HasSuffix(fileName, "egg"))
+    if (HasFileSuffix(fileName, "egg"))
         return ReadEggGenome(owner, fileName, parent);
     auto loaded = LoadGenomeFile(fileName);
     if (!loaded)
@@ -191,10 +187,11 @@ Result<SaveAsTarget> PlanSaveAs(QWidget* owner, const QString& fileName, const G
                                                  QString::fromLatin1(kGenomeFileExistsQuestion),
                                                  Answer::Yes),
                                 {}};
-        if (HasSuffix(fileName, "exp") || HasSuffix(fileName, "egg")) {
-            ShowError(owner, QString::fromLatin1(HasSuffix(fileName, "exp") ? kNoExportToWriteInto
-                                                                            : kNoEggToWriteInto)
-                                 .arg(shownName));
+        if (HasFileSuffix(fileName, "exp") || HasFileSuffix(fileName, "egg")) {
+            ShowError(owner,
+                      QString::fromLatin1(HasFileSuffix(fileName, "exp") ? kNoExportToWriteInto
+                                                                         : kNoEggToWriteInto)
+                          .arg(shownName));
             return SaveAsTarget{};
         }
         return SaveAsTarget{SaveAsTarget::Step::Write, {}};

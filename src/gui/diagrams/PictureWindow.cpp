@@ -167,6 +167,7 @@ void PictureWindow::startLayout(PictureJob job)
             [this, layout, outcome] { finishLayout(layout, std::move(*outcome)); });
     LayoutLimits limits = m_limits;
     limits.cancel = m_cancelFlag.get();
+    // The worker holds the flag too: `limits` only points at it, and the window may be gone.
     QThreadPool::globalInstance()->start(
         [relay, outcome, limits, job = std::move(job), cancel = m_cancelFlag] {
             *outcome = job(limits);
