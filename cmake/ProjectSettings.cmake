@@ -2,7 +2,7 @@
 
 # Warnings and sanitizers: for every target, tests included.
 add_library(hw_build_flags INTERFACE)
-target_compile_options(hw_build_flags INTERFACE -Wall -Wextra -Wpedantic)
+target_compile_options(hw_build_flags INTERFACE -Wall -Wextra -Wpedantic -Wzero-as-null-pointer-constant)
 if(HW_WARNINGS_AS_ERRORS)
     target_compile_options(hw_build_flags INTERFACE -Werror)
 endif()
@@ -10,6 +10,9 @@ if(HW_SANITIZE)
     target_compile_options(hw_build_flags INTERFACE
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(hw_build_flags INTERFACE -fsanitize=address,undefined)
+    # Tests that measure memory or limit address space skip themselves here: gcc says
+    # __SANITIZE_ADDRESS__, clang does not.
+    target_compile_definitions(hw_build_flags INTERFACE HW_SANITIZED)
 endif()
 
 # Fuzzing: every target gets the fuzzer's coverage instrumentation and the two sanitizers; only
@@ -23,6 +26,7 @@ if(HW_BUILD_FUZZ)
         -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
         -fno-sanitize-recover=undefined)
     target_link_options(hw_build_flags INTERFACE -fsanitize=address,undefined)
+    target_compile_definitions(hw_build_flags INTERFACE HW_SANITIZED)
 endif()
 
 # The program's own code also keeps to Qt's stricter rules: no implicit conversions between
@@ -34,3 +38,5 @@ target_compile_definitions(hw_project_options INTERFACE
     QT_NO_CAST_TO_ASCII
     QT_NO_FOREACH
     QT_NO_KEYWORDS)
+
+include(${CMAKE_CURRENT_LIST_DIR}/PrecompiledHeaders.cmake)

@@ -5,12 +5,14 @@
 #     src/gui/platform/, which tests replace with a scripted double (tests of that layer itself
 #     look at the real boxes);
 #   - clang-tidy finds nothing with the checks of .clang-tidy in the program's sources.
-# Needs a configured build folder for clang-tidy's compile_commands.json (default: build).
+# Needs a built clang build folder for clang-tidy's compile_commands.json and the precompiled
+# headers it names (default: build-asan, as tools/dev.sh test makes it; a gcc build folder serves
+# only when configured with -DHW_PRECOMPILE_HEADERS=OFF, since clang cannot read gcc's).
 #
 #   tools/check-house-rules.sh [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="${1:-build}"
+build="${1:-build-asan}"
 jobs="${HW_CHECK_JOBS:-$(nproc)}"
 failed=0
 
@@ -34,8 +36,20 @@ fi
 
 echo "== clang-tidy"
 if [ ! -f "$build/compile_commands.json" ]; then
-    echo "No $build/compile_commands.json: configure first (cmake --preset default)."
+    echo "No $build/compile_commands.json: build first (cmake --preset asan && cmake --build --preset asan)."
     exit 1
+fi
+# CMake hands gcc its precompiled header as "-include cmake_pch.hxx" and clang as "-include-pch".
+if grep -q 'cmake_pch\.hxx' "$build/compile_commands.json"; then
+    if ! grep -q 'include-pch' "$build/compile_commands.json"; then
+        echo "$build was built with gcc's precompiled headers, which clang-tidy cannot read: give a"
+        echo "clang build folder (build-asan), or configure with -DHW_PRECOMPILE_HEADERS=OFF."
+        exit 1
+    fi
+    if ! find "$build" -name 'cmake_pch.hxx.pch' -print -quit | grep -q .; then
+        echo "$build: build it first; clang-tidy reads the precompiled headers of the build."
+        exit 1
+    fi
 fi
 # Only the program's own translation units; generated moc files and tests are left out. A file
 # found clean is remembered (in the build folder) until it, a header of the program, .clang-tidy

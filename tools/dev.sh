@@ -3,9 +3,11 @@
 #
 #   tools/dev.sh run    install what is missing, build, start the editor on an example genome
 #   tools/dev.sh test   install what is missing, build with warnings as errors, check the house
-#                       rules (tools/check-house-rules.sh), run the whole test suite: the normal
-#                       build, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-#                       and a bounded fuzzing run of the genome reader
+#                       rules (tools/check-house-rules.sh), run the whole test suite under
+#                       AddressSanitizer and UndefinedBehaviorSanitizer (clang), a bounded fuzzing
+#                       run of the genome reader, then build the programs without sanitizers (the
+#                       system compiler) for what must run unsanitized: the install and package
+#                       tests, the memory limits of loading, and the benchmarks' quick runs
 #   tools/dev.sh build  install what is missing and build
 #
 # Packages come from Debian's archive only; nothing is downloaded at build time.
@@ -18,7 +20,7 @@ PACKAGES=(
     qt6-svg-dev libgraphviz-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core desktop-file-utils dpkg-dev help2man appstream
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev lld
     clang-format-14 clang-tidy-14
     shared-mime-info libglib2.0-bin
 )
@@ -60,13 +62,16 @@ case "${1:-}" in
         ;;
     test)
         install_missing
-        build -DHW_WARNINGS_AS_ERRORS=ON
-        tools/check-house-rules.sh build
-        ctest --preset default
-        cmake --preset asan
+        # One build carries the tests, the sanitizers, the warnings and clang-tidy's compile
+        # commands; the second builds only what must run without sanitizers.
+        cmake --preset asan -DHW_WARNINGS_AS_ERRORS=ON
         cmake --build --preset asan
+        tools/check-house-rules.sh build-asan
         ctest --preset asan
         tools/fuzz.sh "${HW_FUZZ_SECONDS:-60}"
+        cmake --preset plain -DHW_WARNINGS_AS_ERRORS=ON
+        cmake --build --preset plain
+        ctest --preset plain
         ;;
     build)
         install_missing

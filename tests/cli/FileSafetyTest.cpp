@@ -180,7 +180,7 @@ TEST_F(CliFiles, PipesAreReadToTheirEndAndFifosNeverWaitedFor)
 // command ends with a message and exit status 2, not with an abort.
 TEST_F(CliFiles, RunningOutOfMemoryIsAnErrorWithAMessage)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(HW_SANITIZED)
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #endif
     std::vector<hw::test::GeneSpec> genes(30000, hw::test::GeneSpec{1, 2, 5, Bytes(200, 0x11)});

@@ -349,7 +349,7 @@ TEST_P(LargeFile, IsRefusedOrLoadedWithBoundedMemory)
     } else {
         EXPECT_EQ(outcome, std::to_string((c.size - 4) / c.geneSize) + " genes");
     }
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(HW_SANITIZED)
     GTEST_SKIP() << "the address sanitizer adds bytes of its own to every allocation, so the peak "
                     "says little of the loader's memory here (the load itself was checked)";
 #endif

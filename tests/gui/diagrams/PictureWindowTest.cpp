@@ -296,8 +296,10 @@ private Q_SLOTS:
         auto* busy = window->findChild<QProgressBar*>(QStringLiteral("layoutProgress"));
         QTRY_VERIFY(cancel->isVisible());
         QVERIFY(busy->isVisible());
+        // The window's timers keep firing while the layout goes on (on a busy machine they fire
+        // late, so the test waits for them rather than counting them in a fixed time).
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 5, 3000);
         QVERIFY(window->isLayingOut());
-        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
 
         QTest::mouseClick(cancel, Qt::LeftButton);
         QVERIFY(!window->isLayingOut());
