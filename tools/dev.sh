@@ -5,9 +5,9 @@
 #   tools/dev.sh test   install what is missing, build with warnings as errors, check the house
 #                       rules (tools/check-house-rules.sh), run the whole test suite under
 #                       AddressSanitizer and UndefinedBehaviorSanitizer (clang), a bounded fuzzing
-#                       run of the genome reader, then build the programs without sanitizers (the
-#                       system compiler) for what must run unsanitized: the install and package
-#                       tests, the memory limits of loading, and the benchmarks' quick runs
+#                       run of the genome reader, then build the programs without sanitizers for
+#                       what must run unsanitized: the install and package tests, the memory
+#                       limits of loading, and the benchmarks' quick runs
 #   tools/dev.sh build  install what is missing and build
 #
 # Packages come from Debian's archive only; nothing is downloaded at build time.
