@@ -7,8 +7,8 @@
 
 #include "BenchmarkFigures.h"
 #include "app/AppState.h"
-#include "browsers/GeneListDialog.h"
-#include "browsers/GeneOrderDialog.h"
+#include "browsers/GeneListPanel.h"
+#include "browsers/GeneOrderPanel.h"
 #include "browsers/GeneRowsModel.h"
 #include "browsers/GeneView.h"
 
@@ -92,7 +92,7 @@ template <class Browser> struct LargeBrowser {
 // item, no copy of any gene's bytes.
 void GeneListAllGenes(benchmark::State& run)
 {
-    LargeBrowser<GeneListDialog> list(run.range(0));
+    LargeBrowser<GeneListPanel> list(run.range(0));
     list.state.filter = {TypeChoice::All, SubtypeChoice::None, SexChoice::All, StageChoice::All};
     const int rowsBefore = list.rowCount();
     const double heapBefore = HeapBytesInUse();
@@ -107,7 +107,7 @@ void GeneListAllGenes(benchmark::State& run)
 // One kind of gene listed, as after a reset: most genes fail the filter.
 void GeneListOneKind(benchmark::State& run)
 {
-    LargeBrowser<GeneListDialog> list(run.range(0));
+    LargeBrowser<GeneListPanel> list(run.range(0));
     for (auto _ : run)
         list.rebuild();
     run.SetItemsProcessed(run.iterations() * run.range(0));
@@ -117,7 +117,7 @@ void GeneListOneKind(benchmark::State& run)
 // on "01 gene type", each rebuilding the list through the filter panel's cascade.
 void GeneListTypeClicks(benchmark::State& run)
 {
-    LargeBrowser<GeneListDialog> list(run.range(0));
+    LargeBrowser<GeneListPanel> list(run.range(0));
     for (auto _ : run) {
         list.click("typeAll");
         list.click("type1");
@@ -129,7 +129,7 @@ void GeneListTypeClicks(benchmark::State& run)
 
 void GeneOrderAllGenes(benchmark::State& run)
 {
-    LargeBrowser<GeneOrderDialog> order(run.range(0));
+    LargeBrowser<GeneOrderPanel> order(run.range(0));
     for (auto _ : run)
         order.rebuild();
     run.SetItemsProcessed(run.iterations() * run.range(0));
@@ -158,8 +158,8 @@ struct BothViews {
 
     AppState state;
     GeneRowsModel rows;
-    GeneListDialog list;
-    GeneOrderDialog order;
+    GeneListPanel list;
+    GeneOrderPanel order;
 };
 
 // "Delete gene" on a gene in the middle of the chain, then "Undo", through the document, each

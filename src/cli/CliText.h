@@ -40,7 +40,6 @@ inline constexpr const char* kNotAByte = "--%2 %1 is not a number from 0 to 255.
 inline constexpr const char* kNotASex = "--sex %1 is not none, male, female or both.";
 inline constexpr const char* kNoHeaderChange =
     "Give what to change: --set, --clear, --active-since, --sex or --mutation-rate.";
-inline constexpr const char* kNoMutationRateInV1 = "V1 genes have no mutation rate.";
 inline constexpr const char* kNotesAction = "%1 is not dump or build.";
 inline constexpr const char* kNotesDumpArguments = "Give one notes file: notes dump FILE.gno.";
 inline constexpr const char* kNotesBuildArguments =

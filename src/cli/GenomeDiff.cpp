@@ -4,39 +4,19 @@
 #include "JsonWriter.h"
 #include "catalogue/GeneText.h"
 #include "catalogue/HexLabel.h"
+#include "comparison/GeneMatching.h"
 #include "editors/FieldNames.h"
 
 #include <algorithm>
-#include <map>
-#include <tuple>
 
 namespace hw::cli {
 namespace {
 
-using Identity = std::tuple<std::uint8_t, std::uint8_t, std::uint8_t>;
-
-Identity IdentityOf(const GeneRecord& gene)
-{
-    return {gene.type(), gene.subtype(), gene.id()};
-}
-
-// Pairs the n-th gene of each identity in `before` with the n-th in `after`: for each gene of
-// `before`, the index of its partner, or nothing.
+// Pairs the n-th gene of each identity in `before` with the n-th in `after` (the pairing of
+// every comparison): for each gene of `before`, the index of its partner, or nothing.
 std::vector<std::optional<std::size_t>> PairGenes(const Genome& before, const Genome& after)
 {
-    std::map<Identity, std::vector<std::size_t>> waiting; // genes of `after` by identity
-    for (std::size_t index = after.geneCount(); index-- > 0;)
-        waiting[IdentityOf(after.gene(index))].push_back(index);
-
-    std::vector<std::optional<std::size_t>> partner(before.geneCount());
-    for (std::size_t index = 0; index < before.geneCount(); ++index) {
-        auto& candidates = waiting[IdentityOf(before.gene(index))];
-        if (!candidates.empty()) {
-            partner[index] = candidates.back();
-            candidates.pop_back();
-        }
-    }
-    return partner;
+    return MatchGenes(GeneMatchIndex(before), GeneMatchIndex(after));
 }
 
 // Of a sequence of distinct numbers, the positions of one longest increasing subsequence: the
@@ -80,7 +60,7 @@ void CompareHeaders(const Genome& before, const Genome& after, const GeneRecord&
     compare("active since", kActiveSinceByte);
     compare("flags", kFlagsByte);
     // A V1 gene has no mutation rate to compare.
-    if (before.version() == kGenomeV2 && after.version() == kGenomeV2)
+    if (HasMutationRate(before.version()) && HasMutationRate(after.version()))
         compare("mutation rate", kMutationRateByte);
 }
 

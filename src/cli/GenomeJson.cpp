@@ -59,7 +59,7 @@ void WriteGene(std::string& out, GenomeVersion version, const GeneRecord& gene)
     field("spare", HexByte(gene.spare()));
     field("activeSince", HexByte(gene.activeSince()));
     field("flags", HexByte(gene.flags()));
-    if (version == kGenomeV2)
+    if (HasMutationRate(version))
         field("mutationRate", HexByte(gene.mutationRate()));
     field("data", HexBytes(gene.data), true);
     out += "        }";
@@ -143,7 +143,7 @@ public:
             if (Status read = readByte(field.key, gene.header[field.index]); !read)
                 return read;
         }
-        if (m_version == kGenomeV2) {
+        if (HasMutationRate(m_version)) {
             if (Status read = readByte("mutationRate", gene.header[kMutationRateByte]); !read)
                 return read;
         } else if (m_object.contains(QStringLiteral("mutationRate"))) {

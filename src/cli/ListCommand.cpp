@@ -24,7 +24,7 @@ void WriteListJson(const Genome& genome, std::ostream& out)
         json.value(HexByte(gene.header[kActiveSinceByte]));
         json.key("flags");
         json.value(HexByte(gene.header[kFlagsByte]));
-        if (genome.version() == kGenomeV2) {
+        if (HasMutationRate(genome.version())) {
             json.key("mutationRate");
             json.value(HexByte(gene.header[kMutationRateByte]));
         }

@@ -16,7 +16,7 @@ std::unique_ptr<Genome> MakeSampleGenome(GenomeVersion version)
         gene->data = sample.data(version);
         gene->header[kActiveSinceByte] = sample.activeSince;
         gene->header[kFlagsByte] = sample.flags;
-        if (version == kGenomeV2)
+        if (HasMutationRate(version))
             gene->header[kMutationRateByte] = kSampleMutationRate;
         AppendGene(*genome, std::move(gene));
     }

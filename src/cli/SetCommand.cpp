@@ -127,8 +127,8 @@ int RunSet(const QStringList& arguments, Io& io)
     auto genome = ReadGenome(in, io);
     if (!genome)
         return kExitError;
-    if (change->mutationRate && genome->version() != kGenomeV2)
-        return ReportFailure(InputName(in), kNoMutationRateInV1, io);
+    if (const char* problem = HeaderChangeProblem(*change, genome->version()))
+        return ReportFailure(InputName(in), problem, io);
     for (const GeneSelector& selector : selectors) {
         const auto& genes = genome->genes();
         if (std::none_of(genes.begin(), genes.end(),

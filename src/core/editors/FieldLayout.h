@@ -28,7 +28,8 @@ enum class FieldKind {
 enum class FieldLock {
     Never,              // always enabled
     AdvancedMode,       // only in advanced mode
-    AdvancedModeV2Only, // only in advanced mode, and never in a V1 genome
+    AdvancedModeV2Only, // only in advanced mode, and only where the genes have a mutation rate
+                        // (HasMutationRate: V2), the one field that has this lock
 };
 
 // In which versions a field exists; a field a version lacks is hidden.

@@ -37,9 +37,14 @@ bool ApplyHeaderChange(GeneRecord& gene, const GeneHeaderChange& change, GenomeV
     gene.header[kFlagsByte] = flags;
     if (change.activeSince)
         gene.header[kActiveSinceByte] = *change.activeSince;
-    if (change.mutationRate && version == kGenomeV2)
+    if (change.mutationRate && HasMutationRate(version))
         gene.header[kMutationRateByte] = *change.mutationRate;
     return gene.header != before;
+}
+
+const char* HeaderChangeProblem(const GeneHeaderChange& change, GenomeVersion version)
+{
+    return change.mutationRate && !HasMutationRate(version) ? kNoMutationRateInV1 : nullptr;
 }
 
 std::optional<std::uint8_t> SettableFlagNamed(std::string_view name)

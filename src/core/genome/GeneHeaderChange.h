@@ -21,7 +21,7 @@ struct GeneHeaderChange {
     std::uint8_t clearFlags = 0; // of kSettableFlags; a flag in both is set
     std::optional<std::uint8_t> activeSince;
     std::optional<std::uint8_t> sexDependence; // 0 none, 1 male, 2 female, 3 both
-    std::optional<std::uint8_t> mutationRate;  // V2 only; ignored for a V1 gene
+    std::optional<std::uint8_t> mutationRate;  // only where HasMutationRate(version)
 
     bool empty() const
     {
@@ -33,7 +33,15 @@ struct GeneHeaderChange {
 // mutates, copies nor drops it.
 GeneHeaderChange LockChange();
 
-// Applies the change to the gene's header; true when a byte changed.
+inline constexpr const char* kNoMutationRateInV1 = "V1 genes have no mutation rate.";
+
+// Why the change cannot be made to the genes of a version ("V1 genes have no mutation rate."),
+// or nullptr when it can. The editor offers only what can be made; the command-line tool refuses
+// the rest with this text.
+const char* HeaderChangeProblem(const GeneHeaderChange& change, GenomeVersion version);
+
+// Applies the change to the gene's header; true when a byte changed. A part the version cannot
+// hold (HeaderChangeProblem) is left out.
 bool ApplyHeaderChange(GeneRecord& gene, const GeneHeaderChange& change, GenomeVersion version);
 
 // The flag of a name: "mutable", "duplicatable", "deletable" or "dormant"; nothing for any other.

@@ -17,6 +17,13 @@ inline constexpr bool IsKnownGenomeVersion(GenomeVersion version)
     return version == kGenomeV1 || version == kGenomeV2;
 }
 
+// Whether the genes of a version carry a mutation rate: V2 headers end with it, V1 headers have
+// no such byte. Every reader, writer, comparison and editor of the byte asks here.
+inline constexpr bool HasMutationRate(GenomeVersion version)
+{
+    return version == kGenomeV2;
+}
+
 // Size of a gene header in the file, counting the 4-byte "gene" marker. Any version other than
 // V2 counts as V1 here.
 inline constexpr std::size_t GeneHeaderSize(GenomeVersion version)

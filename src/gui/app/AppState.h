@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/GenomeDocument.h"
 #include "browsers/GeneFilter.h"
+#include "document/GenomeDocument.h"
 
 #include <memory>
 
@@ -10,8 +10,8 @@
 // controls (so that the notifications this provokes are ignored).
 namespace hw::gui {
 
-// The View menu's choice; the values are the commands' ids.
-enum class ViewChoice { None = 0, GeneList = 1031, GeneOrder = 40036, OrganTree = 40060 };
+// The View menu's choice of gene browser.
+enum class ViewChoice { None, GeneList, GeneOrder, OrganTree };
 
 struct AppState {
     ViewChoice viewChoice = ViewChoice::None;

@@ -1,14 +1,14 @@
 // The document commands of the main window: new, open, close, reload, save and save as.
 
-#include "app/DocumentFileWatch.h"
-#include "app/EditorSettings.h"
 #include "app/GenomeSources.h"
 #include "app/MainWindow.h"
-#include "app/ReadBackWarning.h"
 #include "archives/ArchiveMessages.h"
 #include "browsers/GeneRowsModel.h"
+#include "controls/ReadBackWarning.h"
+#include "document/DocumentFileWatch.h"
 #include "files/FileMessages.h"
 #include "genome/GenomeFile.h"
+#include "platform/EditorSettings.h"
 #include "platform/UiTexts.h"
 #include "platform/UserDialogs.h"
 

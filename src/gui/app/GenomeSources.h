@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DocumentSource.h"
+#include "document/DocumentSource.h"
 #include "genome/Genome.h"
 #include "genome/Result.h"
 

@@ -2,17 +2,17 @@
 
 #include "app/AboutDialog.h"
 #include "app/Commands.h"
-#include "app/DocumentFileWatch.h"
-#include "app/EditorSettings.h"
-#include "app/NotesDocument.h"
 #include "app/ProgramIcon.h"
 #include "browsers/GeneBrowser.h"
-#include "browsers/GeneListDialog.h"
-#include "browsers/GeneOrderDialog.h"
+#include "browsers/GeneListPanel.h"
+#include "browsers/GeneOrderPanel.h"
 #include "browsers/GeneRowsModel.h"
 #include "browsers/OrganTreeBrowser.h"
+#include "document/DocumentFileWatch.h"
+#include "document/NotesDocument.h"
 #include "files/FileMessages.h"
 #include "notes/NotesPanel.h"
+#include "platform/EditorSettings.h"
 #include "platform/ModalRunner.h"
 #include "platform/UiTexts.h"
 #include "platform/UserDialogs.h"
@@ -103,11 +103,11 @@ GeneBrowser* MainWindow::browserFor(ViewChoice view)
                                                          : m_geneOrder;
     if (made == nullptr) {
         if (view == ViewChoice::GeneList)
-            made = new GeneListDialog(m_state, *m_genes, m_central);
+            made = new GeneListPanel(m_state, *m_genes, m_central);
         else if (view == ViewChoice::OrganTree)
             made = new OrganTreeBrowser(m_state, *m_genes, m_central);
         else
-            made = new GeneOrderDialog(m_state, *m_genes, m_central);
+            made = new GeneOrderPanel(m_state, *m_genes, m_central);
         made->hide();
         // A browser paints its own background over the dark grey of the window.
         made->setAutoFillBackground(true);

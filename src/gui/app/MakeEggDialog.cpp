@@ -1,7 +1,7 @@
 #include "app/MakeEggDialog.h"
 
-#include "app/GenomeDocument.h"
 #include "archives/ArchiveMessages.h"
+#include "document/GenomeDocument.h"
 #include "genome/GenomeFile.h"
 #include "notes/Windows1252.h"
 #include "platform/UiTexts.h"
@@ -82,7 +82,9 @@ MakeEggDialog::MakeEggDialog(const GenomeDocument& document, QWidget* parent)
 
     m_sex = new QComboBox(this);
     m_sex->setObjectName(QStringLiteral("eggSex"));
-    m_sex->addItems({QStringLiteral("random"), QStringLiteral("male"), QStringLiteral("female")});
+    m_sex->addItem(QStringLiteral("random"), static_cast<int>(EggSex::Random));
+    m_sex->addItem(QStringLiteral("male"), static_cast<int>(EggSex::Male));
+    m_sex->addItem(QStringLiteral("female"), static_cast<int>(EggSex::Female));
     form->addRow(QStringLiteral("Sex:"), m_sex);
     m_picture = new QSpinBox(this);
     m_picture->setObjectName(QStringLiteral("eggPicture"));
@@ -137,7 +139,7 @@ void MakeEggDialog::clearFather()
 void MakeEggDialog::tryAccept()
 {
     Egg egg;
-    egg.sex = static_cast<EggSex>(m_sex->currentIndex());
+    egg.sex = static_cast<EggSex>(m_sex->currentData().toInt());
     egg.picture = static_cast<std::uint8_t>(m_picture->value());
     egg.motherMoniker = m_motherMoniker->text().toStdString();
     auto description = ToWindows1252(m_description->text());

@@ -2,8 +2,8 @@
 // open, save and close, and can be opened and saved on their own.
 
 #include "app/MainWindow.h"
-#include "app/NotesDocument.h"
 #include "browsers/GeneBrowser.h"
+#include "document/NotesDocument.h"
 #include "notes/GeneNotesFile.h"
 #include "notes/NotesPanel.h"
 #include "platform/UiTexts.h"

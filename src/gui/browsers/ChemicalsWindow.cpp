@@ -1,9 +1,9 @@
 #include "browsers/ChemicalsWindow.h"
 
-#include "app/DocumentChanges.h"
-#include "app/GenomeDocument.h"
 #include "chemistry/ChemicalCrossReference.h"
 #include "controls/KeyboardConventions.h"
+#include "document/DocumentChanges.h"
+#include "document/GenomeDocument.h"
 #include "platform/UiTexts.h"
 
 #include <QScrollBar>

@@ -122,11 +122,11 @@ bool GeneBrowser::editGene(const GeneRecord& gene)
     GenomeDocument* open = document();
     if (open == nullptr)
         return false;
-    GeneRecord edited = gene;
-    const auto edit = m_state.hexEditAlways ? &HexEditGene : &EditGene;
-    if (!edit(window(), m_state.advancedModeAlways, open->genome(), edited, nullptr))
+    const auto edited = EditedGene(window(), m_state.hexEditAlways, m_state.advancedModeAlways,
+                                   open->genome(), gene);
+    if (!edited)
         return false;
-    open->applyEdit(gene, edited);
+    open->applyEdit(gene, *edited);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "browsers/GeneExchangeCommands.h"
 
-#include "app/GenomeDocument.h"
-#include "app/ReadBackWarning.h"
+#include "controls/ReadBackWarning.h"
+#include "document/GenomeDocument.h"
 #include "genome/GeneExchange.h"
 #include "platform/UiTexts.h"
 #include "platform/UserDialogs.h"

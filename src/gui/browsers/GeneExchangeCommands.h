@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GenomeDocument.h"
+#include "document/GenomeDocument.h"
 #include "genome/Genome.h"
 
 #include <QString>

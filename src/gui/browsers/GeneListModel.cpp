@@ -22,12 +22,12 @@ std::size_t HeaderBytesShown(GenomeVersion version)
 
 } // namespace
 
-QString GeneHeaderText(const GeneRecord& gene, GenomeVersion version)
+QString GeneHeaderCell(const GeneRecord& gene, GenomeVersion version)
 {
     return QString::fromStdString(hw::GeneHeaderText(version, gene));
 }
 
-int GeneHeaderTextLength(GenomeVersion version)
+int GeneHeaderCellLength(GenomeVersion version)
 {
     return 4 + 3 * static_cast<int>(HeaderBytesShown(version));
 }

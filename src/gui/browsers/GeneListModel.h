@@ -26,8 +26,8 @@ class GeneRowsModel;
 inline constexpr std::size_t kShownDataBytes = 682;
 
 // "gene 01 02 05 00 00 03" and, in V2, the mutation rate: " 80".
-QString GeneHeaderText(const GeneRecord& gene, GenomeVersion version);
-int GeneHeaderTextLength(GenomeVersion version);
+QString GeneHeaderCell(const GeneRecord& gene, GenomeVersion version);
+int GeneHeaderCellLength(GenomeVersion version);
 // "0A FF 00 ": two hex digits and a blank per data byte; empty for a gene without data.
 QString GeneDataText(const GeneRecord& gene);
 int GeneDataTextLength(const GeneRecord& gene);

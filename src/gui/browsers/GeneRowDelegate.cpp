@@ -1,8 +1,8 @@
 #include "browsers/GeneRowDelegate.h"
 
-#include "app/StatusImages.h"
 #include "browsers/GeneRowsModel.h"
 #include "browsers/RowColourTable.h"
+#include "controls/StatusImages.h"
 
 #include <QPainter>
 

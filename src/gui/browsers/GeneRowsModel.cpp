@@ -1,9 +1,9 @@
 #include "browsers/GeneRowsModel.h"
 
-#include "app/GenomeDocument.h"
 #include "browsers/GeneListModel.h"
-#include "browsers/GeneOrderModel.h"
+#include "browsers/GeneOrderLabels.h"
 #include "catalogue/GeneSearchText.h"
+#include "document/GenomeDocument.h"
 
 #include <array>
 #include <string>
@@ -170,7 +170,7 @@ QVariant GeneRowsModel::headerData(int section, Qt::Orientation orientation, int
         if (section == StatusColumn)
             return 1;
         if (section == HeaderColumn)
-            return GeneHeaderTextLength(version());
+            return GeneHeaderCellLength(version());
         // Without notes every caption is empty.
         if (section == CaptionColumn && (m_notes == nullptr || m_notes->notes().entries.empty()))
             return 0;
@@ -205,7 +205,7 @@ QString GeneRowsModel::cellText(const GeneRecord& gene, int row, int column) con
     case CaptionColumn:
         return m_notes != nullptr ? m_notes->captionOf(gene) : QString();
     case HeaderColumn:
-        return GeneHeaderText(gene, version());
+        return GeneHeaderCell(gene, version());
     case DataColumn:
         return GeneDataText(gene);
     default:
@@ -230,7 +230,7 @@ int GeneRowsModel::textLength(const GeneRecord& gene, int row, int column) const
     case DescriptionColumn:
         return GeneLabelLength(version(), gene, IdColumn - TypeColumn);
     case HeaderColumn:
-        return GeneHeaderTextLength(version());
+        return GeneHeaderCellLength(version());
     case DataColumn:
         return GeneDataTextLength(gene);
     default:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/GenomeDocument.h"
-#include "app/NotesDocument.h"
+#include "document/GenomeDocument.h"
+#include "document/NotesDocument.h"
 #include "genome/GeneRecord.h"
 #include "genome/GenomeVersion.h"
 

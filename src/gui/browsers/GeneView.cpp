@@ -1,8 +1,8 @@
 #include "browsers/GeneView.h"
 
-#include "app/StatusImages.h"
 #include "browsers/GeneRowsModel.h"
 #include "controls/KeyboardConventions.h"
+#include "controls/StatusImages.h"
 
 #include <QFontDatabase>
 #include <QHeaderView>

@@ -1,12 +1,12 @@
 #include "browsers/GenomeCheckWindow.h"
 
-#include "app/DocumentChanges.h"
-#include "app/GenomeDocument.h"
-#include "app/NotesDocument.h"
 #include "catalogue/GeneCatalogue.h"
 #include "check/GenomeCheck.h"
 #include "check/NotesCheck.h"
 #include "controls/KeyboardConventions.h"
+#include "document/DocumentChanges.h"
+#include "document/GenomeDocument.h"
+#include "document/NotesDocument.h"
 #include "platform/UiTexts.h"
 
 #include <QHeaderView>

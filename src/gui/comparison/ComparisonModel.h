@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/GenomeDocument.h"
 #include "comparison/ComparisonRows.h"
 #include "comparison/GenomeComparison.h"
+#include "document/GenomeDocument.h"
 
 #include <QAbstractTableModel>
 #include <QPointer>

@@ -1,10 +1,10 @@
 #include "comparison/ComparisonWindow.h"
 
-#include "app/GenomeDocument.h"
 #include "comparison/ComparisonFilter.h"
 #include "comparison/ComparisonModel.h"
 #include "comparison/OriginStrip.h"
 #include "controls/KeyboardConventions.h"
+#include "document/GenomeDocument.h"
 #include "platform/UiTexts.h"
 
 #include <QCheckBox>

@@ -126,15 +126,17 @@ bool FillReceptorSiteCombo(QComboBox& combo, GenomeVersion version, std::uint8_t
     return FillNameCombo(combo, version, ReceptorSiteTable(organ, tissue));
 }
 
+// Entries are found and read by the code each one carries, never by their place in the list.
 void SelectComboByte(QComboBox& combo, int value)
 {
-    combo.setCurrentIndex(value & 0xFF);
+    combo.setCurrentIndex(combo.findData(value & 0xFF));
 }
 
 std::uint8_t ComboByte(const QComboBox& combo, std::uint8_t fallback)
 {
-    const int index = combo.currentIndex();
-    return index < 0 ? fallback : static_cast<std::uint8_t>(index);
+    bool isCode = false;
+    const int code = combo.currentData().toInt(&isCode);
+    return isCode && code >= 0 && code <= 0xFF ? static_cast<std::uint8_t>(code) : fallback;
 }
 
 } // namespace hw::gui

@@ -244,7 +244,7 @@ void PictureWindow::fillChemicals()
             m_chemicals->setCurrentIndex(m_chemicals->count() - 1);
     }
     // A chemical that no gene names any more leaves the whole graph shown.
-    if (m_around && m_chemicals->currentIndex() == 0)
+    if (m_around && !m_chemicals->currentData().isValid())
         m_around.reset();
 }
 
@@ -254,10 +254,9 @@ void PictureWindow::openGene(std::size_t gene)
         return;
     GenomeDocument& document = *m_document;
     const GeneRecord& record = document.genome().gene(gene);
-    GeneRecord edited = record;
-    const auto edit = m_state.hexEditAlways ? &HexEditGene : &EditGene;
-    if (edit(this, m_state.advancedModeAlways, document.genome(), edited, nullptr))
-        document.applyEdit(record, edited);
+    if (const auto edited = EditedGene(this, m_state.hexEditAlways, m_state.advancedModeAlways,
+                                       document.genome(), record))
+        document.applyEdit(record, *edited);
 }
 
 void PictureWindow::exportPicture()

@@ -25,23 +25,23 @@ bool GeneFitsOrUserAgrees(QWidget* owner, GenomeVersion version, const GeneFit& 
     return true;
 }
 
-bool RunEditor(int (*open)(EditorContext&, EditorKind), EditorKind kind, QWidget* owner,
-               bool advanced, const Genome& genome, GeneRecord& gene, bool* confirmed)
+bool RunEditor(EditorOpener open, EditorKind kind, QWidget* owner, bool advanced,
+               const Genome& genome, GeneRecord& gene, bool* confirmed)
 {
     EditorContext context;
     context.owner = owner;
     context.advanced = advanced;
     context.genome = &genome;
     context.gene = &gene;
-    const int result = open(context, kind);
-    if (result == -1)
+    const EditorOutcome outcome = open(context, kind);
+    if (outcome == EditorOutcome::CouldNotRun)
         return false;
     if (confirmed != nullptr)
-        *confirmed = result == 1;
+        *confirmed = outcome == EditorOutcome::Confirmed;
     return context.changed;
 }
 
-int OpenHexEditor(EditorContext& context, EditorKind)
+EditorOutcome OpenHexEditor(EditorContext& context, EditorKind)
 {
     return RunHexEditor(context);
 }
@@ -86,6 +86,25 @@ bool HexEditGene(QWidget* owner, bool advanced, const Genome& genome, GeneRecord
         return false;
     }
     return RunEditor(&OpenHexEditor, EditorKind::None, owner, advanced, genome, gene, confirmed);
+}
+
+std::optional<GeneRecord> EditedGene(QWidget* owner, bool hexEditAlways, bool advanced,
+                                     const Genome& genome, const GeneRecord& gene)
+{
+    GeneRecord edited = gene;
+    const auto edit = hexEditAlways ? &HexEditGene : &EditGene;
+    if (!edit(owner, advanced, genome, edited, nullptr))
+        return std::nullopt;
+    return edited;
+}
+
+bool ConfirmNewGene(QWidget* owner, bool hexEditAlways, bool advanced, const Genome& genome,
+                    GeneRecord& gene)
+{
+    bool confirmed = false;
+    const auto edit = hexEditAlways ? &HexEditGene : &EditGene;
+    edit(owner, advanced, genome, gene, &confirmed);
+    return confirmed;
 }
 
 } // namespace hw::gui

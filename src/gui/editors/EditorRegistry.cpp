@@ -11,11 +11,12 @@ namespace hw::gui {
 namespace {
 
 // Runs an editor of its own kind (one that knows its layout, or is not made of fields).
-template <class Editor> int RunOwnEditor(EditorContext& context, EditorKind)
+template <class Editor> EditorOutcome RunOwnEditor(EditorContext& context, EditorKind)
 {
     Editor dialog(context);
     dialog.start();
-    return RunModal(dialog) == QDialog::Accepted ? 1 : 2;
+    return RunModal(dialog) == QDialog::Accepted ? EditorOutcome::Confirmed
+                                                 : EditorOutcome::Cancelled;
 }
 
 } // namespace

@@ -27,14 +27,15 @@ void FieldEditorDialog::applyAdvancedMode(bool advanced)
     m_form->applyAdvancedMode(advanced);
 }
 
-int RunFieldEditor(EditorContext& context, EditorKind kind)
+EditorOutcome RunFieldEditor(EditorContext& context, EditorKind kind)
 {
     const EditorLayout* layout = FindEditorLayout(kind);
     if (layout == nullptr)
-        return -1;
+        return EditorOutcome::CouldNotRun;
     FieldEditorDialog dialog(context, *layout);
     dialog.start();
-    return RunModal(dialog) == QDialog::Accepted ? 1 : 2;
+    return RunModal(dialog) == QDialog::Accepted ? EditorOutcome::Confirmed
+                                                 : EditorOutcome::Cancelled;
 }
 
 } // namespace hw::gui

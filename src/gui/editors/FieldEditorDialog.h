@@ -28,6 +28,6 @@ private:
 
 // Runs the layout editor of the gene's kind; returns the dialog result, or -1 when the kind has
 // no layout.
-int RunFieldEditor(EditorContext& context, EditorKind kind);
+EditorOutcome RunFieldEditor(EditorContext& context, EditorKind kind);
 
 } // namespace hw::gui

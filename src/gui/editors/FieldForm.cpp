@@ -203,7 +203,7 @@ void FieldForm::applyAdvancedMode(bool advanced)
             unlocked = advanced;
             break;
         case FieldLock::AdvancedModeV2Only:
-            unlocked = advanced && m_version == kGenomeV2;
+            unlocked = advanced && HasMutationRate(m_version);
             break;
         }
         setEnabled(i, control->present() && unlocked);

@@ -105,10 +105,11 @@ private:
 
 } // namespace
 
-int RunHexEditor(EditorContext& context)
+EditorOutcome RunHexEditor(EditorContext& context)
 {
     HexEditorDialog dialog(context);
-    return RunModal(dialog) == QDialog::Accepted ? 1 : 2;
+    return RunModal(dialog) == QDialog::Accepted ? EditorOutcome::Confirmed
+                                                 : EditorOutcome::Cancelled;
 }
 
 } // namespace hw::gui

@@ -5,6 +5,6 @@
 namespace hw::gui {
 
 // Runs the hex editor on the context's gene: 1 on OK, 2 on Cancel.
-int RunHexEditor(EditorContext& context);
+EditorOutcome RunHexEditor(EditorContext& context);
 
 } // namespace hw::gui

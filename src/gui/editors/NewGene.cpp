@@ -99,8 +99,8 @@ bool SelectFreeGeneId(QWidget* owner, const Genome& genome, std::uint8_t type, s
     ids->setCurrentIndex(0);
     if (RunModal(dialog) != QDialog::Accepted)
         return false;
-    const int chosen = ids->currentIndex() < 0 ? 0 : ids->currentIndex();
-    id = static_cast<std::uint8_t>(ids->itemData(chosen).toInt() & 0xFF);
+    const QVariant chosen = ids->currentData().isValid() ? ids->currentData() : ids->itemData(0);
+    id = static_cast<std::uint8_t>(chosen.toInt() & 0xFF);
     return true;
 }
 

@@ -86,7 +86,7 @@ SetHeaderDialog::SetHeaderDialog(GenomeVersion version, std::size_t selectedGene
     grid->addWidget(m_setSex, 1, 0);
     grid->addWidget(m_sex, 1, 1);
 
-    if (version == kGenomeV2) {
+    if (HasMutationRate(version)) {
         m_setRate = new QCheckBox(QStringLiteral("Mutation rate"), fields);
         m_setRate->setObjectName(QStringLiteral("setMutationRate"));
         m_rate = new QSpinBox(fields);

@@ -121,23 +121,23 @@ void LobeSheet::accept()
     QDialog::accept();
 }
 
-int EditLobeGene(EditorContext& context, EditorKind /*kind*/)
+EditorOutcome EditLobeGene(EditorContext& context, EditorKind /*kind*/)
 {
     const LobeLayout* layout = FindLobeLayout(context.version());
     if (layout == nullptr)
-        return -1;
+        return EditorOutcome::CouldNotRun;
     LobeSheet sheet(context, *layout);
     const bool confirmed = RunModal(sheet) == QDialog::Accepted;
     context.changed = false;
     if (!confirmed)
-        return 2;
+        return EditorOutcome::Cancelled;
     const GeneRecord& edited = sheet.editedGene();
     if (!SameBytes(edited, *context.gene)) {
         context.gene->header = edited.header;
         context.gene->data = edited.data;
         context.changed = true;
     }
-    return 1;
+    return EditorOutcome::Confirmed;
 }
 
 } // namespace hw::gui

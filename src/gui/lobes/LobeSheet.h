@@ -49,6 +49,6 @@ private:
 
 // The lobe sheet as the dispatch runs it: 1 after OK (the context's changed flag tells whether
 // the gene was replaced), 2 after Cancel, -1 for a genome version other than 1 or 2.
-int EditLobeGene(EditorContext& context, EditorKind kind);
+EditorOutcome EditLobeGene(EditorContext& context, EditorKind kind);
 
 } // namespace hw::gui

@@ -1,8 +1,8 @@
 #include "notes/NotesPanel.h"
 
-#include "app/NotesDocument.h"
 #include "catalogue/GeneCatalogue.h"
 #include "controls/KeyboardConventions.h"
+#include "document/NotesDocument.h"
 #include "notes/RichText.h"
 #include "platform/UiTexts.h"
 

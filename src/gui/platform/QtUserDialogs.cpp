@@ -1,6 +1,6 @@
 #include "platform/QtUserDialogs.h"
 
-#include "app/EditorSettings.h"
+#include "platform/EditorSettings.h"
 #include "platform/UiTexts.h"
 
 #include <QApplication>

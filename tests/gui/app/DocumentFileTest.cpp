@@ -3,7 +3,7 @@
 #include "TestGenomes.h"
 #include "app/Commands.h"
 #include "app/MainWindow.h"
-#include "app/ReadBackWarning.h"
+#include "controls/ReadBackWarning.h"
 #include "diagrams/PictureWindow.h"
 #include "files/FileMessages.h"
 #include "files/FileNames.h"

@@ -7,11 +7,11 @@
 #include "TemporarySettings.h"
 #include "TestGenomes.h"
 #include "app/Commands.h"
-#include "app/EditorSettings.h"
 #include "app/MainWindow.h"
 #include "browsers/GeneBrowser.h"
 #include "browsers/GeneView.h"
 #include "genome/StoredGenes.h"
+#include "platform/EditorSettings.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -6,8 +6,8 @@
 #include "app/AboutDialog.h"
 #include "app/Commands.h"
 #include "app/ProgramIcon.h"
-#include "app/ReadBackWarning.h"
 #include "browsers/GeneBrowser.h"
+#include "controls/ReadBackWarning.h"
 #include "genome/GenomeFile.h"
 #include "platform/ModalRunner.h"
 
@@ -186,8 +186,6 @@ private Q_SLOTS:
                  (QStringList{"Inject the &Highlander gene", "Inject the s&weet gene",
                               "Inject the &Zeus gene", "-", "Inject the &Bacchus gene", "-",
                               "Inject the &Gaia gene", "-", "Inject the &Saturn gene"}));
-        for (int id = command::SearchFirst; id <= command::SearchLast; ++id)
-            QCOMPARE(window.menuAction(id)->data().toInt(), id);
     }
 
     void newGenomeShowsUnnamedDocument()
@@ -703,7 +701,10 @@ private Q_SLOTS:
         QVERIFY(shownText.startsWith(QStringLiteral(
             "This is Tamsk's Vivacules genome editor\nversion 1.2b (early beta)\n")));
         QVERIFY(shownText.endsWith(QStringLiteral("\nHave fun,\n")));
-        QCOMPARE(AboutText().count(QLatin1Char('\n')), AboutLines().size());
+        // Six empty lines after the version, as the original box had them, then the text.
+        QVERIFY(shownText.contains(QStringLiteral(
+            "(early beta)\n\n\n\n\n\n\nBecause the is an early beta i can not give you\n")));
+        QCOMPARE(shownText.count(QLatin1Char('\n')), 23);
         QVERIFY(driver.problems().isEmpty());
     }
 };

@@ -1,10 +1,10 @@
 #include "TestGenomes.h"
-#include "app/StatusImages.h"
 #include "browsers/GeneListModel.h"
-#include "browsers/GeneOrderModel.h"
+#include "browsers/GeneOrderLabels.h"
 #include "browsers/GeneRowsModel.h"
 #include "browsers/GeneView.h"
 #include "browsers/RowColourTable.h"
+#include "controls/StatusImages.h"
 
 #include <QAbstractItemModelTester>
 #include <QPainter>
@@ -153,8 +153,8 @@ private Q_SLOTS:
     void listTexts()
     {
         auto gene = MakeGene({1, 2, 5, {0x0A, 0xFF, 0x00}, 0, 0x03, 0x80});
-        QCOMPARE(GeneHeaderText(*gene, kGenomeV2), QStringLiteral("gene 01 02 05 00 00 03 80"));
-        QCOMPARE(GeneHeaderText(*gene, kGenomeV1), QStringLiteral("gene 01 02 05 00 00 03"));
+        QCOMPARE(GeneHeaderCell(*gene, kGenomeV2), QStringLiteral("gene 01 02 05 00 00 03 80"));
+        QCOMPARE(GeneHeaderCell(*gene, kGenomeV1), QStringLiteral("gene 01 02 05 00 00 03"));
         QCOMPARE(GeneDataText(*gene), QStringLiteral("0A FF 00 "));
         gene->data.clear();
         QCOMPARE(GeneDataText(*gene), QString());
@@ -162,7 +162,7 @@ private Q_SLOTS:
         gene->data.assign(700, 0xAB);
         QCOMPARE(GeneDataText(*gene).size(), 682 * 3);
         gene->header[kMarkerByte + 1] = 0x01;
-        QCOMPARE(GeneHeaderText(*gene, kGenomeV1), QStringLiteral("g.ne 01 02 05 00 00 03"));
+        QCOMPARE(GeneHeaderCell(*gene, kGenomeV1), QStringLiteral("g.ne 01 02 05 00 00 03"));
     }
 
     // The gene list's data and description columns fit the longest texts of the genes listed
@@ -220,7 +220,7 @@ private Q_SLOTS:
         // Every column is at least as wide as its widest text.
         const QFontMetrics metrics(list.view.font());
         QVERIFY(list.view.columnWidth(1) >=
-                metrics.horizontalAdvance(GeneHeaderText(*receptor, kGenomeV2)));
+                metrics.horizontalAdvance(GeneHeaderCell(*receptor, kGenomeV2)));
         QVERIFY(list.view.columnWidth(2) >= metrics.horizontalAdvance(GeneDataText(*receptor)));
     }
 

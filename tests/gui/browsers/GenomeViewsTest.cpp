@@ -1,7 +1,7 @@
 #include "BrowserTestSupport.h"
 #include "app/Commands.h"
 #include "browsers/GeneListModel.h"
-#include "browsers/GeneOrderModel.h"
+#include "browsers/GeneOrderLabels.h"
 #include "controls/HexEditControl.h"
 #include "platform/ModalRunner.h"
 
@@ -61,7 +61,7 @@ void CheckBothViews(BrowserWindow& browser)
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const int row = static_cast<int>(i);
         QCOMPARE(list.gene(row), expected[i]);
-        QCOMPARE(Cell(list, row, 1), GeneHeaderText(*expected[i], version));
+        QCOMPARE(Cell(list, row, 1), GeneHeaderCell(*expected[i], version));
         QCOMPARE(Cell(list, row, 2), GeneDataText(*expected[i]));
         QCOMPARE(StatusPicture(list, row), expected[i]->statusIndex());
     }

@@ -4,12 +4,12 @@
 #include "ScriptedUserDialogs.h"
 #include "TestGenomes.h"
 #include "app/Commands.h"
-#include "app/GenomeDocument.h"
 #include "app/MainWindow.h"
 #include "browsers/GeneBrowser.h"
 #include "browsers/GeneView.h"
 #include "comparison/ComparisonMessages.h"
 #include "comparison/ComparisonModel.h"
+#include "document/GenomeDocument.h"
 #include "genome/GenomeFormat.h"
 
 #include <QCheckBox>

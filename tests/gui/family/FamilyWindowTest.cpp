@@ -326,7 +326,9 @@ private Q_SLOTS:
         QVERIFY(window.pedigree().shapes.empty());
     }
 
-    // A window closed while its folder is read does not wait for the read, which stops alone.
+    // A window closed while its folder is read does not wait for the read, which stops alone:
+    // the worker ends (it would wait forever on a window that is gone) and nothing it reports
+    // reaches the deleted window (the sanitizer build sees a use after free).
     void closingWhileReadingIsSafe()
     {
         QTemporaryDir dir;
@@ -336,10 +338,15 @@ private Q_SLOTS:
                   genome);
         auto window = std::make_unique<FamilyWindow>();
         window->readFolder(dir.path());
+        QVERIFY(window->isReading());
         window.reset();
         QCoreApplication::processEvents();
-        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
         QCoreApplication::processEvents();
+        // A window made afterwards reads the same folder to its end.
+        FamilyWindow again;
+        QVERIFY(ReadAndWait(again, dir.path()));
+        QCOMPARE(Table(again)->model()->rowCount(), 200);
     }
 
     // "Open folder…" in the File menu, with or without a genome open, shows the folder in a

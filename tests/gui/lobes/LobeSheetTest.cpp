@@ -953,7 +953,7 @@ private Q_SLOTS:
         context.gene = gene.get();
         const EditorOpener open = FindEditorOpener(EditorKind::LobeSheet);
         QVERIFY(open != nullptr);
-        QCOMPARE(open(context, EditorKind::LobeSheet), -1);
+        QVERIFY(open(context, EditorKind::LobeSheet) == EditorOutcome::CouldNotRun);
         QVERIFY(!context.changed);
         QVERIFY(driver.titles().isEmpty());
         QVERIFY(SameBytes(*gene, before));

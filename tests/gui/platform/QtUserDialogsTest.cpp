@@ -2,7 +2,7 @@
 
 #include "TemporarySettings.h"
 #include "app/Application.h"
-#include "app/EditorSettings.h"
+#include "platform/EditorSettings.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/DocumentFileWatch.h"
+#include "document/DocumentFileWatch.h"
 
 #include <QFileInfo>
 

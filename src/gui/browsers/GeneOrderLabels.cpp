@@ -1,4 +1,4 @@
-#include "browsers/GeneOrderModel.h"
+#include "browsers/GeneOrderLabels.h"
 
 #include "catalogue/GeneCatalogue.h"
 #include "catalogue/HexLabel.h"

@@ -1,4 +1,4 @@
-#include "app/GenomeDocument.h"
+#include "document/GenomeDocument.h"
 
 #include <QUndoCommand>
 

@@ -1,4 +1,4 @@
-#include "browsers/GeneListDialog.h"
+#include "browsers/GeneListPanel.h"
 
 #include "app/AppState.h"
 #include "browsers/DialogUnits.h"
@@ -34,12 +34,13 @@ constexpr int kButtonRowPitch = 18;
 
 // The filter groups and the statistics keep their size on the left; the find field, the list
 // and the button grid share the rest, and the list takes whatever room the window gives.
-GeneListDialog::GeneListDialog(AppState& state, GeneRowsModel& genes, QWidget* parent)
+GeneListPanel::GeneListPanel(AppState& state, GeneRowsModel& genes, QWidget* parent)
     : GeneBrowser(state, genes, parent), m_list(genes, state.filter)
 {
+    // The name of the window this panel once was; tests and scripts find the panel by it.
     setObjectName(QStringLiteral("GeneListDialog"));
     m_filters = new GeneFilterPanel(state, this);
-    connect(m_filters, &GeneFilterPanel::refreshRequested, this, &GeneListDialog::filterChanged);
+    connect(m_filters, &GeneFilterPanel::refreshRequested, this, &GeneListPanel::filterChanged);
 
     auto* view = new GeneView(m_list,
                               {GeneRowDelegate::Cell::StatusPicture, GeneRowDelegate::Cell::TextA,
@@ -99,16 +100,16 @@ GeneListDialog::GeneListDialog(AppState& state, GeneRowsModel& genes, QWidget* p
     outer->addLayout(left);
     outer->addLayout(right, 1);
 
-    connect(m_edit, &QPushButton::clicked, this, &GeneListDialog::editClicked);
-    connect(m_delete, &QPushButton::clicked, this, &GeneListDialog::deleteSelectedGene);
-    connect(m_new, &QPushButton::clicked, this, &GeneListDialog::newClicked);
-    connect(m_copy, &QPushButton::clicked, this, &GeneListDialog::copyClicked);
+    connect(m_edit, &QPushButton::clicked, this, &GeneListPanel::editClicked);
+    connect(m_delete, &QPushButton::clicked, this, &GeneListPanel::deleteSelectedGene);
+    connect(m_new, &QPushButton::clicked, this, &GeneListPanel::newClicked);
+    connect(m_copy, &QPushButton::clicked, this, &GeneListPanel::copyClicked);
     connect(m_select, &QPushButton::clicked, this, [this] { selectClicked(true); });
     connect(m_deselect, &QPushButton::clicked, this, [this] { selectClicked(false); });
     connect(m_selectAll, &QPushButton::clicked, this, [this] { selectAllClicked(true); });
     connect(m_deselectAll, &QPushButton::clicked, this, [this] { selectAllClicked(false); });
-    connect(m_export, &QPushButton::clicked, this, &GeneListDialog::exportClicked);
-    connect(m_import, &QPushButton::clicked, this, &GeneListDialog::importClicked);
+    connect(m_export, &QPushButton::clicked, this, &GeneListPanel::exportClicked);
+    connect(m_import, &QPushButton::clicked, this, &GeneListPanel::importClicked);
 
     attachView(view, m_edit);
     addRowCommands(*view, {m_edit, m_delete, m_copy, m_select, m_deselect, m_export});
@@ -118,7 +119,7 @@ GeneListDialog::GeneListDialog(AppState& state, GeneRowsModel& genes, QWidget* p
     applyEnablingRules();
 }
 
-QPushButton* GeneListDialog::makeButton(const char* text, const char* name, int width)
+QPushButton* GeneListPanel::makeButton(const char* text, const char* name, int width)
 {
     auto* button = new QPushButton(QString::fromLatin1(text), this);
     button->setObjectName(QString::fromLatin1(name));
@@ -126,7 +127,7 @@ QPushButton* GeneListDialog::makeButton(const char* text, const char* name, int 
     return button;
 }
 
-void GeneListDialog::makeStatistics()
+void GeneListPanel::makeStatistics()
 {
     auto* box = new QGroupBox(QStringLiteral("Statistics"), this);
     box->setObjectName(QStringLiteral("statistics"));
@@ -136,7 +137,7 @@ void GeneListDialog::makeStatistics()
     m_inCategory = AddStatisticsRow(*box, "genes in this category:", "genesInCategory", 29, 86, 88);
 }
 
-void GeneListDialog::applyFind(const QString& text)
+void GeneListPanel::applyFind(const QString& text)
 {
     // The filter groups step aside while a find lists genes of every kind, and come back as
     // they were.
@@ -146,7 +147,7 @@ void GeneListDialog::applyFind(const QString& text)
     rowsChanged();
 }
 
-void GeneListDialog::shownWithDocument()
+void GeneListPanel::shownWithDocument()
 {
     watchDocument();
     // Another genome starts without a find.
@@ -161,26 +162,26 @@ void GeneListDialog::shownWithDocument()
     focusList();
 }
 
-int GeneListDialog::rowOf(std::size_t chainIndex) const
+int GeneListPanel::rowOf(std::size_t chainIndex) const
 {
     return m_list.rowOfChainIndex(chainIndex);
 }
 
-void GeneListDialog::filterChanged()
+void GeneListPanel::filterChanged()
 {
     m_list.filterChanged();
     showFirstRow();
     rowsChanged();
 }
 
-void GeneListDialog::rowsChanged()
+void GeneListPanel::rowsChanged()
 {
     m_total->setText(QString::number(m_genes.rowCount()));
     m_inCategory->setText(QString::number(m_list.rowCount()));
     applyEnablingRules();
 }
 
-void GeneListDialog::applyEnablingRules()
+void GeneListPanel::applyEnablingRules()
 {
     const bool open = document() != nullptr;
     const bool rows = open && m_list.rowCount() > 0;
@@ -195,12 +196,12 @@ void GeneListDialog::applyEnablingRules()
     enableExport();
 }
 
-void GeneListDialog::enableExport()
+void GeneListPanel::enableExport()
 {
     m_export->setEnabled(document() != nullptr && document()->selectedCount() != 0);
 }
 
-void GeneListDialog::editClicked()
+void GeneListPanel::editClicked()
 {
     int row = -1;
     const GeneRecord* gene = selectedRowGene(&row);
@@ -216,7 +217,7 @@ void GeneListDialog::editClicked()
     focusList();
 }
 
-void GeneListDialog::newClicked()
+void GeneListPanel::newClicked()
 {
     const GeneFilter& filter = m_state.filter;
     if (document() == nullptr || !IsGeneType(filter.type) || !IsSubtype(filter.subtype))
@@ -228,7 +229,7 @@ void GeneListDialog::newClicked()
     focusList();
 }
 
-void GeneListDialog::copyClicked()
+void GeneListPanel::copyClicked()
 {
     const GeneRecord* source = selectedRowGene();
     if (source == nullptr)
@@ -248,20 +249,17 @@ void GeneListDialog::copyClicked()
     focusList();
 }
 
-void GeneListDialog::addCreatedGene(std::unique_ptr<GeneRecord> gene, const QString& stepName)
+void GeneListPanel::addCreatedGene(std::unique_ptr<GeneRecord> gene, const QString& stepName)
 {
-    bool confirmed = false;
-    const auto edit = m_state.hexEditAlways ? &HexEditGene : &EditGene;
-    edit(window(), true, document()->genome(), *gene, &confirmed);
     // Only OK adds the gene, whether or not a byte was changed.
-    if (!confirmed)
+    if (!ConfirmNewGene(window(), m_state.hexEditAlways, true, document()->genome(), *gene))
         return;
     document()->addGene(std::move(gene), stepName);
     // The list starts again at its first row, as after any gene that joins it.
     showFirstRow();
 }
 
-void GeneListDialog::selectClicked(bool select)
+void GeneListPanel::selectClicked(bool select)
 {
     int row = -1;
     const GeneRecord* gene = document() != nullptr ? selectedRowGene(&row) : nullptr;
@@ -274,7 +272,7 @@ void GeneListDialog::selectClicked(bool select)
     focusList();
 }
 
-void GeneListDialog::selectAllClicked(bool select)
+void GeneListPanel::selectAllClicked(bool select)
 {
     if (document() == nullptr)
         return;
@@ -289,7 +287,7 @@ void GeneListDialog::selectAllClicked(bool select)
     focusList();
 }
 
-void GeneListDialog::exportClicked()
+void GeneListPanel::exportClicked()
 {
     QString written;
     const bool exported =
@@ -299,7 +297,7 @@ void GeneListDialog::exportClicked()
         Q_EMIT statusText(ExportedStatus(document()->selectedCount(), written));
 }
 
-void GeneListDialog::importClicked()
+void GeneListPanel::importClicked()
 {
     MergeCounts counts;
     const bool merged = document() != nullptr && RunGeneImport(window(), *document(), &counts);

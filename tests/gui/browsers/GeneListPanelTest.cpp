@@ -90,7 +90,7 @@ ScopedModalDriver::Step SetHeaderByte(std::size_t index, std::uint8_t value)
 
 } // namespace
 
-class GeneListDialogTest : public QObject {
+class GeneListPanelTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -809,5 +809,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(GeneListDialogTest)
-#include "GeneListDialogTest.moc"
+QTEST_MAIN(GeneListPanelTest)
+#include "GeneListPanelTest.moc"

@@ -1,4 +1,4 @@
-#include "app/EditorSettings.h"
+#include "platform/EditorSettings.h"
 
 #include <QFileInfo>
 #include <QSettings>

@@ -53,7 +53,7 @@ void OpenInOrderView(BrowserWindow& browser, GenomeVersion version,
 
 } // namespace
 
-class GeneOrderDialogTest : public QObject {
+class GeneOrderPanelTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -231,5 +231,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(GeneOrderDialogTest)
-#include "GeneOrderDialogTest.moc"
+QTEST_MAIN(GeneOrderPanelTest)
+#include "GeneOrderPanelTest.moc"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/DocumentSource.h"
 #include "comparison/GenomeComparison.h"
+#include "document/DocumentSource.h"
 #include "genome/GeneHeaderChange.h"
 #include "genome/GeneMerge.h"
 #include "genome/Genome.h"

@@ -15,11 +15,11 @@ namespace hw::gui {
 
 class GeneFilterPanel;
 
-class GeneListDialog : public GeneBrowser {
+class GeneListPanel : public GeneBrowser {
     Q_OBJECT
 
 public:
-    GeneListDialog(AppState& state, GeneRowsModel& genes, QWidget* parent);
+    GeneListPanel(AppState& state, GeneRowsModel& genes, QWidget* parent);
 
     // Resets the filters to the first gene type and sub type of the genome's version, "00 none"
     // and "00 embryo", and lists the genes they choose.

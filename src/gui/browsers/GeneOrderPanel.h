@@ -13,11 +13,11 @@ class QPushButton;
 // selected gene can be edited, deleted, or moved up or down by 1, 10 or 100 places.
 namespace hw::gui {
 
-class GeneOrderDialog : public GeneBrowser {
+class GeneOrderPanel : public GeneBrowser {
     Q_OBJECT
 
 public:
-    GeneOrderDialog(AppState& state, GeneRowsModel& genes, QWidget* parent);
+    GeneOrderPanel(AppState& state, GeneRowsModel& genes, QWidget* parent);
 
     void shownWithDocument() override;
 

@@ -1,4 +1,4 @@
-#include "app/StatusImages.h"
+#include "controls/StatusImages.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "app/ReadBackWarning.h"
+#include "controls/ReadBackWarning.h"
 
 #include "catalogue/GeneCatalogue.h"
 #include "genome/ReadBackCheck.h"

@@ -1,4 +1,4 @@
-#include "browsers/GeneOrderDialog.h"
+#include "browsers/GeneOrderPanel.h"
 
 #include "app/AppState.h"
 #include "browsers/DialogUnits.h"
@@ -52,9 +52,10 @@ QString MoveText(int places)
 
 } // namespace
 
-GeneOrderDialog::GeneOrderDialog(AppState& state, GeneRowsModel& genes, QWidget* parent)
+GeneOrderPanel::GeneOrderPanel(AppState& state, GeneRowsModel& genes, QWidget* parent)
     : GeneBrowser(state, genes, parent)
 {
+    // The name of the window this panel once was; tests and scripts find the panel by it.
     setObjectName(QStringLiteral("GeneOrderDialog"));
     using Cell = GeneRowDelegate::Cell;
     // The first five columns of the genome's rows: status, number and the three labels; then the
@@ -85,8 +86,8 @@ GeneOrderDialog::GeneOrderDialog(AppState& state, GeneRowsModel& genes, QWidget*
         buttons->setColumnMinimumWidth(column, DialogUnitsToPixels(0, 0, kButtonPitch, 0).width());
     for (int row = 0; row < 3; ++row)
         buttons->setRowMinimumHeight(row, DialogUnitsToPixels(0, 0, 0, kButtonRowPitch).height());
-    connect(m_edit, &QPushButton::clicked, this, &GeneOrderDialog::editClicked);
-    connect(m_delete, &QPushButton::clicked, this, &GeneOrderDialog::deleteSelectedGene);
+    connect(m_edit, &QPushButton::clicked, this, &GeneOrderPanel::editClicked);
+    connect(m_delete, &QPushButton::clicked, this, &GeneOrderPanel::deleteSelectedGene);
 
     // The list takes whatever room the window gives; the statistics and buttons keep their size
     // under it.
@@ -117,7 +118,7 @@ GeneOrderDialog::GeneOrderDialog(AppState& state, GeneRowsModel& genes, QWidget*
     connect(rows, &QAbstractItemModel::dataChanged, this, again);
 }
 
-QPushButton* GeneOrderDialog::makeButton(const QString& text, const char* name)
+QPushButton* GeneOrderPanel::makeButton(const QString& text, const char* name)
 {
     auto* button = new QPushButton(text, this);
     button->setObjectName(QString::fromLatin1(name));
@@ -125,7 +126,7 @@ QPushButton* GeneOrderDialog::makeButton(const QString& text, const char* name)
     return button;
 }
 
-void GeneOrderDialog::applyFind(const QString& text)
+void GeneOrderPanel::applyFind(const QString& text)
 {
     m_findText = text.toStdString();
     hideUnmatchedRows();
@@ -144,7 +145,7 @@ void GeneOrderDialog::applyFind(const QString& text)
     }
 }
 
-void GeneOrderDialog::hideUnmatchedRows()
+void GeneOrderPanel::hideUnmatchedRows()
 {
     // Without a find, and with every row shown already, there is nothing to look at.
     if (m_findText.empty() && !m_rowsHidden)
@@ -160,7 +161,7 @@ void GeneOrderDialog::hideUnmatchedRows()
     }
 }
 
-QGroupBox* GeneOrderDialog::makeStatistics()
+QGroupBox* GeneOrderPanel::makeStatistics()
 {
     auto* box = new QGroupBox(QStringLiteral("Statistics"), this);
     box->setObjectName(QStringLiteral("statistics"));
@@ -170,7 +171,7 @@ QGroupBox* GeneOrderDialog::makeStatistics()
     return box;
 }
 
-void GeneOrderDialog::shownWithDocument()
+void GeneOrderPanel::shownWithDocument()
 {
     watchDocument();
     // Another genome starts without a find.
@@ -183,24 +184,24 @@ void GeneOrderDialog::shownWithDocument()
     focusList();
 }
 
-int GeneOrderDialog::rowOf(std::size_t chainIndex) const
+int GeneOrderPanel::rowOf(std::size_t chainIndex) const
 {
     return chainIndex < static_cast<std::size_t>(m_genes.rowCount()) ? static_cast<int>(chainIndex)
                                                                      : -1;
 }
 
-void GeneOrderDialog::rowsChanged()
+void GeneOrderPanel::rowsChanged()
 {
     m_total->setText(QString::number(m_genes.rowCount()));
     applyMoveRules();
 }
 
-void GeneOrderDialog::selectedRowChanged()
+void GeneOrderPanel::selectedRowChanged()
 {
     applyMoveRules();
 }
 
-void GeneOrderDialog::applyMoveRules()
+void GeneOrderPanel::applyMoveRules()
 {
     const int row = m_view->selectedRow();
     // Without a genome or a selected row the buttons keep their state.
@@ -213,7 +214,7 @@ void GeneOrderDialog::applyMoveRules()
     }
 }
 
-void GeneOrderDialog::editClicked()
+void GeneOrderPanel::editClicked()
 {
     const GeneRecord* gene = selectedRowGene();
     if (gene == nullptr || !editGene(*gene))
@@ -221,7 +222,7 @@ void GeneOrderDialog::editClicked()
     focusList();
 }
 
-void GeneOrderDialog::moveClicked(const MoveButton& move)
+void GeneOrderPanel::moveClicked(const MoveButton& move)
 {
     const int row = m_view->selectedRow();
     const int target = row + move.places;

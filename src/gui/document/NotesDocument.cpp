@@ -1,4 +1,4 @@
-#include "app/NotesDocument.h"
+#include "document/NotesDocument.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "app/DocumentChanges.h"
+#include "document/DocumentChanges.h"
 
-#include "app/GenomeDocument.h"
+#include "document/GenomeDocument.h"
 
 namespace hw::gui {
 
