@@ -6,11 +6,11 @@
 // 10,000 genes.
 
 #include "BenchmarkFigures.h"
-#include "app/AppState.h"
 #include "browsers/GeneListPanel.h"
 #include "browsers/GeneOrderPanel.h"
 #include "browsers/GeneRowsModel.h"
 #include "browsers/GeneView.h"
+#include "state/AppState.h"
 
 #include <QAbstractButton>
 #include <QApplication>

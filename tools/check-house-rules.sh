@@ -4,6 +4,7 @@
 #   - in the program's code, message boxes, file dialogs and modal exec() appear only under
 #     src/gui/platform/, which tests replace with a scripted double (tests of that layer itself
 #     look at the real boxes);
+#   - no include in src/gui runs back up from a folder to one above it;
 #   - clang-tidy finds nothing with the checks of .clang-tidy in the program's sources.
 # Needs a built clang build folder for clang-tidy's compile_commands.json and the precompiled
 # headers it names (default: build-asan, as tools/dev.sh test makes it; a gcc build folder serves
@@ -33,6 +34,31 @@ if grep -nE '\bexec\(|\bQMessageBox\b|\bQFileDialog\b' "${program[@]}" |
     echo "Show dialogs through the platform layer (src/gui/platform/UserDialogs.h, ModalRunner.h)."
     failed=1
 fi
+
+echo "== the editor's floors: no include in src/gui runs back up"
+# Each folder of src/gui may include only folders on a lower floor (and itself): the platform
+# layer at the bottom, the documents and shared state above it, the widgets, the editors, the
+# windows, the main window's shell on top. Folders of the core share some names, so an include
+# counts only when it names a file of src/gui.
+declare -A floor=(
+    [platform]=0 [document]=1 [state]=2 [controls]=2 [editors]=3 [notes]=3 [comparison]=3
+    [lobes]=4 [editing]=5 [browsers]=6 [diagrams]=6 [family]=7 [app]=8
+)
+while IFS= read -r hit; do
+    file=${hit%%:*}
+    included=$(sed -E 's/.*#include "([^"]+)".*/\1/' <<<"${hit#*:}")
+    [ -f "src/gui/$included" ] || continue
+    from=$(cut -d/ -f3 <<<"$file")
+    to=${included%%/*}
+    [ "$from" = "$to" ] && continue
+    if [ -z "${floor[$from]:-}" ] || [ -z "${floor[$to]:-}" ]; then
+        echo "$file: src/gui/$from or src/gui/$to has no floor in tools/check-house-rules.sh"
+        failed=1
+    elif [ "${floor[$to]}" -ge "${floor[$from]}" ]; then
+        echo "$file includes $included: $to is not below $from"
+        failed=1
+    fi
+done < <(git ls-files -- 'src/gui/*/*.cpp' 'src/gui/*/*.h' | xargs grep -H '^#include "[a-z]*/')
 
 echo "== clang-tidy"
 if [ ! -f "$build/compile_commands.json" ]; then

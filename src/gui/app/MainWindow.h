@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/AppState.h"
 #include "app/MainMenus.h"
 #include "diagrams/PictureWindow.h"
 #include "genome/StoredGenes.h"
+#include "state/AppState.h"
 
 #include <QMainWindow>
 #include <QPointer>

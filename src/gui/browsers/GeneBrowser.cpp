@@ -1,11 +1,11 @@
 #include "browsers/GeneBrowser.h"
 
-#include "app/AppState.h"
 #include "browsers/GeneFindField.h"
 #include "browsers/GeneRowsModel.h"
 #include "browsers/GeneView.h"
 #include "catalogue/GeneCatalogue.h"
-#include "editors/EditDispatch.h"
+#include "editing/EditDispatch.h"
+#include "state/AppState.h"
 
 #include <QAction>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "browsers/GeneFilterPanel.h"
 
-#include "app/AppState.h"
 #include "browsers/DialogUnits.h"
 #include "catalogue/GeneCatalogue.h"
+#include "state/AppState.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browsers/GeneFilter.h"
+#include "state/GeneFilter.h"
 
 #include <QWidget>
 

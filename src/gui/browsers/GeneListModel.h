@@ -1,8 +1,8 @@
 #pragma once
 
-#include "browsers/GeneFilter.h"
 #include "genome/GeneRecord.h"
 #include "genome/GenomeVersion.h"
+#include "state/GeneFilter.h"
 
 #include <QAbstractTableModel>
 

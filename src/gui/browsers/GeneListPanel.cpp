@@ -1,6 +1,5 @@
 #include "browsers/GeneListPanel.h"
 
-#include "app/AppState.h"
 #include "browsers/DialogUnits.h"
 #include "browsers/GeneExchangeCommands.h"
 #include "browsers/GeneFilterPanel.h"
@@ -8,8 +7,9 @@
 #include "browsers/GeneRowsModel.h"
 #include "browsers/GeneView.h"
 #include "controls/KeyboardConventions.h"
-#include "editors/EditDispatch.h"
-#include "editors/NewGene.h"
+#include "editing/EditDispatch.h"
+#include "editing/NewGene.h"
+#include "state/AppState.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,12 +1,12 @@
 #include "browsers/GeneOrderPanel.h"
 
-#include "app/AppState.h"
 #include "browsers/DialogUnits.h"
 #include "browsers/GeneFindField.h"
 #include "browsers/GeneRowsModel.h"
 #include "browsers/GeneView.h"
 #include "catalogue/GeneSearchText.h"
 #include "controls/KeyboardConventions.h"
+#include "state/AppState.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

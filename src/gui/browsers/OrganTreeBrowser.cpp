@@ -1,6 +1,5 @@
 #include "browsers/OrganTreeBrowser.h"
 
-#include "app/AppState.h"
 #include "browsers/GeneView.h"
 #include "browsers/OrganTreeModel.h"
 #include "catalogue/GeneCatalogue.h"
@@ -8,6 +7,7 @@
 #include "organs/OrganMap.h"
 #include "organs/OrganSummary.h"
 #include "platform/UiTexts.h"
+#include "state/AppState.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,15 +1,15 @@
 #include "diagrams/PictureWindow.h"
 
-#include "app/AppState.h"
 #include "controls/KeyboardConventions.h"
 #include "controls/WorkerRelay.h"
 #include "diagrams/PictureExport.h"
 #include "diagrams/PictureView.h"
-#include "editors/EditDispatch.h"
+#include "editing/EditDispatch.h"
 #include "pictures/BiochemistryGraph.h"
 #include "pictures/BrainMap.h"
 #include "pictures/PictureMessages.h"
 #include "platform/UiTexts.h"
+#include "state/AppState.h"
 
 #include <QComboBox>
 #include <QFileInfo>

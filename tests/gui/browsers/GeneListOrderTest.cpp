@@ -1,8 +1,8 @@
 #include "BrowserTestSupport.h"
-#include "browsers/GeneFilter.h"
 #include "browsers/GeneListModel.h"
 #include "browsers/GeneRowsModel.h"
 #include "document/GenomeDocument.h"
+#include "state/GeneFilter.h"
 
 #include <QAbstractItemModelTester>
 #include <QPersistentModelIndex>

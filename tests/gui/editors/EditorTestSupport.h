@@ -2,7 +2,7 @@
 
 #include "ScriptedUserDialogs.h"
 #include "TestGenomes.h"
-#include "editors/EditDispatch.h"
+#include "editing/EditDispatch.h"
 #include "platform/ModalRunner.h"
 
 #include <QComboBox>

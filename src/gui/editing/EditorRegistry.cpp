@@ -1,6 +1,6 @@
 // Which editor opens each kind of gene.
 
-#include "editors/EditDispatch.h"
+#include "editing/EditDispatch.h"
 #include "editors/FieldEditorDialog.h"
 #include "editors/HalfLivesEditorDialog.h"
 #include "editors/StimulusEditorDialog.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "browsers/GeneFilter.h"
 #include "document/GenomeDocument.h"
+#include "state/GeneFilter.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "EditorTestSupport.h"
+#include "../editors/EditorTestSupport.h"
 #include "controls/HexEditControl.h"
-#include "editors/NewGene.h"
+#include "editing/NewGene.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "editors/EditDispatch.h"
+#include "editing/EditDispatch.h"
 
 #include "catalogue/GeneFit.h"
 #include "editors/HexEditorDialog.h"

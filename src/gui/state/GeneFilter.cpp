@@ -1,4 +1,4 @@
-#include "browsers/GeneFilter.h"
+#include "state/GeneFilter.h"
 
 #include "catalogue/GeneCatalogue.h"
 

@@ -1,9 +1,9 @@
-#include "editors/NewGene.h"
+#include "editing/NewGene.h"
 
 #include "catalogue/GeneCatalogue.h"
 #include "catalogue/HexLabel.h"
 #include "controls/NameCombo.h"
-#include "editors/EditDispatch.h"
+#include "editing/EditDispatch.h"
 #include "platform/ModalRunner.h"
 #include "platform/UserDialogs.h"
 
