@@ -88,12 +88,21 @@ bool HexEditGene(QWidget* owner, bool advanced, const Genome& genome, GeneRecord
     return RunEditor(&OpenHexEditor, EditorKind::None, owner, advanced, genome, gene, confirmed);
 }
 
+namespace {
+
+// The user's option picks the editor: the hex editor for every gene, or the kind's own.
+auto ChosenEditor(bool hexEditAlways)
+{
+    return hexEditAlways ? &HexEditGene : &EditGene;
+}
+
+} // namespace
+
 std::optional<GeneRecord> EditedGene(QWidget* owner, bool hexEditAlways, bool advanced,
                                      const Genome& genome, const GeneRecord& gene)
 {
     GeneRecord edited = gene;
-    const auto edit = hexEditAlways ? &HexEditGene : &EditGene;
-    if (!edit(owner, advanced, genome, edited, nullptr))
+    if (!ChosenEditor(hexEditAlways)(owner, advanced, genome, edited, nullptr))
         return std::nullopt;
     return edited;
 }
@@ -102,8 +111,7 @@ bool ConfirmNewGene(QWidget* owner, bool hexEditAlways, bool advanced, const Gen
                     GeneRecord& gene)
 {
     bool confirmed = false;
-    const auto edit = hexEditAlways ? &HexEditGene : &EditGene;
-    edit(owner, advanced, genome, gene, &confirmed);
+    ChosenEditor(hexEditAlways)(owner, advanced, genome, gene, &confirmed);
     return confirmed;
 }
 
