@@ -1,7 +1,7 @@
 // Draws the program icon at the sizes a desktop asks for, as PNG files for installation.
 // Usage: helixwright-make-icons OUTPUT_FOLDER
 
-#include "app/ProgramIcon.h"
+#include "controls/ProgramIcon.h"
 
 #include <QDir>
 #include <QImage>

@@ -42,7 +42,7 @@ echo "== the editor's floors: no include in src/gui runs back up"
 # counts only when it names a file of src/gui.
 declare -A floor=(
     [platform]=0 [document]=1 [state]=2 [controls]=2 [editors]=3 [notes]=3 [comparison]=3
-    [lobes]=4 [editing]=5 [browsers]=6 [diagrams]=6 [family]=7 [app]=8
+    [lobes]=4 [editing]=5 [browsers]=6 [diagrams]=6 [family]=7 [actions]=8 [app]=9
 )
 while IFS= read -r hit; do
     file=${hit%%:*}

@@ -1,7 +1,8 @@
 #include "app/Application.h"
 
+#include "actions/DocumentActions.h"
 #include "app/MainWindow.h"
-#include "app/ProgramIcon.h"
+#include "controls/ProgramIcon.h"
 #include "files/FileMessages.h"
 #include "platform/UserDialogs.h"
 
@@ -116,7 +117,7 @@ int RunEditor(QApplication& application, const QStringList& arguments)
     window.restoreSettings();
     window.show();
     if (!parser.positionalArguments().isEmpty())
-        window.openFile(parser.positionalArguments().constFirst());
+        window.documents().openFile(parser.positionalArguments().constFirst());
     return QApplication::exec();
 }
 

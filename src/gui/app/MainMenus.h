@@ -1,29 +1,42 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 
-class QAction;
 class QMenu;
-class QObject;
-class QWidget;
+class QMenuBar;
 
-// The two menus of the main window: a short one while no genome is open and a full one while one
-// is. Each item carries its command id as its action data.
+// The main window's one menu bar, in the order its menus and items have always had, made of the
+// items each feature owns. Items that need a document are shown while one is open (each feature
+// says which); the Edit, View, Search and Mutations menus are shown only then.
 namespace hw::gui {
 
-class MenuSet {
-public:
-    QList<QMenu*> menus;          // top-level menus, in menu bar order
-    QHash<int, QAction*> actions; // item by command id
-    QMenu* recentFiles = nullptr; // "Recent files", filled by the main window
+class ComparisonActions;
+class DocumentActions;
+class EditActions;
+class EggActions;
+class FamilyActions;
+class HelpActions;
+class NamedGeneActions;
+class NotesActions;
+class OptionsActions;
+class PictureActions;
+class ViewActions;
 
-    QAction* action(int id) const { return actions.value(id, nullptr); }
+struct MenuFeatures {
+    DocumentActions& documents;
+    NotesActions& notes;
+    EditActions& edit;
+    ViewActions& view;
+    PictureActions& pictures;
+    NamedGeneActions& namedGenes;
+    ComparisonActions& comparison;
+    FamilyActions& family;
+    EggActions& egg;
+    OptionsActions& options;
+    HelpActions& help;
 };
 
-// The menu shown while no document is open.
-MenuSet BuildMenuWithoutDocument(QWidget* owner);
-// The menu shown while a document is open.
-MenuSet BuildMenuWithDocument(QWidget* owner);
+// Fills the bar; gives the menus that are shown only while a document is open.
+QList<QMenu*> BuildMenuBar(QMenuBar& bar, const MenuFeatures& features);
 
 } // namespace hw::gui

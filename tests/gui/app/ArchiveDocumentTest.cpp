@@ -1,13 +1,15 @@
 #include "MenuActions.h"
 #include "ScriptedUserDialogs.h"
 #include "TestArchives.h"
-#include "app/Commands.h"
+#include "actions/DocumentActions.h"
+#include "actions/MenuItemIds.h"
 #include "app/MainWindow.h"
 #include "archives/ArchiveMessages.h"
 #include "archives/CreatureExport.h"
 #include "archives/Egg.h"
 #include "files/FileMessages.h"
 #include "genome/GenomeFormat.h"
+#include "genome/StoredGenes.h"
 #include "platform/ModalRunner.h"
 
 #include <QComboBox>
@@ -22,6 +24,8 @@
 
 using namespace hw;
 using namespace hw::gui;
+using hw::gui::test::HasDocumentMenu;
+using hw::gui::test::MenuAction;
 using hw::gui::test::ScriptedUserDialogs;
 using hw::gui::test::TriggerMenu;
 using hw::test::Bytes;
@@ -128,7 +132,7 @@ private Q_SLOTS:
             ScriptedUserDialogs dialogs;
             MainWindow window;
             const QString file = write(c.name, c.bytes);
-            window.openFile(file);
+            window.documents().openFile(file);
             QVERIFY2(window.state().documentOpen(), qPrintable(dialogs.transcript().join('\n')));
             QCOMPARE(window.state().document->version(), c.version);
             QCOMPARE(window.state().document->fileName(), file);
@@ -174,7 +178,7 @@ private Q_SLOTS:
         const Bytes bytes = hw::test::ExportBytes(
             2, {hw::test::GenomeObjectBytes(2, hw::test::ExportGenes(kGenomeV2, kGenes))});
         const QString file = write(QStringLiteral("c.exp"), bytes);
-        window.openFile(file);
+        window.documents().openFile(file);
         inject(window, dialogs);
         const QString genome = path(QStringLiteral("c.gen"));
         dialogs.chooseFile(genome);
@@ -207,7 +211,7 @@ private Q_SLOTS:
             ScriptedUserDialogs dialogs;
             MainWindow window;
             const QString file = write(QStringLiteral("bad.exp"), c.bytes);
-            window.openFile(file);
+            window.documents().openFile(file);
             QCOMPARE(dialogs.transcript(),
                      QStringList{QStringLiteral("Error: ") + QString::fromLatin1(c.message)});
             QVERIFY(!window.state().documentOpen());
@@ -232,7 +236,7 @@ private Q_SLOTS:
             ScriptedUserDialogs dialogs;
             MainWindow window;
             dialogs.chooseItem(choice);
-            window.openFile(file);
+            window.documents().openFile(file);
             QVERIFY(window.state().documentOpen());
             QCOMPARE(dialogs.shown().size(), 1);
             QCOMPARE(dialogs.shown()[0].kind, hw::gui::test::ShownBox::Choice);
@@ -273,11 +277,11 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         MainWindow window;
         dialogs.chooseItem(-1);
-        window.openFile(file);
+        window.documents().openFile(file);
         QVERIFY(!window.state().documentOpen());
         egg.father.reset();
         egg.fatherMoniker.clear();
-        window.openFile(write(QStringLiteral("one.egg"), EggBytes(egg).value()));
+        window.documents().openFile(write(QStringLiteral("one.egg"), EggBytes(egg).value()));
         QVERIFY(window.state().documentOpen());
         QCOMPARE(dialogs.shown().size(), 1);
     }
@@ -291,7 +295,7 @@ private Q_SLOTS:
         MainWindow window;
         const Bytes mother = hw::test::GenomeBytes(kGenomeV2, kGenes);
         const Bytes father = hw::test::GenomeBytes(kGenomeV2, {{1, 4, 9, {7, 7, 7}}});
-        window.openFile(write(QStringLiteral("6KUC.gen"), mother));
+        window.documents().openFile(write(QStringLiteral("6KUC.gen"), mother));
         const QString fatherFile = write(QStringLiteral("P4PA.gen"), father);
         const QString out = path(QStringLiteral("made.egg"));
 
@@ -351,7 +355,7 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         ScopedModalDriver driver;
         MainWindow window;
-        window.openFile(
+        window.documents().openFile(
             write(QStringLiteral("ABCD.gen"), hw::test::GenomeBytes(kGenomeV1, kGenes)));
         TriggerMenu(window, command::MakeEgg);
         QCOMPARE(dialogs.transcript(), QStringList{QStringLiteral("Error: ") +
@@ -418,7 +422,7 @@ private:
             dialogs.chooseItem(source == FromEggMother ? 0 : 1);
             break;
         }
-        window.openFile(file);
+        window.documents().openFile(file);
         if (!window.state().documentOpen())
             return {};
         window.state().document->deleteGeneAt(0);
@@ -673,7 +677,7 @@ private Q_SLOTS:
             MainWindow window;
             const QString source =
                 write(QStringLiteral("v1.gen"), hw::test::GenomeBytes(kGenomeV1, kGenes));
-            window.openFile(source);
+            window.documents().openFile(source);
             inject(window, dialogs);
             const QString out = write(c.name, c.bytes);
             dialogs.chooseFile(out);

@@ -1,12 +1,15 @@
 #include "MenuActions.h"
 #include "ScriptedUserDialogs.h"
 #include "TestGenomes.h"
-#include "app/Commands.h"
+#include "actions/DocumentActions.h"
+#include "actions/MenuItemIds.h"
+#include "actions/PictureActions.h"
 #include "app/MainWindow.h"
 #include "controls/ReadBackWarning.h"
 #include "diagrams/PictureWindow.h"
 #include "files/FileMessages.h"
 #include "files/FileNames.h"
+#include "genome/StoredGenes.h"
 #include "platform/QtUserDialogs.h"
 
 #include <QApplication>
@@ -23,6 +26,8 @@
 
 using namespace hw;
 using namespace hw::gui;
+using hw::gui::test::HasDocumentMenu;
+using hw::gui::test::MenuAction;
 using hw::gui::test::ScriptedUserDialogs;
 using hw::gui::test::TriggerMenu;
 
@@ -82,9 +87,9 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         MainWindow window;
         const QString file = twoGenes();
-        window.openFile(file);
+        window.documents().openFile(file);
         makeModified(window, dialogs);
-        PictureWindow* picture = window.showPicture(PictureKind::Biochemistry);
+        PictureWindow* picture = window.pictures().showPicture(PictureKind::Biochemistry);
         QVERIFY(picture != nullptr);
         const GenomeDocument* document = window.state().document.get();
         const int steps = window.state().document->history().count();
@@ -95,7 +100,7 @@ private Q_SLOTS:
             QCOMPARE(window.state().document->fileName(), file);
             QVERIFY(window.state().documentModified());
             QCOMPARE(window.state().document->history().count(), steps);
-            QCOMPARE(window.pictureWindow(PictureKind::Biochemistry), picture);
+            QCOMPARE(window.pictures().pictureWindow(PictureKind::Biochemistry), picture);
             QVERIFY(window.shownBrowser() != nullptr);
         };
 
@@ -133,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.transcript(), QStringList{QStringLiteral("open file")});
         QCOMPARE(window.state().document->fileName(), other);
         QCOMPARE(window.state().document->genome().geneCount(), 3u);
-        QTRY_VERIFY(window.pictureWindow(PictureKind::Biochemistry) == nullptr);
+        QTRY_VERIFY(window.pictures().pictureWindow(PictureKind::Biochemistry) == nullptr);
         window.close();
         for (const QString& made : {file, broken, other})
             QFile::remove(made);
@@ -145,7 +150,7 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         MainWindow window;
         const QString file = twoGenes();
-        window.openFile(file);
+        window.documents().openFile(file);
         writeBytes(QStringLiteral("two.gen"), "gen");
         dialogs.clear();
 
@@ -165,13 +170,13 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         MainWindow window;
         const QString file = twoGenes();
-        window.openFile(file);
+        window.documents().openFile(file);
         makeModified(window, dialogs);
         writeGenome(QStringLiteral("two.gen"), {{2, 6, 1, {0, 0x80}}});
         const QByteArray theirs = readFile(file);
 
         dialogs.answer(Answer::No);
-        QVERIFY(!window.saveDocument());
+        QVERIFY(!window.documents().saveDocument());
         QCOMPARE(dialogs.transcript(),
                  QStringList{QStringLiteral("Oops: ") +
                              QString::fromLatin1(msg::kChangedOnDiskOverwrite)});
@@ -189,13 +194,13 @@ private Q_SLOTS:
 
         dialogs.clear();
         dialogs.answer(Answer::Yes);
-        QVERIFY(window.saveDocument());
+        QVERIFY(window.documents().saveDocument());
         QVERIFY(readFile(file) != theirs);
         QVERIFY(!window.state().documentModified());
 
         dialogs.clear();
         makeModified(window, dialogs);
-        QVERIFY(window.saveDocument());
+        QVERIFY(window.documents().saveDocument());
         QVERIFY(dialogs.shown().isEmpty());
         QVERIFY(dialogs.problems().isEmpty());
     }
@@ -207,15 +212,15 @@ private Q_SLOTS:
         MainWindow first;
         MainWindow second;
         const QString file = twoGenes();
-        first.openFile(file);
-        second.openFile(file);
+        first.documents().openFile(file);
+        second.documents().openFile(file);
         makeModified(first, dialogs);
         makeModified(second, dialogs);
-        QVERIFY(first.saveDocument());
+        QVERIFY(first.documents().saveDocument());
         const QByteArray firstSaved = readFile(file);
 
         dialogs.answer(Answer::No);
-        QVERIFY(!second.saveDocument());
+        QVERIFY(!second.documents().saveDocument());
         QCOMPARE(dialogs.shown().size(), 1);
         QCOMPARE(readFile(file), firstSaved);
     }
@@ -227,7 +232,7 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         MainWindow window;
         const QString file = twoGenes();
-        window.openFile(file);
+        window.documents().openFile(file);
         dialogs.clear();
 
         dialogs.answer(Answer::Yes);
@@ -255,7 +260,7 @@ private Q_SLOTS:
         MainWindow window;
         const QString fifo = path(QStringLiteral("pipe.gen"));
         QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        window.openFile(fifo);
+        window.documents().openFile(fifo);
         QCOMPARE(dialogs.transcript(), QStringList{"Error: Could not open the file."});
         QVERIFY(!window.state().documentOpen());
     }
@@ -273,11 +278,11 @@ private Q_SLOTS:
         QCOMPARE(::write(fd, genome.data(), genome.size()), static_cast<ssize_t>(genome.size()));
         ::close(fd);
 
-        window.openFile(DecodeFileName(bytes));
+        window.documents().openFile(DecodeFileName(bytes));
         QVERIFY(dialogs.shown().isEmpty());
         QVERIFY(window.state().documentOpen());
         makeModified(window, dialogs);
-        QVERIFY(window.saveDocument());
+        QVERIFY(window.documents().saveDocument());
         struct stat status {};
         QCOMPARE(::stat(bytes.constData(), &status), 0);
         QVERIFY(status.st_size > static_cast<off_t>(genome.size()));
@@ -314,7 +319,7 @@ private Q_SLOTS:
         MainWindow window;
         TriggerMenu(window, command::NewV1);
         dialogs.chooseFile(path(QStringLiteral("empty.gen"))).answer(Answer::No);
-        QVERIFY(!window.saveDocument());
+        QVERIFY(!window.documents().saveDocument());
         QCOMPARE(dialogs.shown().last().caption, QString::fromLatin1(kReadBackCaption));
         QCOMPARE(dialogs.shown().last().defaultAnswer, Answer::No);
         QVERIFY(!QFile::exists(path(QStringLiteral("empty.gen"))));

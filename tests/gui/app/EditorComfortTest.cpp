@@ -6,7 +6,8 @@
 #include "ScriptedUserDialogs.h"
 #include "TemporarySettings.h"
 #include "TestGenomes.h"
-#include "app/Commands.h"
+#include "actions/DocumentActions.h"
+#include "actions/MenuItemIds.h"
 #include "app/MainWindow.h"
 #include "browsers/GeneBrowser.h"
 #include "browsers/GeneView.h"
@@ -26,6 +27,8 @@
 
 using namespace hw;
 using namespace hw::gui;
+using hw::gui::test::HasDocumentMenu;
+using hw::gui::test::MenuAction;
 using hw::gui::test::ScriptedUserDialogs;
 using hw::gui::test::TriggerMenu;
 
@@ -105,7 +108,7 @@ private Q_SLOTS:
                                                     "open file"}));
 
         // "What's this?" (Shift+F1) asks for the field whose help to show.
-        QCOMPARE(window.menuAction(command::WhatsThis)->text(), QStringLiteral("What's &this?"));
+        QCOMPARE(MenuAction(window, command::WhatsThis)->text(), QStringLiteral("What's &this?"));
         QTest::keyClick(&window, Qt::Key_F1, Qt::ShiftModifier);
         QVERIFY(QWhatsThis::inWhatsThisMode());
         QWhatsThis::leaveWhatsThisMode();
@@ -146,29 +149,30 @@ private Q_SLOTS:
         QCOMPARE(stored.value(QStringLiteral("recentFiles")).toStringList(), expected);
     }
 
-    // Opened and saved files come first in "Recent files" of both menus; an entry opens its
-    // file, and "Clear recent files" empties the list.
+    // Opened and saved files come first in "Recent files", with or without a document; an entry
+    // opens its file, and "Clear recent files" empties the list.
     void recentFilesMenu()
     {
         ScriptedUserDialogs dialogs;
         const QString a = writeGenome(QStringLiteral("a.gen"), kGenomeV2, {{1, 0, 1, {1, 2}}});
         const QString b = writeGenome(QStringLiteral("b.gen"), kGenomeV1, {{1, 4, 0, {1, 2}}});
         MainWindow window;
-        QAction* clear = window.menuAction(command::ClearRecentFiles);
+        QAction* clear = MenuAction(window, command::ClearRecentFiles);
         QVERIFY(!clear->isEnabled());
-        window.openFile(a);
-        window.openFile(b);
+        window.documents().openFile(a);
+        window.documents().openFile(b);
         QVERIFY2(dialogs.shown().isEmpty(),
                  qPrintable(dialogs.transcript().join(QStringLiteral("|"))));
-        auto* menu = qobject_cast<QMenu*>(window.menuAction(command::RecentFirst)->parent());
+        auto* menu = window.findChild<QMenu*>(QStringLiteral("recentFiles"));
         QVERIFY(menu != nullptr);
+        QVERIFY(MenuAction(window, command::RecentFirst) != nullptr);
         QCOMPARE(VisibleTexts(*menu),
                  (QStringList{QStringLiteral("&1 ") + QDir::toNativeSeparators(b),
                               QStringLiteral("&2 ") + QDir::toNativeSeparators(a),
                               QStringLiteral("&Clear recent files")}));
         TriggerMenu(window, command::Close);
-        // The menu without a document lists the same files.
-        menu = qobject_cast<QMenu*>(window.menuAction(command::RecentFirst)->parent());
+        // Without a document the menu lists the same files.
+        QVERIFY(MenuAction(window, command::RecentFirst) != nullptr);
         QCOMPARE(VisibleTexts(*menu).size(), 3);
         TriggerMenu(window, command::RecentFirst + 1);
         QVERIFY(window.state().documentOpen());
@@ -178,7 +182,7 @@ private Q_SLOTS:
         TriggerMenu(window, command::ClearRecentFiles);
         QCOMPARE(EditorSettings::recentFiles(), QStringList());
         QCOMPARE(VisibleTexts(*menu), QStringList{QStringLiteral("&Clear recent files")});
-        QVERIFY(!window.menuAction(command::ClearRecentFiles)->isEnabled());
+        QVERIFY(!MenuAction(window, command::ClearRecentFiles)->isEnabled());
         QVERIFY(dialogs.shown().isEmpty());
     }
 
@@ -198,7 +202,7 @@ private Q_SLOTS:
         window.restoreSettings();
         QVERIFY(window.state().hexEditAlways);
         QVERIFY(!window.state().advancedModeAlways);
-        QVERIFY(window.menuAction(command::HexEditAlways)->isChecked());
+        QVERIFY(MenuAction(window, command::HexEditAlways)->isChecked());
         QCOMPARE(window.size(), QSize(900, 700));
     }
 
@@ -208,7 +212,8 @@ private Q_SLOTS:
     {
         ScriptedUserDialogs dialogs;
         MainWindow window;
-        window.openFile(writeGenome(QStringLiteral("grow.gen"), kGenomeV2, {{1, 0, 1, {1}}}));
+        window.documents().openFile(
+            writeGenome(QStringLiteral("grow.gen"), kGenomeV2, {{1, 0, 1, {1}}}));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.size(), QSize(640, 480));

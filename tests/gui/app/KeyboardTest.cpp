@@ -4,7 +4,7 @@
 
 #include "../browsers/BrowserTestSupport.h"
 #include "../lobes/LobeTestSupport.h"
-#include "app/Commands.h"
+#include "actions/MenuItemIds.h"
 #include "browsers/OrganTreeBrowser.h"
 #include "controls/ByteSlider.h"
 #include "controls/HexEditControl.h"
@@ -680,7 +680,7 @@ private Q_SLOTS:
         QStringList faults;
         CheckMnemonics(QStringLiteral("no genome"), window.menuBar()->actions(), faults);
         browser.open(kGenomeV2, KeyboardGenome());
-        QVERIFY(window.hasDocumentMenu());
+        QVERIFY(HasDocumentMenu(window));
         CheckMnemonics(QStringLiteral("genome"), window.menuBar()->actions(), faults);
         QCOMPARE(faults, QStringList());
         QVERIFY(dialogs.shown().isEmpty());

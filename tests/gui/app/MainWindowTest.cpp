@@ -3,12 +3,14 @@
 #include "MenuActions.h"
 #include "ScriptedUserDialogs.h"
 #include "TestGenomes.h"
-#include "app/AboutDialog.h"
-#include "app/Commands.h"
-#include "app/ProgramIcon.h"
+#include "actions/AboutDialog.h"
+#include "actions/DocumentActions.h"
+#include "actions/MenuItemIds.h"
 #include "browsers/GeneBrowser.h"
+#include "controls/ProgramIcon.h"
 #include "controls/ReadBackWarning.h"
 #include "genome/GenomeFile.h"
+#include "genome/StoredGenes.h"
 #include "platform/ModalRunner.h"
 
 #include <QAction>
@@ -26,6 +28,8 @@
 
 using namespace hw;
 using namespace hw::gui;
+using hw::gui::test::HasDocumentMenu;
+using hw::gui::test::MenuAction;
 using hw::gui::test::ScriptedUserDialogs;
 using hw::gui::test::TriggerMenu;
 
@@ -33,33 +37,44 @@ namespace {
 
 const QString kTitle = QString::fromLatin1(kProgramTitle);
 
+// The titles of the menus shown.
 QStringList MenuTitles(QMainWindow& window)
 {
     QStringList titles;
-    for (QAction* action : window.menuBar()->actions())
-        titles << action->text();
+    for (QAction* action : window.menuBar()->actions()) {
+        if (action->isVisible())
+            titles << action->text();
+    }
     return titles;
 }
 
-// Item texts of a menu, with "-" for separators and "+" before a sub menu's title.
+// Item texts of a menu as it shows them, with "-" for separators and "+" before a sub menu's
+// title: hidden items left out, and separators folded as the menu folds them (none first or
+// last, never two together).
 QStringList ItemTexts(QMenu* menu)
 {
     QStringList texts;
     for (QAction* action : menu->actions()) {
-        if (action->isSeparator())
-            texts << QStringLiteral("-");
-        else if (action->menu() != nullptr)
+        if (!action->isVisible())
+            continue;
+        if (action->isSeparator()) {
+            if (!texts.isEmpty() && texts.constLast() != QStringLiteral("-"))
+                texts << QStringLiteral("-");
+        } else if (action->menu() != nullptr) {
             texts << QStringLiteral("+") + action->text();
-        else
+        } else {
             texts << action->text();
+        }
     }
+    if (!texts.isEmpty() && texts.constLast() == QStringLiteral("-"))
+        texts.removeLast();
     return texts;
 }
 
 QMenu* TopMenu(QMainWindow& window, const QString& title)
 {
     for (QAction* action : window.menuBar()->actions()) {
-        if (action->text() == title)
+        if (action->isVisible() && action->text() == title)
             return action->menu();
     }
     return nullptr;
@@ -194,23 +209,23 @@ private Q_SLOTS:
         MainWindow window;
         TriggerMenu(window, command::NewV1);
         QCOMPARE(window.windowTitle(), kTitle + QStringLiteral(" [unnamed]"));
-        QVERIFY(window.hasDocumentMenu());
+        QVERIFY(HasDocumentMenu(window));
         QCOMPARE(window.shownBrowser(), window.geneListBrowser());
         QCOMPARE(window.state().document->version(), kGenomeV1);
         // Unnamed: Reload and Save grayed. No genes: the Highlander and Sweet searches grayed.
-        QVERIFY(!window.menuAction(command::Reload)->isEnabled());
-        QVERIFY(!window.menuAction(command::Save)->isEnabled());
-        QVERIFY(window.menuAction(command::SaveAs)->isEnabled());
-        QVERIFY(!window.menuAction(command::SearchFirst)->isEnabled());
-        QVERIFY(!window.menuAction(command::SearchFirst + 1)->isEnabled());
+        QVERIFY(!MenuAction(window, command::Reload)->isEnabled());
+        QVERIFY(!MenuAction(window, command::Save)->isEnabled());
+        QVERIFY(MenuAction(window, command::SaveAs)->isEnabled());
+        QVERIFY(!MenuAction(window, command::SearchFirst)->isEnabled());
+        QVERIFY(!MenuAction(window, command::SearchFirst + 1)->isEnabled());
         for (int id = command::SearchFirst + 2; id <= command::SearchLast; ++id)
-            QVERIFY(window.menuAction(id)->isEnabled());
+            QVERIFY(MenuAction(window, id)->isEnabled());
         QVERIFY(dialogs.shown().isEmpty());
 
         // After an injection the genome has genes, so every search is offered.
         TriggerMenu(window, command::InjectFirst);
         QCOMPARE(window.windowTitle(), kTitle + QStringLiteral(" [unnamed *]"));
-        QVERIFY(window.menuAction(command::SearchFirst)->isEnabled());
+        QVERIFY(MenuAction(window, command::SearchFirst)->isEnabled());
     }
 
     void openShowsPathAndGeneList()
@@ -219,16 +234,16 @@ private Q_SLOTS:
         MainWindow window;
         const QString file = sampleV1();
         dialogs.chooseFile(file);
-        window.runCommand(command::ListByFileOrder); // not available yet: nothing happens
+        QCOMPARE(MenuAction(window, command::ListByFileOrder), nullptr); // not offered yet
         TriggerMenu(window, command::Open);
         QCOMPARE(window.windowTitle(), QStringLiteral("%1 [%2]").arg(kTitle, file));
         QCOMPARE(window.shownBrowser(), window.geneListBrowser());
-        QVERIFY(window.menuAction(command::Save)->isEnabled());
-        QVERIFY(window.menuAction(command::Reload)->isEnabled());
+        QVERIFY(MenuAction(window, command::Save)->isEnabled());
+        QVERIFY(MenuAction(window, command::Reload)->isEnabled());
         QCOMPARE(dialogs.shown().size(), 1);
         QCOMPARE(dialogs.shown()[0].fileKind, FileKind::Genome);
 
-        window.menuAction(command::ListByFileOrder)->trigger();
+        MenuAction(window, command::ListByFileOrder)->trigger();
         QCOMPARE(window.shownBrowser(), window.geneOrderBrowser());
         QVERIFY(window.geneListBrowser()->isHidden());
     }
@@ -269,7 +284,7 @@ private Q_SLOTS:
         MainWindow window;
         const QString file = sampleV1();
         const QByteArray before = readFile(file);
-        window.openFile(file);
+        window.documents().openFile(file);
         makeModified(window, dialogs);
 
         dialogs.answer(static_cast<Answer>(answer));
@@ -279,7 +294,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.shown()[0].buttons, QuestionButtons::YesNoCancel);
         QCOMPARE(window.state().documentOpen(), stillOpen);
         QCOMPARE(readFile(file) != before, fileChanged);
-        QCOMPARE(window.hasDocumentMenu(), stillOpen);
+        QCOMPARE(HasDocumentMenu(window), stillOpen);
         if (!stillOpen) {
             QCOMPARE(window.windowTitle(), kTitle);
             QCOMPARE(window.shownBrowser(), nullptr);
@@ -295,7 +310,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("x.gen"));
         QVERIFY(QFile::copy(sampleV1(), file));
-        window.openFile(file);
+        window.documents().openFile(file);
         makeModified(window, dialogs);
         QVERIFY(folder.remove()); // the file's folder vanished
 
@@ -343,7 +358,7 @@ private Q_SLOTS:
         MainWindow window;
         TriggerMenu(window, command::NewV2);
         makeModified(window, dialogs);
-        QVERIFY(!window.menuAction(command::Save)->isEnabled());
+        QVERIFY(!MenuAction(window, command::Save)->isEnabled());
         const QString question =
             QStringLiteral("Closing current file: Do you want to save your changes ?");
 
@@ -367,12 +382,12 @@ private Q_SLOTS:
         MainWindow window;
         const QString file = sampleV1();
         const QByteArray before = readFile(file);
-        window.openFile(file);
+        window.documents().openFile(file);
         makeModified(window, dialogs);
 
         const QString other = path(QStringLiteral("other.gen"));
         dialogs.chooseFile(file).answer(Answer::No).chooseFile(file).answer(Answer::Cancel);
-        QVERIFY(!window.saveDocumentAs());
+        QVERIFY(!window.documents().saveDocumentAs());
         QCOMPARE(dialogs.transcript(),
                  (QStringList{"save file", "Oops: The genome file exists, overwrite ?", "save file",
                               "Oops: The genome file exists, overwrite ?"}));
@@ -380,7 +395,7 @@ private Q_SLOTS:
 
         dialogs.clear();
         dialogs.chooseFile(file).answer(Answer::Yes);
-        QVERIFY(window.saveDocumentAs());
+        QVERIFY(window.documents().saveDocumentAs());
         QVERIFY(readFile(file) != before);
         QVERIFY(!window.state().documentModified());
         Q_UNUSED(other);
@@ -390,7 +405,7 @@ private Q_SLOTS:
     {
         ScriptedUserDialogs dialogs;
         MainWindow window;
-        window.openFile(sampleV1());
+        window.documents().openFile(sampleV1());
         TriggerMenu(window, command::ListByFileOrder);
         TriggerMenu(window, command::Reload);
         QVERIFY(dialogs.shown().isEmpty());
@@ -416,19 +431,19 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         MainWindow window;
         const QString file = sampleV1();
-        window.openFile(file);
+        window.documents().openFile(file);
         dialogs.chooseFile(QString());
         TriggerMenu(window, command::Open);
         QVERIFY(window.state().documentOpen());
         QCOMPARE(window.windowTitle(), QStringLiteral("%1 [%2]").arg(kTitle, file));
-        QVERIFY(window.hasDocumentMenu());
+        QVERIFY(HasDocumentMenu(window));
     }
 
     void newWhileModifiedCancelKeepsTheOldDocument()
     {
         ScriptedUserDialogs dialogs;
         MainWindow window;
-        window.openFile(sampleV1());
+        window.documents().openFile(sampleV1());
         makeModified(window, dialogs);
         const GenomeDocument* before = window.state().document.get();
         dialogs.answer(Answer::Cancel);
@@ -442,17 +457,17 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         MainWindow window;
         TriggerMenu(window, command::NewV1);
-        window.menuAction(command::HexEditAlways)->trigger();
+        MenuAction(window, command::HexEditAlways)->trigger();
         QVERIFY(window.state().hexEditAlways);
-        QVERIFY(window.menuAction(command::HexEditAlways)->isChecked());
+        QVERIFY(MenuAction(window, command::HexEditAlways)->isChecked());
         TriggerMenu(window, command::Close);
-        QVERIFY(!window.hasDocumentMenu());
-        QVERIFY(window.menuAction(command::HexEditAlways)->isChecked());
-        QVERIFY(!window.menuAction(command::AdvancedModeAlways)->isChecked());
-        window.menuAction(command::AdvancedModeAlways)->trigger();
+        QVERIFY(!HasDocumentMenu(window));
+        QVERIFY(MenuAction(window, command::HexEditAlways)->isChecked());
+        QVERIFY(!MenuAction(window, command::AdvancedModeAlways)->isChecked());
+        MenuAction(window, command::AdvancedModeAlways)->trigger();
         TriggerMenu(window, command::NewV2);
-        QVERIFY(window.menuAction(command::AdvancedModeAlways)->isChecked());
-        QVERIFY(window.menuAction(command::HexEditAlways)->isChecked());
+        QVERIFY(MenuAction(window, command::AdvancedModeAlways)->isChecked());
+        QVERIFY(MenuAction(window, command::HexEditAlways)->isChecked());
     }
 
     void searchReportsAndMarks_data()
@@ -474,7 +489,7 @@ private Q_SLOTS:
         QFETCH(bool, marked);
         ScriptedUserDialogs dialogs;
         MainWindow window;
-        window.openFile(sampleV1()); // its second gene is the Saturn emitter
+        window.documents().openFile(sampleV1()); // its second gene is the Saturn emitter
         TriggerMenu(window, command::SearchFirst + gene);
         QCOMPARE(dialogs.transcript(), QStringList{"Genes found: " + message});
         QCOMPARE(dialogs.shown()[0].icon, MessageIcon::Information);
@@ -487,7 +502,7 @@ private Q_SLOTS:
     {
         ScriptedUserDialogs dialogs;
         MainWindow window;
-        window.openFile(sampleV1());
+        window.documents().openFile(sampleV1());
         TriggerMenu(window, command::InjectFirst + static_cast<int>(NamedGene::Gaia));
         QCOMPARE(dialogs.transcript(),
                  QStringList{"Genes inserted: All inserted genes have been marked."});
@@ -504,14 +519,14 @@ private Q_SLOTS:
         MainWindow window;
         const QString file = writeGenome(QStringLiteral("marker.gen"), kGenomeV1,
                                          {{1, 2, 5, {1, 2, 3}}, {1, 4, 1, {3, 4}}});
-        window.openFile(file);
+        window.documents().openFile(file);
         GeneRecord edited = window.state().document->genome().gene(0);
         edited.data = {'x', 'g', 'e', 'n', 'd'};
         window.state().document->applyEdit(window.state().document->genome().gene(0), edited);
         const QByteArray before = readFile(file);
 
         dialogs.answer(Answer::No);
-        QVERIFY(!window.saveDocument());
+        QVERIFY(!window.documents().saveDocument());
         QCOMPARE(dialogs.shown().size(), 1);
         QCOMPARE(dialogs.shown()[0].caption, QString::fromLatin1(kReadBackCaption));
         QVERIFY(dialogs.shown()[0].text.contains(
@@ -522,7 +537,7 @@ private Q_SLOTS:
 
         dialogs.clear();
         dialogs.answer(Answer::Yes);
-        QVERIFY(window.saveDocument());
+        QVERIFY(window.documents().saveDocument());
         QVERIFY(readFile(file).contains("xgend"));
         QVERIFY(!window.state().documentModified());
     }
@@ -535,14 +550,14 @@ private Q_SLOTS:
         MainWindow window;
         const QString file = writeGenome(QStringLiteral("named.gen"), kGenomeV1,
                                          {{1, 2, 5, {1, 2, 3}}, {1, 4, 1, {3, 4}}});
-        window.openFile(file);
+        window.documents().openFile(file);
         GeneRecord edited = window.state().document->genome().gene(0);
         edited.data = {'x', 'g', 'e', 'n', 'd'};
         window.state().document->applyEdit(window.state().document->genome().gene(0), edited);
 
         const QString renamed = path(QStringLiteral("renamed.gen"));
         dialogs.chooseFile(renamed).answer(Answer::No);
-        QVERIFY(!window.saveDocumentAs());
+        QVERIFY(!window.documents().saveDocumentAs());
         QCOMPARE(dialogs.shown().size(), 2);
         QCOMPARE(dialogs.shown()[1].caption, QString::fromLatin1(kReadBackCaption));
         QCOMPARE(window.state().document->fileName(), file);
@@ -558,7 +573,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.shown()[2].caption, QString::fromLatin1(kReadBackCaption));
         QCOMPARE(window.state().document->fileName(), QString());
         QCOMPARE(window.windowTitle(), QStringLiteral("%1 [unnamed]").arg(kTitle));
-        QVERIFY(!window.menuAction(command::Save)->isEnabled());
+        QVERIFY(!MenuAction(window, command::Save)->isEnabled());
         QVERIFY(!QFileInfo::exists(renamed));
         QVERIFY(dialogs.allUsed());
         QVERIFY(dialogs.problems().isEmpty());
@@ -579,7 +594,7 @@ private Q_SLOTS:
              {QPoint(2, 2), picture.rect().center(), picture.rect().bottomRight() - QPoint(2, 2)})
             QCOMPARE(picture.pixelColor(at), darkGrey);
 
-        window.openFile(sampleV1());
+        window.documents().openFile(sampleV1());
         picture = client->grab().toImage();
         QVERIFY(picture.pixelColor(2, 2) != darkGrey);
         QVERIFY(picture.pixelColor(picture.rect().bottomRight() - QPoint(2, 2)) != darkGrey);
@@ -594,13 +609,13 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         MainWindow window;
         const QString file = sampleV1();
-        window.openFile(file);
+        window.documents().openFile(file);
         QCOMPARE(window.state().document->fileName(), file);
         QCOMPARE(window.state().viewChoice, ViewChoice::GeneList);
 
         makeModified(window, dialogs);
         dialogs.answer(Answer::Cancel);
-        window.openFile(file);
+        window.documents().openFile(file);
         QVERIFY2(window.state().documentModified(), "a modified document is not dropped");
     }
 
@@ -610,9 +625,9 @@ private Q_SLOTS:
     {
         ScriptedUserDialogs dialogs;
         MainWindow window;
-        window.openFile(sampleV1());
-        QAction* undo = window.menuAction(command::Undo);
-        QAction* redo = window.menuAction(command::Redo);
+        window.documents().openFile(sampleV1());
+        QAction* undo = MenuAction(window, command::Undo);
+        QAction* redo = MenuAction(window, command::Redo);
         QVERIFY(!undo->isEnabled());
         QVERIFY(!redo->isEnabled());
         QCOMPARE(undo->shortcut(), QKeySequence(QKeySequence::Undo));
@@ -636,8 +651,8 @@ private Q_SLOTS:
         // A new document starts with an empty history.
         dialogs.answer(Answer::No);
         TriggerMenu(window, command::NewV1);
-        QVERIFY(!window.menuAction(command::Undo)->isEnabled());
-        QCOMPARE(window.menuAction(command::Undo)->text(), QStringLiteral("&Undo"));
+        QVERIFY(!MenuAction(window, command::Undo)->isEnabled());
+        QCOMPARE(MenuAction(window, command::Undo)->text(), QStringLiteral("&Undo"));
     }
 
     // The About box opens with the focus on OK, the default button, so that Space closes it;

@@ -1,7 +1,10 @@
 #include "MenuActions.h"
 #include "ScriptedUserDialogs.h"
 #include "TestGenomes.h"
-#include "app/Commands.h"
+#include "actions/DocumentActions.h"
+#include "actions/MenuItemIds.h"
+#include "actions/NotesActions.h"
+#include "actions/ViewActions.h"
 #include "app/MainWindow.h"
 #include "browsers/GeneBrowser.h"
 #include "browsers/GeneRowsModel.h"
@@ -27,6 +30,8 @@
 
 using namespace hw;
 using namespace hw::gui;
+using hw::gui::test::HasDocumentMenu;
+using hw::gui::test::MenuAction;
 using hw::gui::test::ScriptedUserDialogs;
 using hw::gui::test::TriggerMenu;
 using hw::test::Bytes;
@@ -187,11 +192,11 @@ private Q_SLOTS:
         QFETCH(int, full);
         ScriptedUserDialogs dialogs;
         MainWindow window;
-        window.openFile(genome("genes.gen"));
+        window.documents().openFile(genome("genes.gen"));
         GenomeDocument& document = *window.state().document;
-        QVERIFY(!window.menuAction(command::SetHeaderOfSelected)->isEnabled());
+        QVERIFY(!MenuAction(window, command::SetHeaderOfSelected)->isEnabled());
         document.setSelected(std::vector<std::size_t>{0, 1}, true);
-        QVERIFY(window.menuAction(command::SetHeaderOfSelected)->isEnabled());
+        QVERIFY(MenuAction(window, command::SetHeaderOfSelected)->isEnabled());
         const Marks before = MarksOf(document.genome());
 
         ScopedModalDriver driver;
@@ -211,7 +216,7 @@ private Q_SLOTS:
         QCOMPARE(MarksOf(document.genome()), after);
         QVERIFY(document.isModified());
         QCOMPARE(document.history().count(), 1);
-        QCOMPARE(window.menuAction(command::Undo)->text(),
+        QCOMPARE(MenuAction(window, command::Undo)->text(),
                  QStringLiteral("&Undo Set header of selected genes"));
 
         TriggerMenu(window, command::Undo);
@@ -228,7 +233,7 @@ private Q_SLOTS:
     {
         ScriptedUserDialogs dialogs;
         MainWindow window;
-        window.openFile(genome("genes.gen"));
+        window.documents().openFile(genome("genes.gen"));
         GenomeDocument& document = *window.state().document;
         document.setSelected(std::vector<std::size_t>{0, 1, 2}, true);
         ScopedModalDriver driver;
@@ -263,7 +268,7 @@ private Q_SLOTS:
 
         write("v1.gen", Data(hw::test::GenomeBytes(kGenomeV1, {kBare})));
         dialogs.answer(Answer::No);
-        window.openFile(path("v1.gen"));
+        window.documents().openFile(path("v1.gen"));
         window.state().document->setSelected(std::vector<std::size_t>{0}, true);
         bool hasRate = true;
         driver.then([&](QDialog& dialog) {
@@ -297,9 +302,9 @@ private Q_SLOTS:
     {
         ScriptedUserDialogs dialogs;
         MainWindow window;
-        window.openFile(genome("genes.gen"));
+        window.documents().openFile(genome("genes.gen"));
         GenomeDocument& document = *window.state().document;
-        QVERIFY(!window.menuAction(command::LockSelected)->isEnabled());
+        QVERIFY(!MenuAction(window, command::LockSelected)->isEnabled());
         document.setSelected(std::vector<std::size_t>{0, 2}, true);
         TriggerMenu(window, command::LockSelected);
         QCOMPARE(MarksOf(document.genome()), (Marks{{0x00, 0x27, 0x00}, {false, false, true}}));
@@ -323,7 +328,7 @@ private Q_SLOTS:
         MainWindow window;
         const QString gen = genome("norn.gen");
         write("norn.gno", NotesFile());
-        window.openFile(gen);
+        window.documents().openFile(gen);
         QVERIFY(dialogs.shown().isEmpty());
         QCOMPARE(window.notes().fileName(), path("norn.gno"));
         TriggerMenu(window, command::ListByFileOrder);
@@ -338,9 +343,9 @@ private Q_SLOTS:
         QVERIFY(!list->isColumnHidden(third));
 
         TriggerMenu(window, command::ShowNotesPanel);
-        NotesPanel* panel = window.notesPanel();
+        NotesPanel* panel = window.notesActions().notesPanel();
         QVERIFY(panel->isVisible());
-        QVERIFY(window.menuAction(command::ShowNotesPanel)->isChecked());
+        QVERIFY(MenuAction(window, command::ShowNotesPanel)->isChecked());
         auto* caption = panel->findChild<QLineEdit*>(QStringLiteral("noteCaption"));
         auto* comment = panel->findChild<QPlainTextEdit*>(QStringLiteral("noteComment"));
         QCOMPARE(caption->text(), QStringLiteral(u"Caf\u00E9"));
@@ -375,12 +380,12 @@ private Q_SLOTS:
         expected[2] = 4; // four notes now
         expected.chop(2);
         expected += Note(1, 4, 1, "Sleep", "") + QByteArray(2, '\0');
-        QVERIFY(window.saveDocument());
+        QVERIFY(window.documents().saveDocument());
         QCOMPARE(read(path("norn.gno")), expected);
         QVERIFY(!window.notes().isModified());
 
         dialogs.chooseFile(path("copy.gen"));
-        QVERIFY(window.saveDocumentAs());
+        QVERIFY(window.documents().saveDocumentAs());
         QCOMPARE(read(path("copy.gno")), expected);
         QCOMPARE(window.notes().fileName(), path("copy.gno"));
 
@@ -399,7 +404,7 @@ private Q_SLOTS:
         MainWindow window;
         const QString gen = genome("found.gen");
         write("found.gno", NotesFile());
-        window.openFile(gen);
+        window.documents().openFile(gen);
         auto* find = window.geneListBrowser()->findChild<QLineEdit*>(QStringLiteral("findGenes"));
         QVERIFY(find != nullptr);
         QTest::keyClicks(find, QStringLiteral("PERCEP"));
@@ -417,9 +422,10 @@ private Q_SLOTS:
         MainWindow window;
         const QString gen = genome("orphans.gen");
         write("orphans.gno", NotesFile());
-        window.openFile(gen);
+        window.documents().openFile(gen);
         TriggerMenu(window, command::CheckGenome);
-        auto* findings = window.checkWindow()->findChild<QTreeWidget*>(QStringLiteral("findings"));
+        auto* findings =
+            window.views().checkWindow()->findChild<QTreeWidget*>(QStringLiteral("findings"));
         QVERIFY(findings != nullptr);
         QStringList codes;
         for (int row = 0; row < findings->topLevelItemCount(); ++row)
@@ -435,9 +441,9 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         MainWindow window;
         const QString gen = genome("ask.gen");
-        window.openFile(gen);
+        window.documents().openFile(gen);
         QCOMPARE(window.notes().fileName(), path("ask.gno"));
-        NotesPanel* panel = window.notesPanel();
+        NotesPanel* panel = window.notesActions().notesPanel();
         QCOMPARE(panel->windowTitle(), QStringLiteral("Gene notes"));
         QVERIFY(!window.windowTitle().contains(QLatin1Char('*')));
         QVERIFY(window.notes().setCaption(window.state().document->genome().gene(0),
@@ -475,7 +481,7 @@ private Q_SLOTS:
         const QString gen = genome("bad.gen");
         const QByteArray bad("\x02\x00\x01\x00\x01", 5);
         write("bad.gno", bad);
-        window.openFile(gen);
+        window.documents().openFile(gen);
         QCOMPARE(dialogs.transcript(),
                  QStringList{"Error: The notes file ends inside note 1 of 1."});
         QVERIFY(window.statusBarText().startsWith(path("bad.gno") + QStringLiteral(": ")));

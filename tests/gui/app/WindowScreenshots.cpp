@@ -6,13 +6,18 @@
 //   window-screenshots [genome file] [output folder]
 // The genome defaults to v2-01.gen of the real genomes folder.
 
+#include "MenuActions.h"
 #include "ScriptedUserDialogs.h"
 #include "TestGenomes.h"
-#include "app/AboutDialog.h"
+#include "actions/AboutDialog.h"
+#include "actions/DocumentActions.h"
+#include "actions/MakeEggDialog.h"
+#include "actions/MenuItemIds.h"
+#include "actions/NotesActions.h"
+#include "actions/PictureActions.h"
+#include "actions/ViewActions.h"
 #include "app/Application.h"
-#include "app/Commands.h"
 #include "app/MainWindow.h"
-#include "app/MakeEggDialog.h"
 #include "browsers/GeneBrowser.h"
 #include "browsers/GeneRowsModel.h"
 #include "browsers/GeneView.h"
@@ -55,6 +60,7 @@
 
 using namespace hw;
 using namespace hw::gui;
+using hw::gui::test::TriggerMenu;
 
 namespace {
 
@@ -266,7 +272,7 @@ QPixmap WithToolTip(QWidget& window, QWidget& field)
 bool SaveComfortPictures(MainWindow& window, const QString& folder)
 {
     bool saved = true;
-    window.runCommand(command::ListByGeneType);
+    TriggerMenu(window, command::ListByGeneType);
     GeneBrowser& list = *window.geneListBrowser();
     auto* find = list.findChild<QLineEdit*>(QStringLiteral("findGenes"));
     find->setText(QStringLiteral("sleep"));
@@ -339,13 +345,13 @@ int main(int argc, char* argv[])
     hw::gui::test::ScriptedUserDialogs dialogs;
     MainWindow window;
     window.show();
-    window.openFile(genomeFile);
+    window.documents().openFile(genomeFile);
     if (!window.state().documentOpen()) {
         QTextStream(stderr) << "could not open " << genomeFile << '\n';
         return 1;
     }
-    window.runCommand(command::SearchFirst + static_cast<int>(NamedGene::Highlander));
-    window.runCommand(command::InjectFirst + static_cast<int>(NamedGene::Zeus));
+    TriggerMenu(window, command::SearchFirst + static_cast<int>(NamedGene::Highlander));
+    TriggerMenu(window, command::InjectFirst + static_cast<int>(NamedGene::Zeus));
     GenomeDocument& document = *window.state().document;
 
     QWidget& list = *window.geneListBrowser();
@@ -357,7 +363,7 @@ int main(int argc, char* argv[])
     listView->selectRow(5, true);
     bool saved = Save(window, folder, "gene-list.png");
 
-    window.runCommand(command::ListByFileOrder);
+    TriggerMenu(window, command::ListByFileOrder);
     auto* orderView = window.geneOrderBrowser()->findChild<GeneView*>(QStringLiteral("geneOrder"));
     MarkRows(document, *orderView);
     orderView->selectRow(4, true);
@@ -365,20 +371,20 @@ int main(int argc, char* argv[])
 
     // The organ view, the Chemicals window and the genome check of the same genome (V2 only).
     if (document.version() == kGenomeV2) {
-        window.runCommand(command::ListByOrgan);
+        TriggerMenu(window, command::ListByOrgan);
         if (auto* organs = qobject_cast<OrganTreeBrowser*>(window.shownBrowser()))
             organs->showGene(2);
         saved = Save(window, folder, "organ-tree.png") && saved;
-        window.runCommand(command::Chemicals);
-        if (QWidget* chemicals = window.chemicalsWindow())
+        TriggerMenu(window, command::Chemicals);
+        if (QWidget* chemicals = window.views().chemicalsWindow())
             saved = Save(*chemicals, folder, "chemicals.png") && saved;
-        window.runCommand(command::CheckGenome);
-        if (QWidget* check = window.checkWindow())
+        TriggerMenu(window, command::CheckGenome);
+        if (QWidget* check = window.views().checkWindow())
             saved = Save(*check, folder, "check-genome.png") && saved;
     }
     // Notes beside the genome: captions in the gene list (beside the status pictures) and the
     // notes window, and the set-header dialog over the selected genes.
-    window.runCommand(command::ListByGeneType);
+    TriggerMenu(window, command::ListByGeneType);
     const char* captions[] = {"Vision: keep as it is",
                               "",
                               "Checked against v2-02",
@@ -399,9 +405,9 @@ int main(int argc, char* argv[])
     listView->fitColumns();
     listView->selectRow(3, true);
     saved = Save(window, folder, "notes-list.png") && saved;
-    window.runCommand(command::ShowNotesPanel);
-    saved = Save(*window.notesPanel(), folder, "notes-panel.png") && saved;
-    window.notesPanel()->hide();
+    TriggerMenu(window, command::ShowNotesPanel);
+    saved = Save(*window.notesActions().notesPanel(), folder, "notes-panel.png") && saved;
+    window.notesActions().notesPanel()->hide();
 
     SetHeaderDialog setHeader(document.version(), document.selectedCount(), &window);
     setHeader.show();
@@ -424,17 +430,18 @@ int main(int argc, char* argv[])
     // in one window).
     MainWindow pictures;
     pictures.show();
-    pictures.openFile(genomeFile);
+    pictures.documents().openFile(genomeFile);
     const auto made = [](PictureWindow& window) {
         return QTest::qWaitFor([&window] { return !window.isLayingOut(); }, 30000);
     };
-    if (PictureWindow* brain = pictures.showPicture(PictureKind::BrainMap); brain && made(*brain)) {
+    if (PictureWindow* brain = pictures.pictures().showPicture(PictureKind::BrainMap);
+        brain && made(*brain)) {
         brain->resize(900, 720);
         QApplication::processEvents();
         brain->view().fitPicture();
         saved = Save(*brain, folder, "brain-map.png") && saved;
     }
-    if (PictureWindow* graph = pictures.showPicture(PictureKind::Biochemistry);
+    if (PictureWindow* graph = pictures.pictures().showPicture(PictureKind::Biochemistry);
         graph && made(*graph)) {
         graph->resize(1000, 720);
         const Genome& genome = pictures.state().document->genome();

@@ -3,10 +3,14 @@
 #include "MenuActions.h"
 #include "ScriptedUserDialogs.h"
 #include "TestGenomes.h"
+#include "actions/DocumentActions.h"
+#include "actions/PictureActions.h"
+#include "actions/ViewActions.h"
 #include "app/MainWindow.h"
 #include "browsers/GeneBrowser.h"
 #include "browsers/GeneRowsModel.h"
 #include "browsers/GeneView.h"
+#include "genome/StoredGenes.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
@@ -82,7 +86,7 @@ public:
     // Opens the genome the way a file named on the command line is opened.
     void open(GenomeVersion version, const std::vector<hw::test::GeneSpec>& genes)
     {
-        m_window->openFile(writeGenome(QStringLiteral("open.gen"), version, genes));
+        m_window->documents().openFile(writeGenome(QStringLiteral("open.gen"), version, genes));
     }
 
 private:

@@ -1,5 +1,5 @@
 #include "BrowserTestSupport.h"
-#include "app/Commands.h"
+#include "actions/MenuItemIds.h"
 #include "browsers/ChemicalsWindow.h"
 #include "browsers/GenomeCheckWindow.h"
 
@@ -95,7 +95,7 @@ private Q_SLOTS:
         BrowserWindow browser;
         browser.open(kGenomeV2, ChemicalGenome());
         TriggerMenu(browser.window(), command::Chemicals);
-        auto* window = qobject_cast<ChemicalsWindow*>(browser.window().chemicalsWindow());
+        auto* window = qobject_cast<ChemicalsWindow*>(browser.window().views().chemicalsWindow());
         QVERIFY(window != nullptr);
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("Chemicals"));
@@ -127,7 +127,7 @@ private Q_SLOTS:
 
         // Closing the document closes the window.
         TriggerMenu(browser.window(), command::Close);
-        QVERIFY(browser.window().chemicalsWindow() == nullptr || !window->isVisible());
+        QVERIFY(browser.window().views().chemicalsWindow() == nullptr || !window->isVisible());
         QVERIFY(dialogs.shown().isEmpty());
     }
 
@@ -140,7 +140,7 @@ private Q_SLOTS:
         genes.push_back({3, 0, 2, Bytes(5, 0)}); // an organ without genes
         browser.open(kGenomeV2, genes);
         TriggerMenu(browser.window(), command::CheckGenome);
-        auto* window = qobject_cast<GenomeCheckWindow*>(browser.window().checkWindow());
+        auto* window = qobject_cast<GenomeCheckWindow*>(browser.window().views().checkWindow());
         QVERIFY(window != nullptr);
         QCOMPARE(window->windowTitle(), QStringLiteral("Check genome"));
         QTreeWidget& findings = *window->findings();
@@ -175,7 +175,7 @@ private Q_SLOTS:
         dialogs.answer(Answer::No);
         TriggerMenu(browser.window(), command::Close);
         QVERIFY(!browser.state().documentOpen());
-        QVERIFY(browser.window().checkWindow() == nullptr || !window->isVisible());
+        QVERIFY(browser.window().views().checkWindow() == nullptr || !window->isVisible());
     }
 
     void aCleanGenomeSaysSo()
@@ -184,7 +184,7 @@ private Q_SLOTS:
         BrowserWindow browser;
         browser.open(kGenomeV2, ChemicalGenome());
         TriggerMenu(browser.window(), command::CheckGenome);
-        auto* window = qobject_cast<GenomeCheckWindow*>(browser.window().checkWindow());
+        auto* window = qobject_cast<GenomeCheckWindow*>(browser.window().views().checkWindow());
         QVERIFY(window != nullptr);
         QCOMPARE(window->findings()->topLevelItemCount(), 0);
         QCOMPARE(LabelText(*window, "findingCount"), QStringLiteral("The check finds nothing."));

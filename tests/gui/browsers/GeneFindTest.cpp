@@ -2,7 +2,7 @@
 // Delete and F2 keys.
 
 #include "BrowserTestSupport.h"
-#include "app/Commands.h"
+#include "actions/MenuItemIds.h"
 #include "browsers/GeneListModel.h"
 #include "platform/ModalRunner.h"
 
@@ -192,7 +192,7 @@ private Q_SLOTS:
         browser.open(kGenomeV2, KindsOfGenes());
         browser.window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&browser.window()));
-        QCOMPARE(browser.window().menuAction(command::FindGenes)->shortcut(),
+        QCOMPARE(MenuAction(browser.window(), command::FindGenes)->shortcut(),
                  QKeySequence(QKeySequence::Find));
         QTest::keyClick(browser.listView(), Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(QApplication::focusWidget(), FindField(browser.list()));

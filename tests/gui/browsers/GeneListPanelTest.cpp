@@ -1,5 +1,5 @@
 #include "BrowserTestSupport.h"
-#include "app/Commands.h"
+#include "actions/MenuItemIds.h"
 #include "controls/HexEditControl.h"
 #include "platform/ModalRunner.h"
 

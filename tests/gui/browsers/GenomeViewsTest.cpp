@@ -1,5 +1,5 @@
 #include "BrowserTestSupport.h"
-#include "app/Commands.h"
+#include "actions/MenuItemIds.h"
 #include "browsers/GeneListModel.h"
 #include "browsers/GeneOrderLabels.h"
 #include "controls/HexEditControl.h"

@@ -1,5 +1,5 @@
 #include "BrowserTestSupport.h"
-#include "app/Commands.h"
+#include "actions/MenuItemIds.h"
 #include "browsers/OrganTreeBrowser.h"
 #include "browsers/OrganTreeModel.h"
 #include "catalogue/GeneCatalogue.h"
@@ -119,7 +119,7 @@ private Q_SLOTS:
         for (const QString& name : files) {
             ScriptedUserDialogs dialogs;
             BrowserWindow browser;
-            browser.window().openFile(folder.filePath(name));
+            browser.window().documents().openFile(folder.filePath(name));
             QVERIFY2(browser.state().documentOpen(), qPrintable(name));
             OrganTree tree(browser);
             QAbstractItemModel& model = *tree.model;
@@ -168,9 +168,9 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         BrowserWindow browser;
         browser.open(kGenomeV1, {{2, 1, 1, Bytes(9, 0)}});
-        QVERIFY(!browser.window().menuAction(command::ListByOrgan)->isEnabled());
+        QVERIFY(!MenuAction(browser.window(), command::ListByOrgan)->isEnabled());
         TriggerMenu(browser.window(), command::NewV2);
-        QVERIFY(browser.window().menuAction(command::ListByOrgan)->isEnabled());
+        QVERIFY(MenuAction(browser.window(), command::ListByOrgan)->isEnabled());
     }
 
     void organsGenesAndHeading()

@@ -3,7 +3,8 @@
 #include "MenuActions.h"
 #include "ScriptedUserDialogs.h"
 #include "TestGenomes.h"
-#include "app/Commands.h"
+#include "actions/DocumentActions.h"
+#include "actions/MenuItemIds.h"
 #include "app/MainWindow.h"
 #include "browsers/GeneBrowser.h"
 #include "browsers/GeneView.h"
@@ -25,6 +26,8 @@
 
 using namespace hw;
 using namespace hw::gui;
+using hw::gui::test::HasDocumentMenu;
+using hw::gui::test::MenuAction;
 using hw::gui::test::ScriptedUserDialogs;
 using hw::gui::test::TriggerMenu;
 using hw::test::GeneSpec;
@@ -283,7 +286,7 @@ private Q_SLOTS:
         const QString father = writeGenome(QStringLiteral("father.gen"), kGenomeV2, kFather);
         ScriptedUserDialogs dialogs;
         MainWindow main;
-        main.openFile(child);
+        main.documents().openFile(child);
         QVERIFY(main.state().documentOpen());
         dialogs.chooseFile(mother).chooseFile(father);
         TriggerMenu(main, command::CompareWithParents);
@@ -323,7 +326,7 @@ private Q_SLOTS:
         const QString older = writeGenome(QStringLiteral("older.gen"), kGenomeV1, {Conc(1, {1})});
         ScriptedUserDialogs dialogs;
         MainWindow main;
-        main.openFile(open);
+        main.documents().openFile(open);
         dialogs.chooseFile(older);
         TriggerMenu(main, command::CompareWith);
         QCOMPARE(dialogs.transcript(),
@@ -351,7 +354,7 @@ private Q_SLOTS:
         const QString missing = m_dir.filePath(QStringLiteral("missing.gen"));
         ScriptedUserDialogs dialogs;
         MainWindow main;
-        main.openFile(open);
+        main.documents().openFile(open);
         const struct {
             QString mother;
             QString father;

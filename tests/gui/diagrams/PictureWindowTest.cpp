@@ -3,7 +3,9 @@
 #include "../browsers/BrowserTestSupport.h"
 #include "MenuActions.h"
 #include "ScriptedUserDialogs.h"
-#include "app/Commands.h"
+#include "actions/MenuItemIds.h"
+#include "actions/PictureActions.h"
+#include "browsers/GeneBrowser.h"
 #include "browsers/GeneView.h"
 #include "chemistry/ChemicalName.h"
 #include "diagrams/PictureView.h"
@@ -98,7 +100,7 @@ bool PictureMade(PictureWindow& window)
 PictureWindow* ShowPicture(BrowserWindow& browser, int commandId, PictureKind kind)
 {
     TriggerMenu(browser.window(), commandId);
-    PictureWindow* window = browser.window().pictureWindow(kind);
+    PictureWindow* window = browser.window().pictures().pictureWindow(kind);
     return window != nullptr && PictureMade(*window) ? window : nullptr;
 }
 
@@ -285,7 +287,8 @@ private Q_SLOTS:
         BrowserWindow browser;
         browser.open(kGenomeV2, TangledChemistry(300));
         TriggerMenu(browser.window(), command::BiochemistryGraph);
-        PictureWindow* window = browser.window().pictureWindow(PictureKind::Biochemistry);
+        PictureWindow* window =
+            browser.window().pictures().pictureWindow(PictureKind::Biochemistry);
         QVERIFY(window != nullptr);
         QVERIFY(window->isLayingOut());
         int ticks = 0;
@@ -335,7 +338,7 @@ private Q_SLOTS:
         QVERIFY(window != nullptr);
         TriggerMenu(browser.window(), command::Close);
         QTRY_VERIFY(window == nullptr);
-        QVERIFY(browser.window().pictureWindow(PictureKind::BrainMap) == nullptr);
+        QVERIFY(browser.window().pictures().pictureWindow(PictureKind::BrainMap) == nullptr);
     }
 };
 

@@ -3,7 +3,7 @@
 #include "MenuActions.h"
 #include "ScriptedUserDialogs.h"
 #include "TestGenomes.h"
-#include "app/Commands.h"
+#include "actions/MenuItemIds.h"
 #include "app/MainWindow.h"
 #include "comparison/ComparisonModel.h"
 #include "comparison/ComparisonWindow.h"
@@ -32,6 +32,7 @@
 
 using namespace hw;
 using namespace hw::gui;
+using hw::gui::test::MenuAction;
 using hw::gui::test::ScriptedUserDialogs;
 using hw::test::Bytes;
 using hw::test::ConcentrationSpec;
@@ -358,7 +359,7 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         MainWindow main;
         main.show();
-        QCOMPARE(main.menuAction(command::OpenFolder)->text(),
+        QCOMPARE(MenuAction(main, command::OpenFolder)->text(),
                  QStringLiteral("Open &folder\u2026"));
         dialogs.chooseFile(dir.path());
         hw::gui::test::TriggerMenu(main, command::OpenFolder);

@@ -1,17 +1,52 @@
 #pragma once
 
+#include "actions/MenuItemIds.h"
 #include "app/MainWindow.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
-// Choosing a menu item the way the user does: through the menu's own action, which must be in
-// the menus shown and enabled; a missing or disabled item fails the test.
+// Finding and choosing menu items the way the user does: through the items of the menus shown.
+// Each item carries the id the menus have always given it as its data.
 namespace hw::gui::test {
 
-inline void TriggerMenu(MainWindow& window, int commandId)
+namespace detail {
+
+inline QAction* FindShownItem(const QList<QAction*>& actions, int commandId)
 {
-    QAction* action = window.menuAction(commandId);
+    for (QAction* action : actions) {
+        if (!action->isVisible() || action->isSeparator())
+            continue;
+        if (QMenu* menu = action->menu()) {
+            if (QAction* found = FindShownItem(menu->actions(), commandId))
+                return found;
+        } else if (action->data().isValid() && action->data().toInt() == commandId) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace detail
+
+// The item with the command id in the menus shown, or nullptr when none shows it.
+inline QAction* MenuAction(QMainWindow& window, int commandId)
+{
+    return detail::FindShownItem(window.menuBar()->actions(), commandId);
+}
+
+// The menus of a document are shown (Edit among them).
+inline bool HasDocumentMenu(QMainWindow& window)
+{
+    return MenuAction(window, command::Undo) != nullptr;
+}
+
+// Chooses the item; a missing or disabled item fails the test.
+inline void TriggerMenu(QMainWindow& window, int commandId)
+{
+    QAction* action = MenuAction(window, commandId);
     if (action == nullptr) {
         QTest::qFail(qPrintable(QStringLiteral("no menu item for command %1").arg(commandId)),
                      __FILE__, __LINE__);

@@ -1,13 +1,17 @@
-// The comparison commands of the File menu: comparing the open genome with another genome or
-// with its parents in a window beside the main window, and showing a gene the window points at.
+#include "actions/ComparisonActions.h"
 
-#include "app/MainWindow.h"
-#include "browsers/GeneBrowser.h"
+#include "actions/ActionMaking.h"
+#include "actions/DocumentActions.h"
+#include "actions/MenuItemIds.h"
+#include "actions/WindowShell.h"
 #include "comparison/ComparisonMessages.h"
 #include "comparison/ComparisonWindow.h"
 #include "genome/GenomeFile.h"
 #include "platform/UiTexts.h"
 #include "platform/UserDialogs.h"
+
+#include <QAction>
+#include <QMainWindow>
 
 #include <optional>
 
@@ -63,70 +67,87 @@ std::optional<ComparedGenome> ChooseComparedGenome(QWidget* owner, FileKind kind
 }
 
 // Opens the comparison window beside the main window.
-void OpenComparison(MainWindow& owner, GenomeDocument& document,
-                    std::vector<ComparedGenome> compared)
+void OpenComparison(WindowShell& shell, std::vector<ComparedGenome> compared)
 {
-    auto* window = new ComparisonWindow(document, std::move(compared), &owner);
-    QObject::connect(window, &ComparisonWindow::showGeneRequested, &owner,
-                     [&owner](std::size_t index) { owner.showGene(index); });
+    QMainWindow& owner = shell.window();
+    auto* window = new ComparisonWindow(shell.document(), std::move(compared), &owner);
+    QObject::connect(window, &ComparisonWindow::showGeneRequested, &shell,
+                     [&shell](std::size_t index) { shell.showGene(index); });
     window->move(owner.frameGeometry().topRight());
     window->show();
 }
 
 } // namespace
 
-void MainWindow::compareWithGenome()
+ComparisonActions::ComparisonActions(WindowShell& shell, DocumentActions& documents)
+    : QObject(&shell), m_shell(shell), m_documents(documents)
 {
-    if (!m_state.documentOpen())
+    compareWith = MakeAction(this, tr("Co&mpare with\u2026"), command::CompareWith);
+    compareWithParents =
+        MakeAction(this, tr("Compare with &parents\u2026"), command::CompareWithParents);
+    connect(compareWith, &QAction::triggered, this, [this] { compareWithGenome(); });
+    connect(compareWithParents, &QAction::triggered, this, [this] { compareWithChosenParents(); });
+    const auto offer = [this] {
+        OfferWhileOpen({compareWith, compareWithParents}, m_shell.documentOpen());
+    };
+    connect(&shell, &WindowShell::documentReplaced, this, offer);
+    offer();
+}
+
+void ComparisonActions::compareWithGenome()
+{
+    if (!m_shell.documentOpen())
         return;
-    auto other = ChooseComparedGenome(this, FileKind::Genome, m_state.document->version(),
-                                      msg::kComparedVersionsDiffer);
+    auto other = ChooseComparedGenome(&m_shell.window(), FileKind::Genome,
+                                      m_shell.document().version(), msg::kComparedVersionsDiffer);
     if (!other)
         return;
     std::vector<ComparedGenome> compared;
     compared.push_back(std::move(*other));
-    OpenComparison(*this, *m_state.document, std::move(compared));
+    OpenComparison(m_shell, std::move(compared));
 }
 
-void MainWindow::compareWithParents()
+void ComparisonActions::compareWithChosenParents()
 {
-    if (!m_state.documentOpen())
+    if (!m_shell.documentOpen())
         return;
-    const GenomeVersion version = m_state.document->version();
+    QWidget* owner = &m_shell.window();
+    const GenomeVersion version = m_shell.document().version();
     auto mother =
-        ChooseComparedGenome(this, FileKind::MotherGenome, version, msg::kParentVersionsDiffer);
+        ChooseComparedGenome(owner, FileKind::MotherGenome, version, msg::kParentVersionsDiffer);
     if (!mother)
         return;
     auto father =
-        ChooseComparedGenome(this, FileKind::FatherGenome, version, msg::kParentVersionsDiffer);
+        ChooseComparedGenome(owner, FileKind::FatherGenome, version, msg::kParentVersionsDiffer);
     if (!father)
         return;
     std::vector<ComparedGenome> compared;
     compared.push_back(std::move(*mother));
     compared.push_back(std::move(*father));
-    OpenComparison(*this, *m_state.document, std::move(compared));
+    OpenComparison(m_shell, std::move(compared));
 }
 
-void MainWindow::compareWithParentFiles(const QString& child, const QString& mother,
-                                        const QString& father)
+void ComparisonActions::compareWithParentFiles(const QString& child, const QString& mother,
+                                               const QString& father)
 {
-    openFile(child);
+    m_documents.openFile(child);
     // The user may have kept the genome that was open, or the child may not have loaded.
-    if (!m_state.documentOpen() || m_state.document->fileName() != child)
+    if (!m_shell.documentOpen() || m_shell.document().fileName() != child)
         return;
-    const GenomeVersion version = m_state.document->version();
-    auto mothers = LoadComparedGenome(this, FileKind::MotherGenome, mother, version,
+    QWidget* owner = &m_shell.window();
+    const GenomeVersion version = m_shell.document().version();
+    auto mothers = LoadComparedGenome(owner, FileKind::MotherGenome, mother, version,
                                       msg::kParentVersionsDiffer);
     if (!mothers)
         return;
-    auto fathers = LoadComparedGenome(this, FileKind::FatherGenome, father, version,
+    auto fathers = LoadComparedGenome(owner, FileKind::FatherGenome, father, version,
                                       msg::kParentVersionsDiffer);
     if (!fathers)
         return;
     std::vector<ComparedGenome> compared;
     compared.push_back(std::move(*mothers));
     compared.push_back(std::move(*fathers));
-    OpenComparison(*this, *m_state.document, std::move(compared));
+    OpenComparison(m_shell, std::move(compared));
 }
 
 } // namespace hw::gui

@@ -1,4 +1,4 @@
-#include "app/MakeEggDialog.h"
+#include "actions/MakeEggDialog.h"
 
 #include "archives/ArchiveMessages.h"
 #include "document/GenomeDocument.h"

@@ -1,6 +1,6 @@
-#include "app/AboutDialog.h"
+#include "actions/AboutDialog.h"
 
-#include "app/ProgramIcon.h"
+#include "controls/ProgramIcon.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

@@ -1,6 +1,7 @@
 #pragma once
 
-// Menu command ids. They are the ids the menus have always used; tests find menu items by them.
+// The ids the menu items have always had. Each item's action carries its id as its data, so that
+// tests and scripts can find an item whatever its text; nothing is routed by them.
 namespace hw::gui::command {
 
 enum : int {

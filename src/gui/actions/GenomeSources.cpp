@@ -1,4 +1,4 @@
-#include "app/GenomeSources.h"
+#include "actions/GenomeSources.h"
 
 #include "archives/ArchiveMessages.h"
 #include "archives/CreatureExport.h"

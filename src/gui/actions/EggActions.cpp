@@ -1,0 +1,48 @@
+#include "actions/EggActions.h"
+
+#include "actions/ActionMaking.h"
+#include "actions/MakeEggDialog.h"
+#include "actions/MenuItemIds.h"
+#include "actions/WindowShell.h"
+#include "archives/ArchiveMessages.h"
+#include "platform/ModalRunner.h"
+#include "platform/UiTexts.h"
+#include "platform/UserDialogs.h"
+
+#include <QAction>
+#include <QMainWindow>
+
+namespace hw::gui {
+
+EggActions::EggActions(WindowShell& shell) : QObject(&shell), m_shell(shell)
+{
+    makeEgg = MakeAction(this, tr("Make e&gg\u2026"), command::MakeEgg);
+    connect(makeEgg, &QAction::triggered, this, [this] { makeAndSaveEgg(); });
+    const auto offer = [this] { OfferWhileOpen({makeEgg}, m_shell.documentOpen()); };
+    connect(&shell, &WindowShell::documentReplaced, this, offer);
+    offer();
+}
+
+void EggActions::makeAndSaveEgg()
+{
+    if (!m_shell.documentOpen())
+        return;
+    QMainWindow& owner = m_shell.window();
+    if (m_shell.document().version() != kGenomeV2) {
+        ShowError(&owner, QString::fromLatin1(msg::kEggGenomeNotV2));
+        return;
+    }
+    MakeEggDialog dialog(m_shell.document(), &owner);
+    if (RunModal(dialog) != QDialog::Accepted)
+        return;
+    const QString fileName = ChooseFileToSaveOrOverwrite(&owner, FileKind::Egg);
+    if (fileName.isEmpty())
+        return;
+    if (Status saved = SaveEgg(fileName, dialog.takeEgg()); !saved) {
+        m_shell.showFileFailure(fileName, saved);
+        return;
+    }
+    m_shell.setStatus(QString::fromLatin1(kEggWrittenStatus).arg(fileName));
+}
+
+} // namespace hw::gui

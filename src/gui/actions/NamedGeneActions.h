@@ -1,0 +1,33 @@
+#pragma once
+
+#include "genome/StoredGenes.h"
+
+#include <QList>
+#include <QObject>
+
+class QAction;
+
+// The Search and Mutations menus: looking for the six named genes and injecting them.
+namespace hw::gui {
+
+class WindowShell;
+
+class NamedGeneActions : public QObject {
+    Q_OBJECT
+
+public:
+    explicit NamedGeneActions(WindowShell& shell);
+
+    // One item per named gene, in menu order.
+    QList<QAction*> search;
+    QList<QAction*> inject;
+
+private:
+    void offer();
+    void searchNamedGene(NamedGene which);
+    void injectNamedGene(NamedGene which);
+
+    WindowShell& m_shell;
+};
+
+} // namespace hw::gui

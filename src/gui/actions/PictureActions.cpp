@@ -1,0 +1,42 @@
+#include "actions/PictureActions.h"
+
+#include "actions/ActionMaking.h"
+#include "actions/MenuItemIds.h"
+#include "actions/WindowShell.h"
+#include "platform/UiTexts.h"
+
+#include <QAction>
+#include <QMainWindow>
+
+namespace hw::gui {
+
+PictureActions::PictureActions(WindowShell& shell) : QObject(&shell), m_shell(shell)
+{
+    brainMap = MakeAction(this, QString::fromLatin1(kBrainMapItem), command::BrainMap);
+    biochemistry =
+        MakeAction(this, QString::fromLatin1(kBiochemistryItem), command::BiochemistryGraph);
+    connect(brainMap, &QAction::triggered, this, [this] { showPicture(PictureKind::BrainMap); });
+    connect(biochemistry, &QAction::triggered, this,
+            [this] { showPicture(PictureKind::Biochemistry); });
+    const auto offer = [this] { OfferWhileOpen({brainMap, biochemistry}, m_shell.documentOpen()); };
+    connect(&shell, &WindowShell::documentReplaced, this, offer);
+    offer();
+}
+
+PictureWindow* PictureActions::showPicture(PictureKind kind)
+{
+    if (!m_shell.documentOpen())
+        return nullptr;
+    QPointer<PictureWindow>& window = kind == PictureKind::BrainMap ? m_brainMap : m_biochemistry;
+    if (window == nullptr) {
+        window = new PictureWindow(kind, m_shell.state(), &m_shell.window());
+        // A shape clicked in the picture selects its gene in the browser shown; when the gene
+        // list's filter hides the gene, the genes in file order show it.
+        connect(window, &PictureWindow::geneChosen, this,
+                [this](std::size_t gene) { m_shell.showGene(gene, false); });
+    }
+    Raise(*window);
+    return window;
+}
+
+} // namespace hw::gui

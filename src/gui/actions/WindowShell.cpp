@@ -1,0 +1,78 @@
+#include "actions/WindowShell.h"
+
+#include "browsers/BrowserStack.h"
+#include "platform/UiTexts.h"
+#include "platform/UserDialogs.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QUndoStack>
+
+namespace hw::gui {
+
+WindowShell::WindowShell(QMainWindow& window, AppState& state, NotesDocument& notes,
+                         BrowserStack& browsers, QLabel& status)
+    : QObject(&window), m_window(window), m_state(state), m_notes(notes), m_browsers(browsers),
+      m_status(status)
+{}
+
+void WindowShell::setStatus(const QString& text)
+{
+    m_status.setText(text);
+}
+
+void WindowShell::showFileFailure(const QString& fileName, const Status& failure)
+{
+    ShowError(&m_window, QString::fromStdString(failure.error()));
+    QString status = QString::fromLatin1(kFileFailureStatus)
+                         .arg(fileName, QString::fromStdString(failure.error()));
+    if (!failure.detail().empty())
+        status +=
+            QString::fromLatin1(kFileFailureDetail).arg(QString::fromStdString(failure.detail()));
+    m_status.setText(status);
+}
+
+void WindowShell::replaceDocument(std::unique_ptr<GenomeDocument> document)
+{
+    if (m_state.documentOpen()) {
+        m_state.document.reset();
+        m_browsers.followDocument();
+        m_browsers.showChosen();
+        Q_EMIT documentReplaced();
+    }
+    if (document == nullptr)
+        return;
+    m_state.document = std::move(document);
+    GenomeDocument* opened = m_state.document.get();
+    m_browsers.followDocument();
+    const auto announce = [this] { Q_EMIT documentStateChanged(); };
+    connect(opened, &GenomeDocument::modifiedChanged, this, announce);
+    connect(&opened->history(), &QUndoStack::indexChanged, this, announce);
+    connect(opened, &GenomeDocument::flagsChanged, this, announce);
+    m_browsers.showChosen();
+    Q_EMIT documentReplaced();
+}
+
+void WindowShell::chooseView(ViewChoice view)
+{
+    m_state.viewChoice = view;
+    m_browsers.showChosen();
+}
+
+void WindowShell::showGene(std::size_t chainIndex, bool raiseWindow)
+{
+    if (!documentOpen() || chainIndex >= document().genome().geneCount())
+        return;
+    m_browsers.showGene(chainIndex);
+    if (raiseWindow)
+        Raise(m_window);
+}
+
+void Raise(QWidget& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace hw::gui
