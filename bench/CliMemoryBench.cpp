@@ -12,7 +12,7 @@
 
 #include "FigureTable.h"
 #include "SyntheticGenome.h"
-#include "genome/GenomeFormat.h"
+#include "core/genome/GenomeFormat.h"
 
 #include <QCoreApplication>
 #include <QFile>

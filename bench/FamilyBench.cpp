@@ -12,12 +12,12 @@
 
 #include "FigureTable.h"
 #include "SyntheticGenome.h"
+#include "core/family/Family.h"
+#include "core/family/GenusMonikers.h"
+#include "core/genome/GenomeFile.h"
+#include "core/genome/GenomeFormat.h"
 #include "drawing/Picture.h"
 #include "drawing/PicturePainter.h"
-#include "family/Family.h"
-#include "family/GenusMonikers.h"
-#include "genome/GenomeFile.h"
-#include "genome/GenomeFormat.h"
 
 #include <QDir>
 #include <QGuiApplication>

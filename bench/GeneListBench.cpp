@@ -6,11 +6,11 @@
 // 10,000 genes.
 
 #include "BenchmarkFigures.h"
-#include "browsers/GeneListPanel.h"
-#include "browsers/GeneOrderPanel.h"
-#include "browsers/GeneRowsModel.h"
-#include "browsers/GeneView.h"
-#include "state/AppState.h"
+#include "gui/browsers/GeneListPanel.h"
+#include "gui/browsers/GeneOrderPanel.h"
+#include "gui/browsers/GeneRowsModel.h"
+#include "gui/browsers/GeneView.h"
+#include "gui/state/AppState.h"
 
 #include <QAbstractButton>
 #include <QApplication>

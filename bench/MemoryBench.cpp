@@ -9,7 +9,7 @@
 
 #include "FigureTable.h"
 #include "SyntheticGenome.h"
-#include "genome/GenomeFile.h"
+#include "core/genome/GenomeFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

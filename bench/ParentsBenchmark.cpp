@@ -2,11 +2,11 @@
 // three files read, the genes compared, the report written) beside reading the three files, for
 // three genomes of 100,000 genes each.
 
-#include "Cli.h"
 #include "FigureTable.h"
 #include "SyntheticGenome.h"
-#include "genome/GenomeFile.h"
-#include "genome/GenomeFormat.h"
+#include "cli/Cli.h"
+#include "core/genome/GenomeFile.h"
+#include "core/genome/GenomeFormat.h"
 
 #include <QFile>
 #include <QTemporaryDir>

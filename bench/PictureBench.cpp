@@ -9,9 +9,9 @@
 // takes the two smallest.
 
 #include "BenchmarkFigures.h"
+#include "core/genome/GenomeFile.h"
 #include "drawing/Picture.h"
 #include "drawing/PicturePainter.h"
-#include "genome/GenomeFile.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 #include "FigureTable.h"
 #include "ReadSizes.h"
 #include "SyntheticGenome.h"
-#include "genome/GenomeFile.h"
+#include "core/genome/GenomeFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // the target) beside one write and fsync of the same bytes to a file in the same folder.
 
 #include "SyntheticGenome.h"
-#include "genome/GenomeFile.h"
+#include "core/genome/GenomeFile.h"
 
 #include <QTemporaryDir>
 

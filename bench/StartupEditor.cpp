@@ -1,7 +1,7 @@
 // The editor as its own main() starts it, ending as soon as its main window has been shown.
 
 #include "ExitWhenShown.h"
-#include "app/Application.h"
+#include "gui/app/Application.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // Draws the program icon at the sizes a desktop asks for, as PNG files for installation.
 // Usage: helixwright-make-icons OUTPUT_FOLDER
 
-#include "controls/ProgramIcon.h"
+#include "gui/controls/ProgramIcon.h"
 
 #include <QDir>
 #include <QImage>

@@ -4,6 +4,7 @@
 #   - in the program's code, message boxes, file dialogs and modal exec() appear only under
 #     src/gui/platform/, which tests replace with a scripted double (tests of that layer itself
 #     look at the real boxes);
+#   - project headers are included by their path under src/, which names their layer;
 #   - no include in src/gui runs back up from a folder to one above it;
 #   - clang-tidy finds nothing with the checks of .clang-tidy in the program's sources.
 # Needs a built clang build folder for clang-tidy's compile_commands.json and the precompiled
@@ -35,19 +36,26 @@ if grep -nE '\bexec\(|\bQMessageBox\b|\bQFileDialog\b' "${program[@]}" |
     failed=1
 fi
 
+echo "== include paths name their layer"
+# Every project header is included by its path under src/: core/…, drawing/…, cli/… or gui/…,
+# so that a folder name that exists in two layers cannot be mistaken for the other.
+if git ls-files -- 'src/*.cpp' 'src/*.h' | xargs grep -Hn '^#include "' |
+    grep -v '#include "\(core\|drawing\|cli\|gui\)/\|#include "[^"/]*\.moc"\|#include "moc_'; then
+    echo "Include project headers by their path under src/ (core/…, drawing/…, cli/…, gui/…)."
+    failed=1
+fi
+
 echo "== the editor's floors: no include in src/gui runs back up"
 # Each folder of src/gui may include only folders on a lower floor (and itself): the platform
 # layer at the bottom, the documents and shared state above it, the widgets, the editors, the
-# windows, the main window's shell on top. Folders of the core share some names, so an include
-# counts only when it names a file of src/gui.
+# windows, the menu's features, the main window's shell on top.
 declare -A floor=(
     [platform]=0 [document]=1 [state]=2 [controls]=2 [editors]=3 [notes]=3 [comparison]=3
     [lobes]=4 [editing]=5 [browsers]=6 [diagrams]=6 [family]=7 [actions]=8 [app]=9
 )
 while IFS= read -r hit; do
     file=${hit%%:*}
-    included=$(sed -E 's/.*#include "([^"]+)".*/\1/' <<<"${hit#*:}")
-    [ -f "src/gui/$included" ] || continue
+    included=$(sed -E 's/.*#include "gui\/([^"]+)".*/\1/' <<<"${hit#*:}")
     from=$(cut -d/ -f3 <<<"$file")
     to=${included%%/*}
     [ "$from" = "$to" ] && continue
@@ -55,10 +63,10 @@ while IFS= read -r hit; do
         echo "$file: src/gui/$from or src/gui/$to has no floor in tools/check-house-rules.sh"
         failed=1
     elif [ "${floor[$to]}" -ge "${floor[$from]}" ]; then
-        echo "$file includes $included: $to is not below $from"
+        echo "$file includes gui/$included: $to is not below $from"
         failed=1
     fi
-done < <(git ls-files -- 'src/gui/*/*.cpp' 'src/gui/*/*.h' | xargs grep -H '^#include "[a-z]*/')
+done < <(git ls-files -- 'src/gui/*/*.cpp' 'src/gui/*/*.h' | xargs grep -H '^#include "gui/')
 
 echo "== clang-tidy"
 if [ ! -f "$build/compile_commands.json" ]; then

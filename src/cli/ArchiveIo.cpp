@@ -1,8 +1,8 @@
-#include "ArchiveIo.h"
+#include "cli/ArchiveIo.h"
 
-#include "GenomeIo.h"
-#include "files/SafeFile.h"
-#include "genome/GenomeMessages.h"
+#include "cli/GenomeIo.h"
+#include "core/files/SafeFile.h"
+#include "core/genome/GenomeMessages.h"
 
 #include <QIODevice>
 

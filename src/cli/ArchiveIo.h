@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CliIo.h"
-#include "archives/CreatureExport.h"
-#include "archives/Egg.h"
+#include "cli/CliIo.h"
+#include "core/archives/CreatureExport.h"
+#include "core/archives/Egg.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
-#include "CliText.h"
-#include "Commands.h"
-#include "GeneIndexJson.h"
-#include "GenomeIo.h"
-#include "JsonWriter.h"
-#include "check/FindingCodes.h"
-#include "check/GenomeCheck.h"
-#include "check/NotesCheck.h"
-#include "notes/GeneNotesFile.h"
+#include "cli/CliText.h"
+#include "cli/Commands.h"
+#include "cli/GeneIndexJson.h"
+#include "cli/GenomeIo.h"
+#include "cli/JsonWriter.h"
+#include "core/check/FindingCodes.h"
+#include "core/check/GenomeCheck.h"
+#include "core/check/NotesCheck.h"
+#include "core/notes/GeneNotesFile.h"
 
 #include <QFileInfo>
 

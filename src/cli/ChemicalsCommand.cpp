@@ -1,8 +1,8 @@
-#include "Commands.h"
-#include "ComparisonText.h"
-#include "GeneIndexJson.h"
-#include "GenomeIo.h"
-#include "chemistry/ChemicalCrossReference.h"
+#include "cli/Commands.h"
+#include "cli/ComparisonText.h"
+#include "cli/GeneIndexJson.h"
+#include "cli/GenomeIo.h"
+#include "core/chemistry/ChemicalCrossReference.h"
 
 #include <vector>
 

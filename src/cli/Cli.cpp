@@ -1,8 +1,8 @@
-#include "Cli.h"
+#include "cli/Cli.h"
 
-#include "CliText.h"
-#include "Commands.h"
-#include "files/FileMessages.h"
+#include "cli/CliText.h"
+#include "cli/Commands.h"
+#include "core/files/FileMessages.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CliIo.h"
+#include "cli/CliIo.h"
 
 #include <QStringList>
 

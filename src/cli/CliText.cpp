@@ -1,9 +1,9 @@
-#include "CliText.h"
+#include "cli/CliText.h"
 
-#include "catalogue/GeneCatalogue.h"
-#include "catalogue/GeneText.h"
-#include "files/FileNames.h"
-#include "text/PrintableText.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "core/catalogue/GeneText.h"
+#include "core/files/FileNames.h"
+#include "core/text/PrintableText.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
-#include "CliText.h"
-#include "Command.h"
+#include "cli/CliText.h"
+#include "cli/Command.h"
 
 namespace hw::cli {
 namespace {

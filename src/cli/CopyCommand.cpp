@@ -1,5 +1,5 @@
-#include "Commands.h"
-#include "GenomeIo.h"
+#include "cli/Commands.h"
+#include "cli/GenomeIo.h"
 
 namespace hw::cli {
 namespace {

@@ -1,6 +1,6 @@
-#include "Commands.h"
-#include "GenomeDiff.h"
-#include "GenomeIo.h"
+#include "cli/Commands.h"
+#include "cli/GenomeDiff.h"
+#include "cli/GenomeIo.h"
 
 namespace hw::cli {
 namespace {

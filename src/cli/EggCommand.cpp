@@ -1,8 +1,8 @@
-#include "ArchiveIo.h"
-#include "CliText.h"
-#include "Commands.h"
-#include "GenomeIo.h"
-#include "notes/Windows1252.h"
+#include "cli/ArchiveIo.h"
+#include "cli/CliText.h"
+#include "cli/Commands.h"
+#include "cli/GenomeIo.h"
+#include "core/notes/Windows1252.h"
 
 namespace hw::cli {
 namespace {

@@ -1,9 +1,9 @@
-#include "CliText.h"
-#include "Commands.h"
-#include "GeneSelector.h"
-#include "GenomeIo.h"
-#include "MergeReport.h"
-#include "genome/GeneExchange.h"
+#include "cli/CliText.h"
+#include "cli/Commands.h"
+#include "cli/GeneSelector.h"
+#include "cli/GenomeIo.h"
+#include "cli/MergeReport.h"
+#include "core/genome/GeneExchange.h"
 
 namespace hw::cli {
 namespace {

@@ -1,6 +1,6 @@
-#include "ArchiveIo.h"
-#include "Commands.h"
-#include "GenomeIo.h"
+#include "cli/ArchiveIo.h"
+#include "cli/Commands.h"
+#include "cli/GenomeIo.h"
 
 namespace hw::cli {
 namespace {

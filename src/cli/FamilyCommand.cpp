@@ -1,11 +1,11 @@
-#include "CliText.h"
-#include "Commands.h"
-#include "FamilyProblems.h"
-#include "GenomeIo.h"
-#include "JsonWriter.h"
-#include "family/Family.h"
-#include "family/FamilyMessages.h"
-#include "text/PrintableText.h"
+#include "cli/CliText.h"
+#include "cli/Commands.h"
+#include "cli/FamilyProblems.h"
+#include "cli/GenomeIo.h"
+#include "cli/JsonWriter.h"
+#include "core/family/Family.h"
+#include "core/family/FamilyMessages.h"
+#include "core/text/PrintableText.h"
 
 #include <algorithm>
 #include <optional>

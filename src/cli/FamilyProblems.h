@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CliIo.h"
-#include "family/Family.h"
+#include "cli/CliIo.h"
+#include "core/family/Family.h"
 
 namespace hw::cli {
 

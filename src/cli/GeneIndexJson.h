@@ -1,8 +1,8 @@
 #pragma once
 
-#include "JsonWriter.h"
-#include "catalogue/HexLabel.h"
-#include "genome/GeneRecord.h"
+#include "cli/JsonWriter.h"
+#include "core/catalogue/HexLabel.h"
+#include "core/genome/GeneRecord.h"
 
 #include <cstddef>
 #include <optional>

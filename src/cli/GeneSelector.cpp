@@ -1,6 +1,6 @@
-#include "GeneSelector.h"
+#include "cli/GeneSelector.h"
 
-#include "catalogue/HexLabel.h"
+#include "core/catalogue/HexLabel.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "genome/GeneRecord.h"
+#include "core/genome/GeneRecord.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
-#include "GenomeDiff.h"
+#include "cli/GenomeDiff.h"
 
-#include "CliText.h"
-#include "JsonWriter.h"
-#include "catalogue/GeneText.h"
-#include "catalogue/HexLabel.h"
-#include "comparison/GeneMatching.h"
-#include "editors/FieldNames.h"
+#include "cli/CliText.h"
+#include "cli/JsonWriter.h"
+#include "core/catalogue/GeneText.h"
+#include "core/catalogue/HexLabel.h"
+#include "core/comparison/GeneMatching.h"
+#include "core/editors/FieldNames.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "GenomeIo.h"
+#include "cli/GenomeIo.h"
 
-#include "CliText.h"
-#include "catalogue/GeneCatalogue.h"
-#include "genome/GenomeFile.h"
-#include "genome/ReadBackCheck.h"
+#include "cli/CliText.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "core/genome/GenomeFile.h"
+#include "core/genome/ReadBackCheck.h"
 
 namespace hw::cli {
 

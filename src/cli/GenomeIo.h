@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CliIo.h"
-#include "genome/Genome.h"
-#include "genome/GenomeFormat.h"
+#include "cli/CliIo.h"
+#include "core/genome/Genome.h"
+#include "core/genome/GenomeFormat.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
-#include "GenomeJson.h"
+#include "cli/GenomeJson.h"
 
-#include "CliText.h"
-#include "JsonInput.h"
-#include "JsonWriter.h"
-#include "catalogue/GeneCatalogue.h"
-#include "catalogue/GeneText.h"
-#include "catalogue/HexLabel.h"
+#include "cli/CliText.h"
+#include "cli/JsonInput.h"
+#include "cli/JsonWriter.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "core/catalogue/GeneText.h"
+#include "core/catalogue/HexLabel.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

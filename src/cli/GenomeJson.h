@@ -1,7 +1,7 @@
 #pragma once
 
-#include "genome/Genome.h"
-#include "genome/Result.h"
+#include "core/genome/Genome.h"
+#include "core/genome/Result.h"
 
 #include <QByteArray>
 

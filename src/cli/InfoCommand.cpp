@@ -1,9 +1,9 @@
-#include "CliText.h"
-#include "Commands.h"
-#include "GenomeIo.h"
-#include "JsonWriter.h"
-#include "catalogue/GeneCatalogue.h"
-#include "catalogue/HexLabel.h"
+#include "cli/CliText.h"
+#include "cli/Commands.h"
+#include "cli/GenomeIo.h"
+#include "cli/JsonWriter.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "core/catalogue/HexLabel.h"
 
 #include <map>
 #include <utility>

@@ -1,9 +1,9 @@
-#include "CliText.h"
-#include "Commands.h"
-#include "GenomeIo.h"
-#include "GenomeJson.h"
-#include "files/SafeFile.h"
-#include "genome/GenomeMessages.h"
+#include "cli/CliText.h"
+#include "cli/Commands.h"
+#include "cli/GenomeIo.h"
+#include "cli/GenomeJson.h"
+#include "core/files/SafeFile.h"
+#include "core/genome/GenomeMessages.h"
 
 namespace hw::cli {
 namespace {

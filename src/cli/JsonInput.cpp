@@ -1,6 +1,6 @@
-#include "JsonInput.h"
+#include "cli/JsonInput.h"
 
-#include "CliText.h"
+#include "cli/CliText.h"
 
 #include <QJsonArray>
 #include <QJsonParseError>

@@ -1,10 +1,10 @@
-#include "JsonWriter.h"
+#include "cli/JsonWriter.h"
 
-#include "catalogue/GeneCatalogue.h"
-#include "catalogue/GeneText.h"
-#include "catalogue/HexLabel.h"
-#include "notes/Windows1252.h"
-#include "text/Utf8.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "core/catalogue/GeneText.h"
+#include "core/catalogue/HexLabel.h"
+#include "core/notes/Windows1252.h"
+#include "core/text/Utf8.h"
 
 #include <cstdio>
 #include <optional>

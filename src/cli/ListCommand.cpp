@@ -1,9 +1,9 @@
-#include "CliText.h"
-#include "Commands.h"
-#include "GenomeIo.h"
-#include "JsonWriter.h"
-#include "catalogue/GeneText.h"
-#include "catalogue/HexLabel.h"
+#include "cli/CliText.h"
+#include "cli/Commands.h"
+#include "cli/GenomeIo.h"
+#include "cli/JsonWriter.h"
+#include "core/catalogue/GeneText.h"
+#include "core/catalogue/HexLabel.h"
 
 namespace hw::cli {
 namespace {

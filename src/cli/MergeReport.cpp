@@ -1,6 +1,6 @@
-#include "MergeReport.h"
+#include "cli/MergeReport.h"
 
-#include "CliText.h"
+#include "cli/CliText.h"
 
 namespace hw::cli {
 

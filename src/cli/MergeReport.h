@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CliIo.h"
-#include "genome/GeneMerge.h"
+#include "cli/CliIo.h"
+#include "core/genome/GeneMerge.h"
 
 // What a merge (import, inject) did, as the merging commands print it once the merged genome
 // has been written.

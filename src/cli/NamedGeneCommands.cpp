@@ -1,9 +1,9 @@
-#include "CliText.h"
-#include "Commands.h"
-#include "GenomeIo.h"
-#include "MergeReport.h"
-#include "genome/GeneMerge.h"
-#include "genome/StoredGenes.h"
+#include "cli/CliText.h"
+#include "cli/Commands.h"
+#include "cli/GenomeIo.h"
+#include "cli/MergeReport.h"
+#include "core/genome/GeneMerge.h"
+#include "core/genome/StoredGenes.h"
 
 namespace hw::cli {
 namespace {

@@ -1,7 +1,7 @@
-#include "CliText.h"
-#include "Commands.h"
-#include "VersionOptions.h"
-#include "catalogue/NameTable.h"
+#include "cli/CliText.h"
+#include "cli/Commands.h"
+#include "cli/VersionOptions.h"
+#include "core/catalogue/NameTable.h"
 
 namespace hw::cli {
 namespace {

@@ -1,11 +1,11 @@
-#include "CliText.h"
-#include "Commands.h"
-#include "GenomeIo.h"
-#include "GenomeJson.h"
-#include "NotesJson.h"
-#include "files/SafeFile.h"
-#include "notes/GeneNotesFile.h"
-#include "notes/GeneNotesFormat.h"
+#include "cli/CliText.h"
+#include "cli/Commands.h"
+#include "cli/GenomeIo.h"
+#include "cli/GenomeJson.h"
+#include "cli/NotesJson.h"
+#include "core/files/SafeFile.h"
+#include "core/notes/GeneNotesFile.h"
+#include "core/notes/GeneNotesFormat.h"
 
 namespace hw::cli {
 namespace {

@@ -1,10 +1,10 @@
-#include "NotesJson.h"
+#include "cli/NotesJson.h"
 
-#include "CliText.h"
-#include "JsonInput.h"
-#include "JsonWriter.h"
-#include "notes/GeneNotesFormat.h"
-#include "notes/Windows1252.h"
+#include "cli/CliText.h"
+#include "cli/JsonInput.h"
+#include "cli/JsonWriter.h"
+#include "core/notes/GeneNotesFormat.h"
+#include "core/notes/Windows1252.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

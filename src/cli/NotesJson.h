@@ -1,7 +1,7 @@
 #pragma once
 
-#include "genome/Result.h"
-#include "notes/GeneNotes.h"
+#include "core/genome/Result.h"
+#include "core/notes/GeneNotes.h"
 
 #include <QByteArray>
 

@@ -1,10 +1,10 @@
-#include "CliText.h"
-#include "Commands.h"
-#include "ComparisonText.h"
-#include "GeneIndexJson.h"
-#include "GenomeIo.h"
-#include "organs/OrganMap.h"
-#include "organs/OrganSummary.h"
+#include "cli/CliText.h"
+#include "cli/Commands.h"
+#include "cli/ComparisonText.h"
+#include "cli/GeneIndexJson.h"
+#include "cli/GenomeIo.h"
+#include "core/organs/OrganMap.h"
+#include "core/organs/OrganSummary.h"
 
 namespace hw::cli {
 namespace {

@@ -1,9 +1,9 @@
-#include "CliText.h"
-#include "Commands.h"
-#include "ComparisonText.h"
-#include "GeneIndexJson.h"
-#include "GenomeIo.h"
-#include "comparison/ParentComparison.h"
+#include "cli/CliText.h"
+#include "cli/Commands.h"
+#include "cli/ComparisonText.h"
+#include "cli/GeneIndexJson.h"
+#include "cli/GenomeIo.h"
+#include "core/comparison/ParentComparison.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "CliText.h"
-#include "Commands.h"
-#include "GeneIndexJson.h"
-#include "GenomeIo.h"
-#include "comparison/GenomePatch.h"
+#include "cli/CliText.h"
+#include "cli/Commands.h"
+#include "cli/GeneIndexJson.h"
+#include "cli/GenomeIo.h"
+#include "core/comparison/GenomePatch.h"
 
 namespace hw::cli {
 namespace {

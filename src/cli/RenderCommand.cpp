@@ -1,10 +1,10 @@
-#include "CliText.h"
-#include "Commands.h"
-#include "FamilyProblems.h"
-#include "GenomeIo.h"
+#include "cli/CliText.h"
+#include "cli/Commands.h"
+#include "cli/FamilyProblems.h"
+#include "cli/GenomeIo.h"
+#include "core/family/Family.h"
 #include "drawing/Picture.h"
 #include "drawing/PicturePainter.h"
-#include "family/Family.h"
 
 #include <QGuiApplication>
 

@@ -1,7 +1,7 @@
-#include "Commands.h"
-#include "GenomeIo.h"
-#include "SampleGenome.h"
-#include "VersionOptions.h"
+#include "cli/Commands.h"
+#include "cli/GenomeIo.h"
+#include "cli/SampleGenome.h"
+#include "cli/VersionOptions.h"
 
 namespace hw::cli {
 namespace {

@@ -2,10 +2,10 @@
 // 03 of ChemicalNames, and so on. No data holds the bytes "gen", so every gene reads back as it
 // is written.
 
-#include "SampleGenes.h"
+#include "cli/SampleGenes.h"
 
-#include "genome/GeneRecord.h"
-#include "lobes/StateRule.h"
+#include "core/genome/GeneRecord.h"
+#include "core/lobes/StateRule.h"
 
 namespace hw::cli {
 namespace {

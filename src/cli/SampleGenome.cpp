@@ -1,6 +1,6 @@
-#include "SampleGenome.h"
+#include "cli/SampleGenome.h"
 
-#include "SampleGenes.h"
+#include "cli/SampleGenes.h"
 
 namespace hw::cli {
 

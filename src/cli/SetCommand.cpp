@@ -1,8 +1,8 @@
-#include "CliText.h"
-#include "Commands.h"
-#include "GeneSelector.h"
-#include "GenomeIo.h"
-#include "genome/GeneHeaderChange.h"
+#include "cli/CliText.h"
+#include "cli/Commands.h"
+#include "cli/GeneSelector.h"
+#include "cli/GenomeIo.h"
+#include "core/genome/GeneHeaderChange.h"
 
 #include <algorithm>
 #include <vector>

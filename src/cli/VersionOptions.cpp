@@ -1,6 +1,6 @@
-#include "VersionOptions.h"
+#include "cli/VersionOptions.h"
 
-#include "CliText.h"
+#include "cli/CliText.h"
 
 namespace hw::cli {
 

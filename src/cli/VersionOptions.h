@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Command.h"
-#include "genome/GenomeVersion.h"
+#include "cli/Command.h"
+#include "core/genome/GenomeVersion.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "Cli.h"
-#include "files/FileNames.h"
-#include "files/SafeFile.h"
+#include "cli/Cli.h"
+#include "core/files/FileNames.h"
+#include "core/files/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
+#include "core/pictures/BiochemistryGraph.h"
+#include "core/pictures/GraphLayout.h"
 #include "drawing/DrawingMessages.h"
 #include "drawing/GraphShapes.h"
 #include "drawing/Picture.h"
 #include "drawing/PictureStyle.h"
-#include "pictures/BiochemistryGraph.h"
-#include "pictures/GraphLayout.h"
 
 namespace hw::drawing {
 namespace {

@@ -1,8 +1,8 @@
+#include "core/lobes/LobeLayout.h"
+#include "core/pictures/BrainMap.h"
 #include "drawing/DrawingMessages.h"
 #include "drawing/Picture.h"
 #include "drawing/PictureStyle.h"
-#include "lobes/LobeLayout.h"
-#include "pictures/BrainMap.h"
 
 #include <QFontMetricsF>
 

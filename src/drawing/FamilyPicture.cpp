@@ -1,9 +1,9 @@
-#include "catalogue/NameTable.h"
+#include "core/catalogue/NameTable.h"
+#include "core/pictures/GraphLayout.h"
 #include "drawing/DrawingMessages.h"
 #include "drawing/GraphShapes.h"
 #include "drawing/Picture.h"
 #include "drawing/PictureStyle.h"
-#include "pictures/GraphLayout.h"
 
 #include <QFontMetricsF>
 

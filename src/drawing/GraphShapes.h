@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/pictures/GraphLayout.h"
 #include "drawing/Picture.h"
-#include "pictures/GraphLayout.h"
 
 #include <QPainterPath>
 #include <QPointF>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "family/Family.h"
-#include "genome/Genome.h"
-#include "genome/Result.h"
-#include "pictures/BiochemistryGraph.h"
-#include "pictures/BrainMap.h"
-#include "pictures/GraphLayout.h"
+#include "core/family/Family.h"
+#include "core/genome/Genome.h"
+#include "core/genome/Result.h"
+#include "core/pictures/BiochemistryGraph.h"
+#include "core/pictures/BrainMap.h"
+#include "core/pictures/GraphLayout.h"
 
 #include <QColor>
 #include <QPainterPath>

@@ -1,9 +1,9 @@
 #include "drawing/PicturePainter.h"
 
+#include "core/files/SafeFile.h"
+#include "core/genome/GenomeMessages.h"
 #include "drawing/DrawingMessages.h"
 #include "drawing/PictureStyle.h"
-#include "files/SafeFile.h"
-#include "genome/GenomeMessages.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "app/Application.h"
-#include "files/FileNames.h"
-#include "files/SafeFile.h"
+#include "core/files/FileNames.h"
+#include "core/files/SafeFile.h"
+#include "gui/app/Application.h"
 
 int main(int argc, char* argv[])
 {

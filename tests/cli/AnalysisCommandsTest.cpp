@@ -1,5 +1,5 @@
 #include "CliTestSupport.h"
-#include "genome/GenomeFormat.h"
+#include "core/genome/GenomeFormat.h"
 
 #include <QDir>
 #include <QFile>

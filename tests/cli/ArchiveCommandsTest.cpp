@@ -1,7 +1,7 @@
 #include "CliTestSupport.h"
 #include "TestArchives.h"
-#include "archives/ArchiveMessages.h"
-#include "notes/Windows1252.h"
+#include "core/archives/ArchiveMessages.h"
+#include "core/notes/Windows1252.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 #include "CliTestSupport.h"
-#include "check/FindingCodes.h"
-#include "check/GenomeCheck.h"
-#include "genome/ReadBackCheck.h"
-#include "notes/GeneNotesFile.h"
+#include "core/check/FindingCodes.h"
+#include "core/check/GenomeCheck.h"
+#include "core/genome/ReadBackCheck.h"
+#include "core/notes/GeneNotesFile.h"
 
 #include <set>
 #include <sstream>

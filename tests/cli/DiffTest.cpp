@@ -1,6 +1,6 @@
 #include "CliTestSupport.h"
-#include "GenomeDiff.h"
-#include "genome/GenomeFormat.h"
+#include "cli/GenomeDiff.h"
+#include "core/genome/GenomeFormat.h"
 
 #include <sstream>
 

@@ -1,8 +1,8 @@
-#include "Cli.h"
 #include "CliTestSupport.h"
-#include "CliText.h"
-#include "Commands.h"
-#include "genome/GenomeFormat.h"
+#include "cli/Cli.h"
+#include "cli/CliText.h"
+#include "cli/Commands.h"
+#include "core/genome/GenomeFormat.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "CliTestSupport.h"
-#include "genome/GeneExchange.h"
-#include "genome/GenomeFormat.h"
-#include "genome/StoredGenes.h"
+#include "core/genome/GeneExchange.h"
+#include "core/genome/GenomeFormat.h"
+#include "core/genome/StoredGenes.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "Cli.h"
 #include "CliTestSupport.h"
-#include "GenomeJson.h"
+#include "cli/Cli.h"
+#include "cli/GenomeJson.h"
 
 #include <QFile>
 

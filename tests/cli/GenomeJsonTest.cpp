@@ -1,7 +1,7 @@
-#include "GenomeJson.h"
+#include "cli/GenomeJson.h"
 
 #include "CliTestSupport.h"
-#include "genome/GenomeFile.h"
+#include "core/genome/GenomeFile.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #include "CliTestSupport.h"
-#include "JsonWriter.h"
-#include "genome/GenomeFormat.h"
+#include "cli/JsonWriter.h"
+#include "core/genome/GenomeFormat.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,5 +1,5 @@
 #include "CliTestSupport.h"
-#include "catalogue/NameTable.h"
+#include "core/catalogue/NameTable.h"
 
 #include <sstream>
 

@@ -1,5 +1,5 @@
 #include "CliTestSupport.h"
-#include "chemistry/ChemicalName.h"
+#include "core/chemistry/ChemicalName.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "CliTestSupport.h"
-#include "SampleGenome.h"
-#include "catalogue/GeneCatalogue.h"
-#include "catalogue/NameTable.h"
-#include "check/FindingCodes.h"
-#include "check/GenomeCheck.h"
-#include "genome/GenomeFormat.h"
-#include "lobes/StateRule.h"
+#include "cli/SampleGenome.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "core/catalogue/NameTable.h"
+#include "core/check/FindingCodes.h"
+#include "core/check/GenomeCheck.h"
+#include "core/genome/GenomeFormat.h"
+#include "core/lobes/StateRule.h"
 
 namespace hw::cli::test {
 namespace {

@@ -1,8 +1,8 @@
-#include "chemistry/ChemicalCrossReference.h"
+#include "core/chemistry/ChemicalCrossReference.h"
 
 #include "TestGenomes.h"
-#include "chemistry/ChemicalFields.h"
-#include "chemistry/ChemicalName.h"
+#include "core/chemistry/ChemicalFields.h"
+#include "core/chemistry/ChemicalName.h"
 
 #include <gtest/gtest.h>
 #include <numeric>

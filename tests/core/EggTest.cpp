@@ -1,9 +1,9 @@
-#include "archives/Egg.h"
+#include "core/archives/Egg.h"
 
 #include "TestGenomes.h"
-#include "archives/ArchiveMessages.h"
-#include "genome/GenomeFormat.h"
-#include "genome/GenomeMessages.h"
+#include "core/archives/ArchiveMessages.h"
+#include "core/genome/GenomeFormat.h"
+#include "core/genome/GenomeMessages.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "FamilyFolder.h"
 
-#include "genome/GenomeFile.h"
+#include "core/genome/GenomeFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "genome/Genome.h"
+#include "core/genome/Genome.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "family/Family.h"
+#include "core/family/Family.h"
 
 #include "FamilyFolder.h"
-#include "family/FamilyMessages.h"
-#include "family/GenusMonikers.h"
-#include "genome/GenomeFile.h"
-#include "genome/GenomeMessages.h"
+#include "core/family/FamilyMessages.h"
+#include "core/family/GenusMonikers.h"
+#include "core/genome/GenomeFile.h"
+#include "core/genome/GenomeMessages.h"
 
 #include <QDir>
 #include <QFile>

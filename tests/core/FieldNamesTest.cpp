@@ -1,4 +1,4 @@
-#include "editors/FieldNames.h"
+#include "core/editors/FieldNames.h"
 
 #include <gtest/gtest.h>
 #include <optional>

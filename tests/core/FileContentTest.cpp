@@ -1,4 +1,4 @@
-#include "archives/FileContent.h"
+#include "core/archives/FileContent.h"
 
 #include "TestArchives.h"
 

@@ -1,11 +1,11 @@
 #include "ChildProcess.h"
 #include "TestGenomes.h"
-#include "files/FileIdentity.h"
-#include "files/FileMessages.h"
-#include "files/FileNames.h"
-#include "files/SafeFile.h"
-#include "genome/GenomeFile.h"
-#include "genome/GenomeMessages.h"
+#include "core/files/FileIdentity.h"
+#include "core/files/FileMessages.h"
+#include "core/files/FileNames.h"
+#include "core/files/SafeFile.h"
+#include "core/genome/GenomeFile.h"
+#include "core/genome/GenomeMessages.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
-#include "catalogue/GeneCatalogue.h"
+#include "core/catalogue/GeneCatalogue.h"
 
-#include "catalogue/HexLabel.h"
+#include "core/catalogue/HexLabel.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "genome/GeneHeaderChange.h"
+#include "core/genome/GeneHeaderChange.h"
 
 #include "TestGenomes.h"
 

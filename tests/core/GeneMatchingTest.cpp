@@ -1,4 +1,4 @@
-#include "comparison/GeneMatching.h"
+#include "core/comparison/GeneMatching.h"
 
 #include "TestGenomes.h"
 

@@ -1,7 +1,7 @@
-#include "genome/GeneMerge.h"
+#include "core/genome/GeneMerge.h"
 
 #include "TestGenomes.h"
-#include "genome/StoredGenes.h"
+#include "core/genome/StoredGenes.h"
 
 #include <algorithm>
 #include <chrono>

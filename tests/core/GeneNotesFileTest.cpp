@@ -1,9 +1,9 @@
-#include "notes/GeneNotesFile.h"
+#include "core/notes/GeneNotesFile.h"
 
 #include "TestGenomes.h"
-#include "check/FindingCodes.h"
-#include "check/NotesCheck.h"
-#include "notes/GeneNotesFormat.h"
+#include "core/check/FindingCodes.h"
+#include "core/check/NotesCheck.h"
+#include "core/notes/GeneNotesFormat.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "notes/GeneNotes.h"
+#include "core/notes/GeneNotes.h"
 
 #include "TestGenomes.h"
-#include "notes/GeneNotesFormat.h"
-#include "notes/NotesMessages.h"
-#include "notes/RichText.h"
-#include "notes/Windows1252.h"
+#include "core/notes/GeneNotesFormat.h"
+#include "core/notes/NotesMessages.h"
+#include "core/notes/RichText.h"
+#include "core/notes/Windows1252.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,7 +1,7 @@
-#include "catalogue/GeneText.h"
+#include "core/catalogue/GeneText.h"
 
 #include "TestGenomes.h"
-#include "catalogue/GeneSearchText.h"
+#include "core/catalogue/GeneSearchText.h"
 
 #include <gtest/gtest.h>
 

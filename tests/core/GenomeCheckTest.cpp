@@ -1,8 +1,8 @@
-#include "check/GenomeCheck.h"
+#include "core/check/GenomeCheck.h"
 
 #include "RealGenomeFiles.h"
 #include "TestGenomes.h"
-#include "check/FindingCodes.h"
+#include "core/check/FindingCodes.h"
 
 #include <functional>
 #include <gtest/gtest.h>

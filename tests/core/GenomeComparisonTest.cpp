@@ -1,8 +1,8 @@
-#include "comparison/GenomeComparison.h"
+#include "core/comparison/GenomeComparison.h"
 
 #include "TestGenomes.h"
-#include "comparison/ComparisonMessages.h"
-#include "genome/GenomeFormat.h"
+#include "core/comparison/ComparisonMessages.h"
+#include "core/genome/GenomeFormat.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "ChildProcess.h"
 #include "TestGenomes.h"
-#include "genome/GenomeFile.h"
-#include "genome/GenomeMessages.h"
+#include "core/genome/GenomeFile.h"
+#include "core/genome/GenomeMessages.h"
 
 #include <QTemporaryDir>
 

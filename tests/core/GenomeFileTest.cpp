@@ -1,7 +1,7 @@
-#include "genome/GenomeFile.h"
+#include "core/genome/GenomeFile.h"
 
 #include "TestGenomes.h"
-#include "genome/GenomeMessages.h"
+#include "core/genome/GenomeMessages.h"
 
 #include <QBuffer>
 #include <QDir>

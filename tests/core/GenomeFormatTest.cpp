@@ -1,7 +1,7 @@
-#include "genome/GenomeFormat.h"
+#include "core/genome/GenomeFormat.h"
 
 #include "TestGenomes.h"
-#include "genome/GenomeMessages.h"
+#include "core/genome/GenomeMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "TestGenomes.h"
-#include "genome/Genome.h"
+#include "core/genome/Genome.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "comparison/GenomePatch.h"
+#include "core/comparison/GenomePatch.h"
 
 #include "TestGenomes.h"
-#include "comparison/ComparisonMessages.h"
-#include "genome/GenomeFormat.h"
+#include "core/comparison/ComparisonMessages.h"
+#include "core/genome/GenomeFormat.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,10 +1,10 @@
 #include "TestGenomes.h"
-#include "genome/GeneExchange.h"
-#include "genome/GeneMerge.h"
-#include "genome/GenomeFile.h"
-#include "genome/GenomeMessages.h"
-#include "genome/ReadBackCheck.h"
-#include "genome/StoredGenes.h"
+#include "core/genome/GeneExchange.h"
+#include "core/genome/GeneMerge.h"
+#include "core/genome/GenomeFile.h"
+#include "core/genome/GenomeMessages.h"
+#include "core/genome/ReadBackCheck.h"
+#include "core/genome/StoredGenes.h"
 
 #include <QDir>
 #include <QFileInfo>

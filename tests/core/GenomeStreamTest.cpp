@@ -1,8 +1,8 @@
 // Reading a genome as its bytes arrive in pieces, and the compact data the genes keep.
 #include "TestGenomes.h"
-#include "genome/GenomeFile.h"
-#include "genome/GenomeFormat.h"
-#include "genome/GenomeMessages.h"
+#include "core/genome/GenomeFile.h"
+#include "core/genome/GenomeFormat.h"
+#include "core/genome/GenomeMessages.h"
 
 #include <QTemporaryDir>
 

@@ -1,4 +1,4 @@
-#include "genome/IdentitySort.h"
+#include "core/genome/IdentitySort.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

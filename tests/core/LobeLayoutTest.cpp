@@ -1,8 +1,8 @@
-#include "lobes/LobeLayout.h"
+#include "core/lobes/LobeLayout.h"
 
-#include "catalogue/GeneCatalogue.h"
-#include "lobes/LobeFields.h"
-#include "lobes/StateRule.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "core/lobes/LobeFields.h"
+#include "core/lobes/StateRule.h"
 
 #include <functional>
 #include <gtest/gtest.h>

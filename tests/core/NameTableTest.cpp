@@ -1,6 +1,6 @@
-#include "catalogue/NameTable.h"
+#include "core/catalogue/NameTable.h"
 
-#include "catalogue/HexLabel.h"
+#include "core/catalogue/HexLabel.h"
 
 #include <gtest/gtest.h>
 #include <string>

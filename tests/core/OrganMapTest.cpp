@@ -1,9 +1,9 @@
-#include "organs/OrganMap.h"
+#include "core/organs/OrganMap.h"
 
 #include "RealGenomeFiles.h"
 #include "TestGenomes.h"
-#include "catalogue/GeneEditorKind.h"
-#include "organs/OrganSummary.h"
+#include "core/catalogue/GeneEditorKind.h"
+#include "core/organs/OrganSummary.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "comparison/ParentComparison.h"
+#include "core/comparison/ParentComparison.h"
 
 #include "TestGenomes.h"
-#include "comparison/ComparisonMessages.h"
-#include "comparison/GeneDifferences.h"
+#include "core/comparison/ComparisonMessages.h"
+#include "core/comparison/GeneDifferences.h"
 
 #include <gtest/gtest.h>
 #include <optional>

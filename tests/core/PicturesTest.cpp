@@ -1,10 +1,10 @@
 #include "RealGenomeFiles.h"
 #include "TestGenomes.h"
-#include "chemistry/ChemicalName.h"
-#include "pictures/BiochemistryGraph.h"
-#include "pictures/BrainMap.h"
-#include "pictures/GraphLayout.h"
-#include "pictures/PictureMessages.h"
+#include "core/chemistry/ChemicalName.h"
+#include "core/pictures/BiochemistryGraph.h"
+#include "core/pictures/BrainMap.h"
+#include "core/pictures/GraphLayout.h"
+#include "core/pictures/PictureMessages.h"
 
 #include <algorithm>
 #include <atomic>

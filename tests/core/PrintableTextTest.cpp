@@ -1,7 +1,7 @@
-#include "text/PrintableText.h"
+#include "core/text/PrintableText.h"
 
-#include "files/FileNames.h"
-#include "notes/Windows1252.h"
+#include "core/files/FileNames.h"
+#include "core/notes/Windows1252.h"
 
 #include <gtest/gtest.h>
 

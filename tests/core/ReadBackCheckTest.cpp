@@ -1,7 +1,7 @@
-#include "genome/ReadBackCheck.h"
+#include "core/genome/ReadBackCheck.h"
 
 #include "TestGenomes.h"
-#include "genome/GenomeFormat.h"
+#include "core/genome/GenomeFormat.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -1,7 +1,7 @@
 #include "RealGenomeFiles.h"
 
 #include "TestGenomes.h"
-#include "genome/GenomeFile.h"
+#include "core/genome/GenomeFile.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,5 +1,5 @@
 #include "TestGenomes.h"
-#include "genome/GenomeFile.h"
+#include "core/genome/GenomeFile.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "lobes/StateRule.h"
+#include "core/lobes/StateRule.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "genome/StoredGenes.h"
+#include "core/genome/StoredGenes.h"
 
 #include "TestGenomes.h"
 

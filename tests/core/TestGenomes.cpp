@@ -1,6 +1,6 @@
 #include "TestGenomes.h"
 
-#include "genome/GenomeFormat.h"
+#include "core/genome/GenomeFormat.h"
 
 #include <filesystem>
 

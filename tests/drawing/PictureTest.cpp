@@ -3,7 +3,7 @@
 #include "RealGenomeFiles.h"
 #include "SvgTexts.h"
 #include "TestGenomes.h"
-#include "chemistry/ChemicalName.h"
+#include "core/chemistry/ChemicalName.h"
 #include "drawing/PicturePainter.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "GenomeBytesCheck.h"
 
-#include "genome/GeneMerge.h"
-#include "genome/GenomeFormat.h"
-#include "genome/GenomeMessages.h"
-#include "genome/ReadBackCheck.h"
+#include "core/genome/GeneMerge.h"
+#include "core/genome/GenomeFormat.h"
+#include "core/genome/GenomeMessages.h"
+#include "core/genome/ReadBackCheck.h"
 
 #include <algorithm>
 #include <map>

@@ -1,5 +1,5 @@
 #include "GenomeBytesCheck.h"
-#include "genome/GenomeFormat.h"
+#include "core/genome/GenomeFormat.h"
 
 #include <algorithm>
 #include <cctype>

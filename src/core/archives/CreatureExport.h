@@ -1,8 +1,8 @@
 #pragma once
 
-#include "files/SafeFile.h"
-#include "genome/Genome.h"
-#include "genome/Result.h"
+#include "core/files/SafeFile.h"
+#include "core/genome/Genome.h"
+#include "core/genome/Result.h"
 
 #include <QString>
 

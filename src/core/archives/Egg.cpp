@@ -1,10 +1,10 @@
-#include "archives/Egg.h"
+#include "core/archives/Egg.h"
 
-#include "archives/ArchiveBytes.h"
-#include "archives/ArchiveMessages.h"
-#include "genome/GenomeFormat.h"
-#include "genome/GenomeMessages.h"
-#include "genome/ReadBackCheck.h"
+#include "core/archives/ArchiveBytes.h"
+#include "core/archives/ArchiveMessages.h"
+#include "core/genome/GenomeFormat.h"
+#include "core/genome/GenomeMessages.h"
+#include "core/genome/ReadBackCheck.h"
 
 #include <QFileInfo>
 #include <QIODevice>

@@ -1,7 +1,7 @@
-#include "archives/FileContent.h"
+#include "core/archives/FileContent.h"
 
-#include "archives/ArchiveBytes.h"
-#include "files/FileNames.h"
+#include "core/archives/ArchiveBytes.h"
+#include "core/files/FileNames.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "catalogue/GeneCatalogue.h"
+#include "core/catalogue/GeneCatalogue.h"
 
 // The gene catalogue's data. Row i of an id table describes gene id i:
 // {present in V1, V1 label, present in V2, V2 label}; nullptr where a version has no label.

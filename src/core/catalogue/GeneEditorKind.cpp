@@ -1,4 +1,4 @@
-#include "catalogue/GeneEditorKind.h"
+#include "core/catalogue/GeneEditorKind.h"
 
 namespace hw {
 

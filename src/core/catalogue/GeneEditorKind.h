@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/GeneCatalogue.h"
-#include "genome/GeneRecord.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "core/genome/GeneRecord.h"
 
 // What kind of gene a record is, in the catalogue's terms: the editor its type and sub type open.
 // Rules about particular kinds (organs, receptors, lobes) ask this rather than compare type bytes.

@@ -1,4 +1,4 @@
-#include "catalogue/GeneFit.h"
+#include "core/catalogue/GeneFit.h"
 
 namespace hw {
 

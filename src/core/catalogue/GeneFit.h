@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/GeneCatalogue.h"
-#include "genome/GeneRecord.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "core/genome/GeneRecord.h"
 
 #include <cstddef>
 #include <string>

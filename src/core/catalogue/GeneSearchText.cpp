@@ -1,8 +1,8 @@
-#include "catalogue/GeneSearchText.h"
+#include "core/catalogue/GeneSearchText.h"
 
-#include "catalogue/GeneCatalogue.h"
-#include "catalogue/GeneText.h"
-#include "catalogue/HexLabel.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "core/catalogue/GeneText.h"
+#include "core/catalogue/HexLabel.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "catalogue/GeneText.h"
+#include "core/catalogue/GeneText.h"
 
-#include "catalogue/HexLabel.h"
+#include "core/catalogue/HexLabel.h"
 
 #include <algorithm>
 

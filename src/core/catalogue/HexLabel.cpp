@@ -1,4 +1,4 @@
-#include "catalogue/HexLabel.h"
+#include "core/catalogue/HexLabel.h"
 
 namespace hw {
 

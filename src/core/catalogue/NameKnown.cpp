@@ -1,4 +1,4 @@
-#include "catalogue/NameKnown.h"
+#include "core/catalogue/NameKnown.h"
 
 namespace hw {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/NameTable.h"
+#include "core/catalogue/NameTable.h"
 
 #include <cstdint>
 

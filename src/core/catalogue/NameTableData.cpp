@@ -1,4 +1,4 @@
-#include "catalogue/NameTable.h"
+#include "core/catalogue/NameTable.h"
 
 // The name tables' data. Row i describes code i: {V1 label, V2 label}, nullptr where a version
 // has no label.

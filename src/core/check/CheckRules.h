@@ -1,7 +1,7 @@
 #pragma once
 
-#include "check/GenomeFinding.h"
-#include "genome/Genome.h"
+#include "core/check/GenomeFinding.h"
+#include "core/genome/Genome.h"
 
 // The families of rules the genome check runs, each appending its findings in chain order.
 namespace hw::check {

@@ -1,6 +1,6 @@
-#include "check/FindingMessages.h"
+#include "core/check/FindingMessages.h"
 
-#include "catalogue/HexLabel.h"
+#include "core/catalogue/HexLabel.h"
 
 #include <cctype>
 

@@ -1,6 +1,6 @@
-#include "check/GenomeCheck.h"
+#include "core/check/GenomeCheck.h"
 
-#include "check/CheckRules.h"
+#include "core/check/CheckRules.h"
 
 #include <algorithm>
 

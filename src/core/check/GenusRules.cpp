@@ -1,7 +1,7 @@
-#include "catalogue/GeneEditorKind.h"
-#include "check/CheckRules.h"
-#include "check/FindingCodes.h"
-#include "check/FindingMessages.h"
+#include "core/catalogue/GeneEditorKind.h"
+#include "core/check/CheckRules.h"
+#include "core/check/FindingCodes.h"
+#include "core/check/FindingMessages.h"
 
 namespace hw::check {
 

@@ -1,6 +1,6 @@
-#include "check/CheckRules.h"
-#include "check/FindingCodes.h"
-#include "check/FindingMessages.h"
+#include "core/check/CheckRules.h"
+#include "core/check/FindingCodes.h"
+#include "core/check/FindingMessages.h"
 
 #include <map>
 #include <tuple>

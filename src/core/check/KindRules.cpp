@@ -1,9 +1,9 @@
-#include "catalogue/GeneFit.h"
-#include "catalogue/NameKnown.h"
-#include "catalogue/NameTable.h"
-#include "check/CheckRules.h"
-#include "check/FindingCodes.h"
-#include "check/FindingMessages.h"
+#include "core/catalogue/GeneFit.h"
+#include "core/catalogue/NameKnown.h"
+#include "core/catalogue/NameTable.h"
+#include "core/check/CheckRules.h"
+#include "core/check/FindingCodes.h"
+#include "core/check/FindingMessages.h"
 
 namespace hw::check {
 

@@ -1,12 +1,12 @@
-#include "catalogue/GeneEditorKind.h"
-#include "catalogue/HexLabel.h"
-#include "catalogue/NameKnown.h"
-#include "catalogue/NameTable.h"
-#include "check/CheckRules.h"
-#include "check/FindingCodes.h"
-#include "check/FindingMessages.h"
-#include "lobes/LobeLayout.h"
-#include "lobes/StateRule.h"
+#include "core/catalogue/GeneEditorKind.h"
+#include "core/catalogue/HexLabel.h"
+#include "core/catalogue/NameKnown.h"
+#include "core/catalogue/NameTable.h"
+#include "core/check/CheckRules.h"
+#include "core/check/FindingCodes.h"
+#include "core/check/FindingMessages.h"
+#include "core/lobes/LobeLayout.h"
+#include "core/lobes/StateRule.h"
 
 #include <array>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "check/NotesCheck.h"
+#include "core/check/NotesCheck.h"
 
-#include "check/FindingCodes.h"
-#include "check/FindingMessages.h"
-#include "check/GenomeCheck.h"
+#include "core/check/FindingCodes.h"
+#include "core/check/FindingMessages.h"
+#include "core/check/GenomeCheck.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "check/GenomeFinding.h"
-#include "genome/Genome.h"
-#include "notes/GeneNotes.h"
+#include "core/check/GenomeFinding.h"
+#include "core/genome/Genome.h"
+#include "core/notes/GeneNotes.h"
 
 // What the genome check says about the notes kept beside a genome (".gno"): notes whose gene
 // the genome does not hold (notes-orphaned), one finding for the genome as a whole per note, in

@@ -1,7 +1,7 @@
-#include "check/CheckRules.h"
-#include "check/FindingCodes.h"
-#include "check/FindingMessages.h"
-#include "organs/OrganMap.h"
+#include "core/check/CheckRules.h"
+#include "core/check/FindingCodes.h"
+#include "core/check/FindingMessages.h"
+#include "core/organs/OrganMap.h"
 
 namespace hw::check {
 

@@ -1,7 +1,7 @@
-#include "check/CheckRules.h"
-#include "check/FindingCodes.h"
-#include "check/FindingMessages.h"
-#include "genome/ReadBackCheck.h"
+#include "core/check/CheckRules.h"
+#include "core/check/FindingCodes.h"
+#include "core/check/FindingMessages.h"
+#include "core/genome/ReadBackCheck.h"
 
 namespace hw::check {
 

@@ -1,12 +1,12 @@
-#include "catalogue/GeneEditorKind.h"
-#include "catalogue/HexLabel.h"
-#include "catalogue/NameKnown.h"
-#include "check/CheckRules.h"
-#include "check/FindingCodes.h"
-#include "check/FindingMessages.h"
-#include "chemistry/ChemicalName.h"
-#include "editors/FieldLayout.h"
-#include "editors/StimulusNeurone.h"
+#include "core/catalogue/GeneEditorKind.h"
+#include "core/catalogue/HexLabel.h"
+#include "core/catalogue/NameKnown.h"
+#include "core/check/CheckRules.h"
+#include "core/check/FindingCodes.h"
+#include "core/check/FindingMessages.h"
+#include "core/chemistry/ChemicalName.h"
+#include "core/editors/FieldLayout.h"
+#include "core/editors/StimulusNeurone.h"
 
 #include <array>
 

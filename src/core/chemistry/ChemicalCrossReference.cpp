@@ -1,9 +1,9 @@
-#include "chemistry/ChemicalCrossReference.h"
+#include "core/chemistry/ChemicalCrossReference.h"
 
-#include "catalogue/GeneEditorKind.h"
-#include "chemistry/ChemicalFields.h"
-#include "chemistry/ChemicalName.h"
-#include "editors/FieldLayout.h"
+#include "core/catalogue/GeneEditorKind.h"
+#include "core/chemistry/ChemicalFields.h"
+#include "core/chemistry/ChemicalName.h"
+#include "core/editors/FieldLayout.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "chemistry/ChemicalFields.h"
+#include "core/chemistry/ChemicalFields.h"
 
-#include "catalogue/GeneEditorKind.h"
-#include "catalogue/NameTable.h"
-#include "editors/FieldLayout.h"
+#include "core/catalogue/GeneEditorKind.h"
+#include "core/catalogue/NameTable.h"
+#include "core/editors/FieldLayout.h"
 
 namespace hw {
 

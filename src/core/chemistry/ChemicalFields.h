@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue/GeneCatalogue.h"
-#include "genome/GeneRecord.h"
-#include "genome/GenomeVersion.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "core/genome/GeneRecord.h"
+#include "core/genome/GenomeVersion.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "chemistry/ChemicalName.h"
+#include "core/chemistry/ChemicalName.h"
 
-#include "catalogue/HexLabel.h"
-#include "catalogue/NameKnown.h"
-#include "catalogue/NameTable.h"
+#include "core/catalogue/HexLabel.h"
+#include "core/catalogue/NameKnown.h"
+#include "core/catalogue/NameTable.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,8 +1,8 @@
-#include "comparison/GeneDifferences.h"
+#include "core/comparison/GeneDifferences.h"
 
-#include "catalogue/HexLabel.h"
-#include "comparison/ComparisonMessages.h"
-#include "editors/FieldNames.h"
+#include "core/catalogue/HexLabel.h"
+#include "core/comparison/ComparisonMessages.h"
+#include "core/editors/FieldNames.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "comparison/GeneMatching.h"
+#include "core/comparison/GeneMatching.h"
 
-#include "genome/IdentitySort.h"
+#include "core/genome/IdentitySort.h"
 
 #include <algorithm>
 

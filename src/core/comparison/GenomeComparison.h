@@ -1,8 +1,8 @@
 #pragma once
 
-#include "comparison/GeneDifferences.h"
-#include "genome/Genome.h"
-#include "genome/Result.h"
+#include "core/comparison/GeneDifferences.h"
+#include "core/genome/Genome.h"
+#include "core/genome/Result.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "comparison/GenomePatch.h"
+#include "core/comparison/GenomePatch.h"
 
-#include "comparison/ComparisonMessages.h"
-#include "comparison/GeneMatching.h"
+#include "core/comparison/ComparisonMessages.h"
+#include "core/comparison/GeneMatching.h"
 
 namespace hw {
 namespace {

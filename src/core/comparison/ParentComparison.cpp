@@ -1,7 +1,7 @@
-#include "comparison/ParentComparison.h"
+#include "core/comparison/ParentComparison.h"
 
-#include "comparison/ComparisonMessages.h"
-#include "comparison/GeneMatching.h"
+#include "core/comparison/ComparisonMessages.h"
+#include "core/comparison/GeneMatching.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/GeneCatalogue.h"
-#include "catalogue/NameTable.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "core/catalogue/NameTable.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The fields of each typed gene editor. Offsets count from the first data byte.
 
-#include "editors/FieldLayout.h"
-#include "genome/GeneRecord.h"
+#include "core/editors/FieldLayout.h"
+#include "core/genome/GeneRecord.h"
 
 namespace hw {
 namespace {

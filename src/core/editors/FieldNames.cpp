@@ -1,9 +1,9 @@
-#include "editors/FieldNames.h"
+#include "core/editors/FieldNames.h"
 
-#include "catalogue/GeneCatalogue.h"
-#include "catalogue/NameTable.h"
-#include "editors/FieldLayout.h"
-#include "lobes/LobeLayout.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "core/catalogue/NameTable.h"
+#include "core/editors/FieldLayout.h"
+#include "core/lobes/LobeLayout.h"
 
 #include <algorithm>
 #include <cctype>

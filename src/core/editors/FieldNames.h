@@ -1,6 +1,6 @@
 #pragma once
 
-#include "genome/GenomeVersion.h"
+#include "core/genome/GenomeVersion.h"
 
 #include <cstddef>
 #include <cstdint>

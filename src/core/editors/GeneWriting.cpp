@@ -1,4 +1,4 @@
-#include "editors/GeneWriting.h"
+#include "core/editors/GeneWriting.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "family/Family.h"
+#include "core/family/Family.h"
 
-#include "comparison/ParentComparison.h"
-#include "family/FamilyMessages.h"
-#include "family/GenusMonikers.h"
-#include "files/FileMessages.h"
-#include "genome/GenomeFile.h"
+#include "core/comparison/ParentComparison.h"
+#include "core/family/FamilyMessages.h"
+#include "core/family/GenusMonikers.h"
+#include "core/files/FileMessages.h"
+#include "core/genome/GenomeFile.h"
 
 #include <QDir>
 #include <QDirIterator>

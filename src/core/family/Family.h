@@ -1,7 +1,7 @@
 #pragma once
 
-#include "genome/GenomeVersion.h"
-#include "genome/Result.h"
+#include "core/genome/GenomeVersion.h"
+#include "core/genome/Result.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "family/GenusMonikers.h"
+#include "core/family/GenusMonikers.h"
 
-#include "catalogue/GeneEditorKind.h"
-#include "notes/Windows1252.h"
+#include "core/catalogue/GeneEditorKind.h"
+#include "core/notes/Windows1252.h"
 
 #include <string>
 

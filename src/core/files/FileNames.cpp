@@ -1,6 +1,6 @@
-#include "files/FileNames.h"
+#include "core/files/FileNames.h"
 
-#include "text/Utf8.h"
+#include "core/text/Utf8.h"
 
 #include <QFileInfo>
 

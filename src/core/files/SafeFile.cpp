@@ -1,9 +1,9 @@
-#include "files/SafeFile.h"
+#include "core/files/SafeFile.h"
 
-#include "files/FileIdentity.h"
-#include "files/FileMessages.h"
-#include "files/FileNames.h"
-#include "genome/GenomeMessages.h"
+#include "core/files/FileIdentity.h"
+#include "core/files/FileMessages.h"
+#include "core/files/FileNames.h"
+#include "core/genome/GenomeMessages.h"
 
 #include <QFile>
 

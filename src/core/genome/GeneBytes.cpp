@@ -1,4 +1,4 @@
-#include "genome/GeneBytes.h"
+#include "core/genome/GeneBytes.h"
 
 #include <cstring>
 #include <new>

@@ -1,4 +1,4 @@
-#include "genome/GeneExchange.h"
+#include "core/genome/GeneExchange.h"
 
 namespace hw {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "genome/GeneMerge.h"
-#include "genome/GenomeFile.h"
+#include "core/genome/GeneMerge.h"
+#include "core/genome/GenomeFile.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "genome/GeneMerge.h"
+#include "core/genome/GeneMerge.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,4 +1,4 @@
-#include "genome/GeneRecord.h"
+#include "core/genome/GeneRecord.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "genome/GeneBytes.h"
+#include "core/genome/GeneBytes.h"
 
 #include <array>
 #include <cstdint>

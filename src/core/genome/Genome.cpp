@@ -1,4 +1,4 @@
-#include "genome/Genome.h"
+#include "core/genome/Genome.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "genome/GeneRecord.h"
-#include "genome/GenomeVersion.h"
+#include "core/genome/GeneRecord.h"
+#include "core/genome/GenomeVersion.h"
 
 #include <cstddef>
 #include <memory>

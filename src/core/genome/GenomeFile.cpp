@@ -1,7 +1,7 @@
-#include "genome/GenomeFile.h"
+#include "core/genome/GenomeFile.h"
 
-#include "files/SafeFile.h"
-#include "genome/GenomeMessages.h"
+#include "core/files/SafeFile.h"
+#include "core/genome/GenomeMessages.h"
 
 #include <QIODevice>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/SafeFile.h"
-#include "genome/GenomeFormat.h"
+#include "core/files/SafeFile.h"
+#include "core/genome/GenomeFormat.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "genome/GenomeFormat.h"
+#include "core/genome/GenomeFormat.h"
 
-#include "genome/GenomeMessages.h"
+#include "core/genome/GenomeMessages.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "genome/ReadBackCheck.h"
+#include "core/genome/ReadBackCheck.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "genome/Genome.h"
-#include "genome/GenomeFormat.h"
+#include "core/genome/Genome.h"
+#include "core/genome/GenomeFormat.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,6 @@
-#include "genome/StoredGenes.h"
+#include "core/genome/StoredGenes.h"
 
-#include "genome/GenomeFormat.h"
+#include "core/genome/GenomeFormat.h"
 
 #include <algorithm>
 #include <cstddef>

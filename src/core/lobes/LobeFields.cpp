@@ -1,4 +1,4 @@
-#include "lobes/LobeFields.h"
+#include "core/lobes/LobeFields.h"
 
 namespace hw {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/NameTable.h"
-#include "lobes/LobeLayout.h"
+#include "core/catalogue/NameTable.h"
+#include "core/lobes/LobeLayout.h"
 
 #include <array>
 #include <cstddef>

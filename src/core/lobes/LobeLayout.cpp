@@ -1,4 +1,4 @@
-#include "lobes/LobeLayout.h"
+#include "core/lobes/LobeLayout.h"
 
 // The lobe gene layouts, typed out byte by byte so that they read as a table. A V1 lobe holds
 // 112 data bytes with 8-byte rules; a V2 lobe 196 bytes with 12-byte rules and two more rules per

@@ -1,7 +1,7 @@
-#include "lobes/StateRule.h"
+#include "core/lobes/StateRule.h"
 
-#include "catalogue/HexLabel.h"
-#include "catalogue/NameTable.h"
+#include "core/catalogue/HexLabel.h"
+#include "core/catalogue/NameTable.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "notes/GeneNotes.h"
+#include "core/notes/GeneNotes.h"
 
-#include "notes/RichText.h"
-#include "notes/Windows1252.h"
+#include "core/notes/RichText.h"
+#include "core/notes/Windows1252.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "genome/GeneRecord.h"
-#include "genome/Result.h"
+#include "core/genome/GeneRecord.h"
+#include "core/genome/Result.h"
 
 #include <QString>
 

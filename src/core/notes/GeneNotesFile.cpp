@@ -1,7 +1,7 @@
-#include "notes/GeneNotesFile.h"
+#include "core/notes/GeneNotesFile.h"
 
-#include "genome/GenomeMessages.h"
-#include "notes/NotesMessages.h"
+#include "core/genome/GenomeMessages.h"
+#include "core/notes/NotesMessages.h"
 
 #include <QFileInfo>
 #include <QIODevice>

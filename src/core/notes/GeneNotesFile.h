@@ -1,8 +1,8 @@
 #pragma once
 
-#include "files/SafeFile.h"
-#include "notes/GeneNotes.h"
-#include "notes/GeneNotesFormat.h"
+#include "core/files/SafeFile.h"
+#include "core/notes/GeneNotes.h"
+#include "core/notes/GeneNotesFormat.h"
 
 #include <QString>
 

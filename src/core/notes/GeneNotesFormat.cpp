@@ -1,6 +1,6 @@
-#include "notes/GeneNotesFormat.h"
+#include "core/notes/GeneNotesFormat.h"
 
-#include "notes/NotesMessages.h"
+#include "core/notes/NotesMessages.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "notes/NotesMessages.h"
+#include "core/notes/NotesMessages.h"
 
 namespace hw::msg {
 

@@ -1,6 +1,6 @@
-#include "notes/RichText.h"
+#include "core/notes/RichText.h"
 
-#include "notes/Windows1252.h"
+#include "core/notes/Windows1252.h"
 
 #include <array>
 #include <cctype>

@@ -1,6 +1,6 @@
-#include "notes/Windows1252.h"
+#include "core/notes/Windows1252.h"
 
-#include "notes/NotesMessages.h"
+#include "core/notes/NotesMessages.h"
 
 #include <array>
 

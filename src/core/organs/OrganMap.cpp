@@ -1,7 +1,7 @@
-#include "organs/OrganMap.h"
+#include "core/organs/OrganMap.h"
 
-#include "catalogue/GeneEditorKind.h"
-#include "organs/OrganMessages.h"
+#include "core/catalogue/GeneEditorKind.h"
+#include "core/organs/OrganMessages.h"
 
 namespace hw {
 

@@ -1,7 +1,7 @@
-#include "organs/OrganSummary.h"
+#include "core/organs/OrganSummary.h"
 
-#include "editors/FieldLayout.h"
-#include "organs/OrganMap.h"
+#include "core/editors/FieldLayout.h"
+#include "core/organs/OrganMap.h"
 
 namespace hw {
 

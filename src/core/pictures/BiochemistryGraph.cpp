@@ -1,11 +1,11 @@
-#include "pictures/BiochemistryGraph.h"
+#include "core/pictures/BiochemistryGraph.h"
 
-#include "catalogue/GeneEditorKind.h"
-#include "catalogue/HexLabel.h"
-#include "chemistry/ChemicalCrossReference.h"
-#include "chemistry/ChemicalFields.h"
-#include "chemistry/ChemicalName.h"
-#include "organs/OrganMap.h"
+#include "core/catalogue/GeneEditorKind.h"
+#include "core/catalogue/HexLabel.h"
+#include "core/chemistry/ChemicalCrossReference.h"
+#include "core/chemistry/ChemicalFields.h"
+#include "core/chemistry/ChemicalName.h"
+#include "core/organs/OrganMap.h"
 
 #include <algorithm>
 #include <array>

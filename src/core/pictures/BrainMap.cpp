@@ -1,9 +1,9 @@
-#include "pictures/BrainMap.h"
+#include "core/pictures/BrainMap.h"
 
-#include "catalogue/GeneEditorKind.h"
-#include "catalogue/HexLabel.h"
-#include "lobes/LobeLayout.h"
-#include "pictures/PictureMessages.h"
+#include "core/catalogue/GeneEditorKind.h"
+#include "core/catalogue/HexLabel.h"
+#include "core/lobes/LobeLayout.h"
+#include "core/pictures/PictureMessages.h"
 
 #include <map>
 

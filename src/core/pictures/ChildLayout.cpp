@@ -1,6 +1,6 @@
-#include "pictures/ChildLayout.h"
+#include "core/pictures/ChildLayout.h"
 
-#include "pictures/PictureMessages.h"
+#include "core/pictures/PictureMessages.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pictures/GraphLayout.h"
+#include "core/pictures/GraphLayout.h"
 
 #include <atomic>
 #include <chrono>

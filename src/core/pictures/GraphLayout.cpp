@@ -1,7 +1,7 @@
-#include "pictures/GraphLayout.h"
+#include "core/pictures/GraphLayout.h"
 
-#include "pictures/ChildLayout.h"
-#include "pictures/PictureMessages.h"
+#include "core/pictures/ChildLayout.h"
+#include "core/pictures/PictureMessages.h"
 
 #include <graphviz/cgraph.h>
 #include <graphviz/gvc.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "genome/Result.h"
+#include "core/genome/Result.h"
 
 #include <QPointF>
 #include <QRectF>

@@ -1,6 +1,6 @@
-#include "text/PrintableText.h"
+#include "core/text/PrintableText.h"
 
-#include "files/FileNames.h"
+#include "core/files/FileNames.h"
 
 namespace hw {
 namespace {

@@ -1,6 +1,6 @@
-#include "actions/AboutDialog.h"
+#include "gui/actions/AboutDialog.h"
 
-#include "controls/ProgramIcon.h"
+#include "gui/controls/ProgramIcon.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "actions/ActionMaking.h"
+#include "gui/actions/ActionMaking.h"
 
 #include <QAction>
 

@@ -1,14 +1,14 @@
-#include "actions/ComparisonActions.h"
+#include "gui/actions/ComparisonActions.h"
 
-#include "actions/ActionMaking.h"
-#include "actions/DocumentActions.h"
-#include "actions/MenuItemIds.h"
-#include "actions/WindowShell.h"
-#include "comparison/ComparisonMessages.h"
-#include "comparison/ComparisonWindow.h"
-#include "genome/GenomeFile.h"
-#include "platform/UiTexts.h"
-#include "platform/UserDialogs.h"
+#include "core/comparison/ComparisonMessages.h"
+#include "core/genome/GenomeFile.h"
+#include "gui/actions/ActionMaking.h"
+#include "gui/actions/DocumentActions.h"
+#include "gui/actions/MenuItemIds.h"
+#include "gui/actions/WindowShell.h"
+#include "gui/comparison/ComparisonWindow.h"
+#include "gui/platform/UiTexts.h"
+#include "gui/platform/UserDialogs.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/DocumentSource.h"
-#include "genome/GenomeVersion.h"
+#include "core/genome/GenomeVersion.h"
+#include "gui/document/DocumentSource.h"
 
 #include <QObject>
 

@@ -1,13 +1,13 @@
-#include "actions/EditActions.h"
+#include "gui/actions/EditActions.h"
 
-#include "actions/ActionMaking.h"
-#include "actions/MenuItemIds.h"
-#include "actions/WindowShell.h"
-#include "browsers/BrowserStack.h"
-#include "browsers/GeneBrowser.h"
-#include "editors/SetHeaderDialog.h"
-#include "platform/ModalRunner.h"
-#include "platform/UiTexts.h"
+#include "gui/actions/ActionMaking.h"
+#include "gui/actions/MenuItemIds.h"
+#include "gui/actions/WindowShell.h"
+#include "gui/browsers/BrowserStack.h"
+#include "gui/browsers/GeneBrowser.h"
+#include "gui/editors/SetHeaderDialog.h"
+#include "gui/platform/ModalRunner.h"
+#include "gui/platform/UiTexts.h"
 
 #include <QAction>
 #include <QMainWindow>

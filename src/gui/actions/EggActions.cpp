@@ -1,13 +1,13 @@
-#include "actions/EggActions.h"
+#include "gui/actions/EggActions.h"
 
-#include "actions/ActionMaking.h"
-#include "actions/MakeEggDialog.h"
-#include "actions/MenuItemIds.h"
-#include "actions/WindowShell.h"
-#include "archives/ArchiveMessages.h"
-#include "platform/ModalRunner.h"
-#include "platform/UiTexts.h"
-#include "platform/UserDialogs.h"
+#include "core/archives/ArchiveMessages.h"
+#include "gui/actions/ActionMaking.h"
+#include "gui/actions/MakeEggDialog.h"
+#include "gui/actions/MenuItemIds.h"
+#include "gui/actions/WindowShell.h"
+#include "gui/platform/ModalRunner.h"
+#include "gui/platform/UiTexts.h"
+#include "gui/platform/UserDialogs.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -1,12 +1,12 @@
-#include "actions/FamilyActions.h"
+#include "gui/actions/FamilyActions.h"
 
-#include "actions/ActionMaking.h"
-#include "actions/ComparisonActions.h"
-#include "actions/DocumentActions.h"
-#include "actions/MenuItemIds.h"
-#include "actions/WindowShell.h"
-#include "family/FamilyWindow.h"
-#include "platform/UserDialogs.h"
+#include "gui/actions/ActionMaking.h"
+#include "gui/actions/ComparisonActions.h"
+#include "gui/actions/DocumentActions.h"
+#include "gui/actions/MenuItemIds.h"
+#include "gui/actions/WindowShell.h"
+#include "gui/family/FamilyWindow.h"
+#include "gui/platform/UserDialogs.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -1,14 +1,14 @@
-#include "actions/GenomeSources.h"
+#include "gui/actions/GenomeSources.h"
 
-#include "archives/ArchiveMessages.h"
-#include "archives/CreatureExport.h"
-#include "archives/Egg.h"
-#include "archives/FileContent.h"
-#include "files/FileNames.h"
-#include "files/SafeFile.h"
-#include "genome/GenomeFile.h"
-#include "platform/UiTexts.h"
-#include "platform/UserDialogs.h"
+#include "core/archives/ArchiveMessages.h"
+#include "core/archives/CreatureExport.h"
+#include "core/archives/Egg.h"
+#include "core/archives/FileContent.h"
+#include "core/files/FileNames.h"
+#include "core/files/SafeFile.h"
+#include "core/genome/GenomeFile.h"
+#include "gui/platform/UiTexts.h"
+#include "gui/platform/UserDialogs.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "document/DocumentSource.h"
-#include "genome/Genome.h"
-#include "genome/Result.h"
+#include "core/genome/Genome.h"
+#include "core/genome/Result.h"
+#include "gui/document/DocumentSource.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "actions/HelpActions.h"
+#include "gui/actions/HelpActions.h"
 
-#include "actions/AboutDialog.h"
-#include "actions/ActionMaking.h"
-#include "actions/MenuItemIds.h"
-#include "platform/ModalRunner.h"
-#include "platform/UiTexts.h"
+#include "gui/actions/AboutDialog.h"
+#include "gui/actions/ActionMaking.h"
+#include "gui/actions/MenuItemIds.h"
+#include "gui/platform/ModalRunner.h"
+#include "gui/platform/UiTexts.h"
 
 #include <QAction>
 #include <QWhatsThis>

@@ -1,11 +1,11 @@
-#include "actions/MakeEggDialog.h"
+#include "gui/actions/MakeEggDialog.h"
 
-#include "archives/ArchiveMessages.h"
-#include "document/GenomeDocument.h"
-#include "genome/GenomeFile.h"
-#include "notes/Windows1252.h"
-#include "platform/UiTexts.h"
-#include "platform/UserDialogs.h"
+#include "core/archives/ArchiveMessages.h"
+#include "core/genome/GenomeFile.h"
+#include "core/notes/Windows1252.h"
+#include "gui/document/GenomeDocument.h"
+#include "gui/platform/UiTexts.h"
+#include "gui/platform/UserDialogs.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archives/Egg.h"
+#include "core/archives/Egg.h"
 
 #include <QDialog>
 

@@ -1,12 +1,12 @@
-#include "actions/NamedGeneActions.h"
+#include "gui/actions/NamedGeneActions.h"
 
-#include "actions/ActionMaking.h"
-#include "actions/MenuItemIds.h"
-#include "actions/WindowShell.h"
-#include "browsers/GeneExchangeCommands.h"
-#include "genome/GeneMerge.h"
-#include "platform/UiTexts.h"
-#include "platform/UserDialogs.h"
+#include "core/genome/GeneMerge.h"
+#include "gui/actions/ActionMaking.h"
+#include "gui/actions/MenuItemIds.h"
+#include "gui/actions/WindowShell.h"
+#include "gui/browsers/GeneExchangeCommands.h"
+#include "gui/platform/UiTexts.h"
+#include "gui/platform/UserDialogs.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "genome/StoredGenes.h"
+#include "core/genome/StoredGenes.h"
 
 #include <QList>
 #include <QObject>

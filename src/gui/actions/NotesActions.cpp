@@ -1,15 +1,15 @@
-#include "actions/NotesActions.h"
+#include "gui/actions/NotesActions.h"
 
-#include "actions/ActionMaking.h"
-#include "actions/MenuItemIds.h"
-#include "actions/WindowShell.h"
-#include "browsers/BrowserStack.h"
-#include "browsers/GeneBrowser.h"
-#include "document/NotesDocument.h"
-#include "notes/GeneNotesFile.h"
-#include "notes/NotesPanel.h"
-#include "platform/UiTexts.h"
-#include "platform/UserDialogs.h"
+#include "core/notes/GeneNotesFile.h"
+#include "gui/actions/ActionMaking.h"
+#include "gui/actions/MenuItemIds.h"
+#include "gui/actions/WindowShell.h"
+#include "gui/browsers/BrowserStack.h"
+#include "gui/browsers/GeneBrowser.h"
+#include "gui/document/NotesDocument.h"
+#include "gui/notes/NotesPanel.h"
+#include "gui/platform/UiTexts.h"
+#include "gui/platform/UserDialogs.h"
 
 #include <QAction>
 #include <QEvent>

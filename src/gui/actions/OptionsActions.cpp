@@ -1,9 +1,9 @@
-#include "actions/OptionsActions.h"
+#include "gui/actions/OptionsActions.h"
 
-#include "actions/ActionMaking.h"
-#include "actions/MenuItemIds.h"
-#include "platform/EditorSettings.h"
-#include "state/AppState.h"
+#include "gui/actions/ActionMaking.h"
+#include "gui/actions/MenuItemIds.h"
+#include "gui/platform/EditorSettings.h"
+#include "gui/state/AppState.h"
 
 #include <QAction>
 

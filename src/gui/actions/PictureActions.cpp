@@ -1,9 +1,9 @@
-#include "actions/PictureActions.h"
+#include "gui/actions/PictureActions.h"
 
-#include "actions/ActionMaking.h"
-#include "actions/MenuItemIds.h"
-#include "actions/WindowShell.h"
-#include "platform/UiTexts.h"
+#include "gui/actions/ActionMaking.h"
+#include "gui/actions/MenuItemIds.h"
+#include "gui/actions/WindowShell.h"
+#include "gui/platform/UiTexts.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diagrams/PictureWindow.h"
+#include "gui/diagrams/PictureWindow.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,9 +1,9 @@
-#include "actions/RecentFiles.h"
+#include "gui/actions/RecentFiles.h"
 
-#include "actions/ActionMaking.h"
-#include "actions/MenuItemIds.h"
-#include "platform/EditorSettings.h"
-#include "platform/UiTexts.h"
+#include "gui/actions/ActionMaking.h"
+#include "gui/actions/MenuItemIds.h"
+#include "gui/platform/EditorSettings.h"
+#include "gui/platform/UiTexts.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "actions/ViewActions.h"
+#include "gui/actions/ViewActions.h"
 
-#include "actions/ActionMaking.h"
-#include "actions/MenuItemIds.h"
-#include "actions/WindowShell.h"
-#include "browsers/ChemicalsWindow.h"
-#include "browsers/GenomeCheckWindow.h"
+#include "gui/actions/ActionMaking.h"
+#include "gui/actions/MenuItemIds.h"
+#include "gui/actions/WindowShell.h"
+#include "gui/browsers/ChemicalsWindow.h"
+#include "gui/browsers/GenomeCheckWindow.h"
 
 #include <QAction>
 #include <QMainWindow>

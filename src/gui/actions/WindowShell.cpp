@@ -1,8 +1,8 @@
-#include "actions/WindowShell.h"
+#include "gui/actions/WindowShell.h"
 
-#include "browsers/BrowserStack.h"
-#include "platform/UiTexts.h"
-#include "platform/UserDialogs.h"
+#include "gui/browsers/BrowserStack.h"
+#include "gui/platform/UiTexts.h"
+#include "gui/platform/UserDialogs.h"
 
 #include <QLabel>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "genome/Result.h"
-#include "state/AppState.h"
+#include "core/genome/Result.h"
+#include "gui/state/AppState.h"
 
 #include <QObject>
 

@@ -1,10 +1,10 @@
-#include "app/Application.h"
+#include "gui/app/Application.h"
 
-#include "actions/DocumentActions.h"
-#include "app/MainWindow.h"
-#include "controls/ProgramIcon.h"
-#include "files/FileMessages.h"
-#include "platform/UserDialogs.h"
+#include "core/files/FileMessages.h"
+#include "gui/actions/DocumentActions.h"
+#include "gui/app/MainWindow.h"
+#include "gui/controls/ProgramIcon.h"
+#include "gui/platform/UserDialogs.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

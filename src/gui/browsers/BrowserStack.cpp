@@ -1,10 +1,10 @@
-#include "browsers/BrowserStack.h"
+#include "gui/browsers/BrowserStack.h"
 
-#include "browsers/GeneBrowser.h"
-#include "browsers/GeneListPanel.h"
-#include "browsers/GeneOrderPanel.h"
-#include "browsers/GeneRowsModel.h"
-#include "browsers/OrganTreeBrowser.h"
+#include "gui/browsers/GeneBrowser.h"
+#include "gui/browsers/GeneListPanel.h"
+#include "gui/browsers/GeneOrderPanel.h"
+#include "gui/browsers/GeneRowsModel.h"
+#include "gui/browsers/OrganTreeBrowser.h"
 
 #include <QPaintEvent>
 #include <QPainter>

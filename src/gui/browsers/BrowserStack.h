@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/AppState.h"
+#include "gui/state/AppState.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
-#include "browsers/ChemicalsWindow.h"
+#include "gui/browsers/ChemicalsWindow.h"
 
-#include "chemistry/ChemicalCrossReference.h"
-#include "controls/KeyboardConventions.h"
-#include "document/DocumentChanges.h"
-#include "document/GenomeDocument.h"
-#include "platform/UiTexts.h"
+#include "core/chemistry/ChemicalCrossReference.h"
+#include "gui/controls/KeyboardConventions.h"
+#include "gui/document/DocumentChanges.h"
+#include "gui/document/GenomeDocument.h"
+#include "gui/platform/UiTexts.h"
 
 #include <QScrollBar>
 #include <QTextBrowser>

@@ -1,11 +1,11 @@
-#include "browsers/GeneBrowser.h"
+#include "gui/browsers/GeneBrowser.h"
 
-#include "browsers/GeneFindField.h"
-#include "browsers/GeneRowsModel.h"
-#include "browsers/GeneView.h"
-#include "catalogue/GeneCatalogue.h"
-#include "editing/EditDispatch.h"
-#include "state/AppState.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "gui/browsers/GeneFindField.h"
+#include "gui/browsers/GeneRowsModel.h"
+#include "gui/browsers/GeneView.h"
+#include "gui/editing/EditDispatch.h"
+#include "gui/state/AppState.h"
 
 #include <QAction>
 #include <QEvent>

@@ -1,10 +1,10 @@
-#include "browsers/GeneExchangeCommands.h"
+#include "gui/browsers/GeneExchangeCommands.h"
 
-#include "controls/ReadBackWarning.h"
-#include "document/GenomeDocument.h"
-#include "genome/GeneExchange.h"
-#include "platform/UiTexts.h"
-#include "platform/UserDialogs.h"
+#include "core/genome/GeneExchange.h"
+#include "gui/controls/ReadBackWarning.h"
+#include "gui/document/GenomeDocument.h"
+#include "gui/platform/UiTexts.h"
+#include "gui/platform/UserDialogs.h"
 
 #include <QDir>
 

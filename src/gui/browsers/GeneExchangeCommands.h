@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/GenomeDocument.h"
-#include "genome/Genome.h"
+#include "core/genome/Genome.h"
+#include "gui/document/GenomeDocument.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "browsers/GeneFilterPanel.h"
+#include "gui/browsers/GeneFilterPanel.h"
 
-#include "browsers/DialogUnits.h"
-#include "catalogue/GeneCatalogue.h"
-#include "state/AppState.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "gui/browsers/DialogUnits.h"
+#include "gui/state/AppState.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/GeneFilter.h"
+#include "gui/state/GeneFilter.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "browsers/GeneFindField.h"
+#include "gui/browsers/GeneFindField.h"
 
-#include "platform/UiTexts.h"
+#include "gui/platform/UiTexts.h"
 
 #include <QKeyEvent>
 

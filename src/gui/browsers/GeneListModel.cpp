@@ -1,9 +1,9 @@
-#include "browsers/GeneListModel.h"
+#include "gui/browsers/GeneListModel.h"
 
-#include "browsers/GeneRowsModel.h"
-#include "catalogue/GeneSearchText.h"
-#include "catalogue/GeneText.h"
-#include "genome/IdentitySort.h"
+#include "core/catalogue/GeneSearchText.h"
+#include "core/catalogue/GeneText.h"
+#include "core/genome/IdentitySort.h"
+#include "gui/browsers/GeneRowsModel.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "genome/GeneRecord.h"
-#include "genome/GenomeVersion.h"
-#include "state/GeneFilter.h"
+#include "core/genome/GeneRecord.h"
+#include "core/genome/GenomeVersion.h"
+#include "gui/state/GeneFilter.h"
 
 #include <QAbstractTableModel>
 

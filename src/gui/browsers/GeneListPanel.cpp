@@ -1,15 +1,15 @@
-#include "browsers/GeneListPanel.h"
+#include "gui/browsers/GeneListPanel.h"
 
-#include "browsers/DialogUnits.h"
-#include "browsers/GeneExchangeCommands.h"
-#include "browsers/GeneFilterPanel.h"
-#include "browsers/GeneFindField.h"
-#include "browsers/GeneRowsModel.h"
-#include "browsers/GeneView.h"
-#include "controls/KeyboardConventions.h"
-#include "editing/EditDispatch.h"
-#include "editing/NewGene.h"
-#include "state/AppState.h"
+#include "gui/browsers/DialogUnits.h"
+#include "gui/browsers/GeneExchangeCommands.h"
+#include "gui/browsers/GeneFilterPanel.h"
+#include "gui/browsers/GeneFindField.h"
+#include "gui/browsers/GeneRowsModel.h"
+#include "gui/browsers/GeneView.h"
+#include "gui/controls/KeyboardConventions.h"
+#include "gui/editing/EditDispatch.h"
+#include "gui/editing/NewGene.h"
+#include "gui/state/AppState.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "browsers/GeneBrowser.h"
-#include "browsers/GeneListModel.h"
+#include "gui/browsers/GeneBrowser.h"
+#include "gui/browsers/GeneListModel.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "browsers/GeneOrderLabels.h"
+#include "gui/browsers/GeneOrderLabels.h"
 
-#include "catalogue/GeneCatalogue.h"
-#include "catalogue/HexLabel.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "core/catalogue/HexLabel.h"
 
 namespace hw::gui {
 namespace {

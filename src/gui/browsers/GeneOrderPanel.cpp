@@ -1,12 +1,12 @@
-#include "browsers/GeneOrderPanel.h"
+#include "gui/browsers/GeneOrderPanel.h"
 
-#include "browsers/DialogUnits.h"
-#include "browsers/GeneFindField.h"
-#include "browsers/GeneRowsModel.h"
-#include "browsers/GeneView.h"
-#include "catalogue/GeneSearchText.h"
-#include "controls/KeyboardConventions.h"
-#include "state/AppState.h"
+#include "core/catalogue/GeneSearchText.h"
+#include "gui/browsers/DialogUnits.h"
+#include "gui/browsers/GeneFindField.h"
+#include "gui/browsers/GeneRowsModel.h"
+#include "gui/browsers/GeneView.h"
+#include "gui/controls/KeyboardConventions.h"
+#include "gui/state/AppState.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

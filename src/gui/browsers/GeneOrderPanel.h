@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browsers/GeneBrowser.h"
+#include "gui/browsers/GeneBrowser.h"
 
 #include <array>
 #include <string>

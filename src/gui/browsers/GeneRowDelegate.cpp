@@ -1,8 +1,8 @@
-#include "browsers/GeneRowDelegate.h"
+#include "gui/browsers/GeneRowDelegate.h"
 
-#include "browsers/GeneRowsModel.h"
-#include "browsers/RowColourTable.h"
-#include "controls/StatusImages.h"
+#include "gui/browsers/GeneRowsModel.h"
+#include "gui/browsers/RowColourTable.h"
+#include "gui/controls/StatusImages.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
-#include "browsers/GeneRowsModel.h"
+#include "gui/browsers/GeneRowsModel.h"
 
-#include "browsers/GeneListModel.h"
-#include "browsers/GeneOrderLabels.h"
-#include "catalogue/GeneSearchText.h"
-#include "document/GenomeDocument.h"
+#include "core/catalogue/GeneSearchText.h"
+#include "gui/browsers/GeneListModel.h"
+#include "gui/browsers/GeneOrderLabels.h"
+#include "gui/document/GenomeDocument.h"
 
 #include <array>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "document/GenomeDocument.h"
-#include "document/NotesDocument.h"
-#include "genome/GeneRecord.h"
-#include "genome/GenomeVersion.h"
+#include "core/genome/GeneRecord.h"
+#include "core/genome/GenomeVersion.h"
+#include "gui/document/GenomeDocument.h"
+#include "gui/document/NotesDocument.h"
 
 #include <QAbstractTableModel>
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "browsers/GeneView.h"
+#include "gui/browsers/GeneView.h"
 
-#include "browsers/GeneRowsModel.h"
-#include "controls/KeyboardConventions.h"
-#include "controls/StatusImages.h"
+#include "gui/browsers/GeneRowsModel.h"
+#include "gui/controls/KeyboardConventions.h"
+#include "gui/controls/StatusImages.h"
 
 #include <QFontDatabase>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "browsers/GeneRowDelegate.h"
-#include "genome/GeneRecord.h"
+#include "core/genome/GeneRecord.h"
+#include "gui/browsers/GeneRowDelegate.h"
 
 #include <QHeaderView>
 #include <QTableView>

@@ -1,13 +1,13 @@
-#include "browsers/GenomeCheckWindow.h"
+#include "gui/browsers/GenomeCheckWindow.h"
 
-#include "catalogue/GeneCatalogue.h"
-#include "check/GenomeCheck.h"
-#include "check/NotesCheck.h"
-#include "controls/KeyboardConventions.h"
-#include "document/DocumentChanges.h"
-#include "document/GenomeDocument.h"
-#include "document/NotesDocument.h"
-#include "platform/UiTexts.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "core/check/GenomeCheck.h"
+#include "core/check/NotesCheck.h"
+#include "gui/controls/KeyboardConventions.h"
+#include "gui/document/DocumentChanges.h"
+#include "gui/document/GenomeDocument.h"
+#include "gui/document/NotesDocument.h"
+#include "gui/platform/UiTexts.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,13 +1,13 @@
-#include "browsers/OrganTreeBrowser.h"
+#include "gui/browsers/OrganTreeBrowser.h"
 
-#include "browsers/GeneView.h"
-#include "browsers/OrganTreeModel.h"
-#include "catalogue/GeneCatalogue.h"
-#include "controls/KeyboardConventions.h"
-#include "organs/OrganMap.h"
-#include "organs/OrganSummary.h"
-#include "platform/UiTexts.h"
-#include "state/AppState.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "core/organs/OrganMap.h"
+#include "core/organs/OrganSummary.h"
+#include "gui/browsers/GeneView.h"
+#include "gui/browsers/OrganTreeModel.h"
+#include "gui/controls/KeyboardConventions.h"
+#include "gui/platform/UiTexts.h"
+#include "gui/state/AppState.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,9 +1,9 @@
-#include "browsers/OrganTreeModel.h"
+#include "gui/browsers/OrganTreeModel.h"
 
-#include "catalogue/GeneCatalogue.h"
-#include "organs/OrganMap.h"
-#include "organs/OrganSummary.h"
-#include "platform/UiTexts.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "core/organs/OrganMap.h"
+#include "core/organs/OrganSummary.h"
+#include "gui/platform/UiTexts.h"
 
 #include <QHash>
 

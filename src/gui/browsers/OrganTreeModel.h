@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/GenomeDocument.h"
-#include "genome/GeneRecord.h"
+#include "core/genome/GeneRecord.h"
+#include "gui/document/GenomeDocument.h"
 
 #include <QAbstractItemModel>
 #include <QPointer>

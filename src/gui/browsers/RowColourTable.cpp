@@ -1,4 +1,4 @@
-#include "browsers/RowColourTable.h"
+#include "gui/browsers/RowColourTable.h"
 
 #include <algorithm>
 #include <array>

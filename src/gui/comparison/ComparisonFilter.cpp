@@ -1,6 +1,6 @@
-#include "comparison/ComparisonFilter.h"
+#include "gui/comparison/ComparisonFilter.h"
 
-#include "comparison/ComparisonModel.h"
+#include "gui/comparison/ComparisonModel.h"
 
 namespace hw::gui {
 

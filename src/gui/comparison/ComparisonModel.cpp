@@ -1,8 +1,8 @@
-#include "comparison/ComparisonModel.h"
+#include "gui/comparison/ComparisonModel.h"
 
-#include "catalogue/GeneCatalogue.h"
-#include "catalogue/GeneEditorKind.h"
-#include "comparison/ParentComparison.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "core/catalogue/GeneEditorKind.h"
+#include "core/comparison/ParentComparison.h"
 
 #include <QColor>
 

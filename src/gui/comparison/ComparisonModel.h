@@ -1,8 +1,8 @@
 #pragma once
 
-#include "comparison/ComparisonRows.h"
-#include "comparison/GenomeComparison.h"
-#include "document/GenomeDocument.h"
+#include "core/comparison/GenomeComparison.h"
+#include "gui/comparison/ComparisonRows.h"
+#include "gui/document/GenomeDocument.h"
 
 #include <QAbstractTableModel>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "comparison/ComparisonRows.h"
+#include "gui/comparison/ComparisonRows.h"
 
-#include "comparison/GenomeComparison.h"
-#include "comparison/ParentComparison.h"
+#include "core/comparison/GenomeComparison.h"
+#include "core/comparison/ParentComparison.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "comparison/GeneDifferences.h"
-#include "genome/Genome.h"
+#include "core/comparison/GeneDifferences.h"
+#include "core/genome/Genome.h"
 
 #include <QRgb>
 #include <QString>

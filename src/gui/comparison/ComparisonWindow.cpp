@@ -1,11 +1,11 @@
-#include "comparison/ComparisonWindow.h"
+#include "gui/comparison/ComparisonWindow.h"
 
-#include "comparison/ComparisonFilter.h"
-#include "comparison/ComparisonModel.h"
-#include "comparison/OriginStrip.h"
-#include "controls/KeyboardConventions.h"
-#include "document/GenomeDocument.h"
-#include "platform/UiTexts.h"
+#include "gui/comparison/ComparisonFilter.h"
+#include "gui/comparison/ComparisonModel.h"
+#include "gui/comparison/OriginStrip.h"
+#include "gui/controls/KeyboardConventions.h"
+#include "gui/document/GenomeDocument.h"
+#include "gui/platform/UiTexts.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

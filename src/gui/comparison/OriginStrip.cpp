@@ -1,4 +1,4 @@
-#include "comparison/OriginStrip.h"
+#include "gui/comparison/OriginStrip.h"
 
 #include <QPainter>
 

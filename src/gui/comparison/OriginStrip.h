@@ -1,6 +1,6 @@
 #pragma once
 
-#include "comparison/ComparisonRows.h"
+#include "gui/comparison/ComparisonRows.h"
 
 #include <QImage>
 #include <QWidget>

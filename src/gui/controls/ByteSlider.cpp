@@ -1,4 +1,4 @@
-#include "controls/ByteSlider.h"
+#include "gui/controls/ByteSlider.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "controls/HexEditControl.h"
+#include "gui/controls/HexEditControl.h"
 
-#include "catalogue/GeneText.h"
-#include "platform/UserDialogs.h"
+#include "core/catalogue/GeneText.h"
+#include "gui/platform/UserDialogs.h"
 
 #include <QFocusEvent>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "controls/KeyboardConventions.h"
+#include "gui/controls/KeyboardConventions.h"
 
 #include <QAbstractItemView>
 #include <QAction>

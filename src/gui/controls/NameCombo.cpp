@@ -1,4 +1,4 @@
-#include "controls/NameCombo.h"
+#include "gui/controls/NameCombo.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

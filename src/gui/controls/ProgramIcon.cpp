@@ -1,4 +1,4 @@
-#include "controls/ProgramIcon.h"
+#include "gui/controls/ProgramIcon.h"
 
 #include <QIconEngine>
 #include <QPainter>

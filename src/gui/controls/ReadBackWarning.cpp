@@ -1,8 +1,8 @@
-#include "controls/ReadBackWarning.h"
+#include "gui/controls/ReadBackWarning.h"
 
-#include "catalogue/GeneCatalogue.h"
-#include "genome/ReadBackCheck.h"
-#include "platform/UserDialogs.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "core/genome/ReadBackCheck.h"
+#include "gui/platform/UserDialogs.h"
 
 #include <QStringList>
 

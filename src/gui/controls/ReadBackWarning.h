@@ -1,7 +1,7 @@
 #pragma once
 
-#include "genome/GenomeFormat.h"
-#include "platform/UiTexts.h"
+#include "core/genome/GenomeFormat.h"
+#include "gui/platform/UiTexts.h"
 
 class QWidget;
 

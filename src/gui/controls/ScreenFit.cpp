@@ -1,4 +1,4 @@
-#include "controls/ScreenFit.h"
+#include "gui/controls/ScreenFit.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "controls/StatusImages.h"
+#include "gui/controls/StatusImages.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "diagrams/PictureExport.h"
+#include "gui/diagrams/PictureExport.h"
 
 #include "drawing/PicturePainter.h"
-#include "platform/UserDialogs.h"
+#include "gui/platform/UserDialogs.h"
 
 namespace hw::gui {
 

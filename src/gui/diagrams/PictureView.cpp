@@ -1,4 +1,4 @@
-#include "diagrams/PictureView.h"
+#include "gui/diagrams/PictureView.h"
 
 #include "drawing/PicturePainter.h"
 #include "drawing/PictureStyle.h"

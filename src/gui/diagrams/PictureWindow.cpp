@@ -1,15 +1,15 @@
-#include "diagrams/PictureWindow.h"
+#include "gui/diagrams/PictureWindow.h"
 
-#include "controls/KeyboardConventions.h"
-#include "controls/WorkerRelay.h"
-#include "diagrams/PictureExport.h"
-#include "diagrams/PictureView.h"
-#include "editing/EditDispatch.h"
-#include "pictures/BiochemistryGraph.h"
-#include "pictures/BrainMap.h"
-#include "pictures/PictureMessages.h"
-#include "platform/UiTexts.h"
-#include "state/AppState.h"
+#include "core/pictures/BiochemistryGraph.h"
+#include "core/pictures/BrainMap.h"
+#include "core/pictures/PictureMessages.h"
+#include "gui/controls/KeyboardConventions.h"
+#include "gui/controls/WorkerRelay.h"
+#include "gui/diagrams/PictureExport.h"
+#include "gui/diagrams/PictureView.h"
+#include "gui/editing/EditDispatch.h"
+#include "gui/platform/UiTexts.h"
+#include "gui/state/AppState.h"
 
 #include <QComboBox>
 #include <QFileInfo>

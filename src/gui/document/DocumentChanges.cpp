@@ -1,6 +1,6 @@
-#include "document/DocumentChanges.h"
+#include "gui/document/DocumentChanges.h"
 
-#include "document/GenomeDocument.h"
+#include "gui/document/GenomeDocument.h"
 
 namespace hw::gui {
 

@@ -1,4 +1,4 @@
-#include "document/DocumentFileWatch.h"
+#include "gui/document/DocumentFileWatch.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/FileIdentity.h"
+#include "core/files/FileIdentity.h"
 
 #include <QFileSystemWatcher>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "document/GenomeDocument.h"
+#include "gui/document/GenomeDocument.h"
 
 #include <QUndoCommand>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "comparison/GenomeComparison.h"
-#include "document/DocumentSource.h"
-#include "genome/GeneHeaderChange.h"
-#include "genome/GeneMerge.h"
-#include "genome/Genome.h"
-#include "genome/Result.h"
+#include "core/comparison/GenomeComparison.h"
+#include "core/genome/GeneHeaderChange.h"
+#include "core/genome/GeneMerge.h"
+#include "core/genome/Genome.h"
+#include "core/genome/Result.h"
+#include "gui/document/DocumentSource.h"
 
 #include <QObject>
 #include <QString>

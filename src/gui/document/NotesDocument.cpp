@@ -1,4 +1,4 @@
-#include "document/NotesDocument.h"
+#include "gui/document/NotesDocument.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "genome/GeneRecord.h"
-#include "genome/Result.h"
-#include "notes/GeneNotes.h"
+#include "core/genome/GeneRecord.h"
+#include "core/genome/Result.h"
+#include "core/notes/GeneNotes.h"
 
 #include <QHash>
 #include <QObject>

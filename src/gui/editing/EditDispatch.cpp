@@ -1,8 +1,8 @@
-#include "editing/EditDispatch.h"
+#include "gui/editing/EditDispatch.h"
 
-#include "catalogue/GeneFit.h"
-#include "editors/HexEditorDialog.h"
-#include "platform/UserDialogs.h"
+#include "core/catalogue/GeneFit.h"
+#include "gui/editors/HexEditorDialog.h"
+#include "gui/platform/UserDialogs.h"
 
 namespace hw::gui {
 namespace {

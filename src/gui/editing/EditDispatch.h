@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue/GeneCatalogue.h"
-#include "editors/EditorContext.h"
-#include "platform/UiTexts.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "gui/editors/EditorContext.h"
+#include "gui/platform/UiTexts.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 // Which editor opens each kind of gene.
 
-#include "editing/EditDispatch.h"
-#include "editors/FieldEditorDialog.h"
-#include "editors/HalfLivesEditorDialog.h"
-#include "editors/StimulusEditorDialog.h"
-#include "lobes/LobeSheet.h"
-#include "platform/ModalRunner.h"
+#include "gui/editing/EditDispatch.h"
+#include "gui/editors/FieldEditorDialog.h"
+#include "gui/editors/HalfLivesEditorDialog.h"
+#include "gui/editors/StimulusEditorDialog.h"
+#include "gui/lobes/LobeSheet.h"
+#include "gui/platform/ModalRunner.h"
 
 namespace hw::gui {
 namespace {

@@ -1,11 +1,11 @@
-#include "editing/NewGene.h"
+#include "gui/editing/NewGene.h"
 
-#include "catalogue/GeneCatalogue.h"
-#include "catalogue/HexLabel.h"
-#include "controls/NameCombo.h"
-#include "editing/EditDispatch.h"
-#include "platform/ModalRunner.h"
-#include "platform/UserDialogs.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "core/catalogue/HexLabel.h"
+#include "gui/controls/NameCombo.h"
+#include "gui/editing/EditDispatch.h"
+#include "gui/platform/ModalRunner.h"
+#include "gui/platform/UserDialogs.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "genome/Genome.h"
-#include "platform/UiTexts.h"
+#include "core/genome/Genome.h"
+#include "gui/platform/UiTexts.h"
 
 #include <memory>
 

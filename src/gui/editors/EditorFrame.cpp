@@ -1,9 +1,9 @@
-#include "editors/EditorFrame.h"
+#include "gui/editors/EditorFrame.h"
 
-#include "controls/HexEditControl.h"
-#include "editors/EditorTitle.h"
-#include "editors/GeneHeaderGroup.h"
-#include "platform/UiTexts.h"
+#include "gui/controls/HexEditControl.h"
+#include "gui/editors/EditorTitle.h"
+#include "gui/editors/GeneHeaderGroup.h"
+#include "gui/platform/UiTexts.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

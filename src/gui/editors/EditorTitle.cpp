@@ -1,7 +1,7 @@
-#include "editors/EditorTitle.h"
+#include "gui/editors/EditorTitle.h"
 
-#include "catalogue/GeneCatalogue.h"
-#include "catalogue/HexLabel.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "core/catalogue/HexLabel.h"
 
 namespace hw::gui {
 

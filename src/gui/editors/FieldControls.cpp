@@ -1,9 +1,9 @@
-#include "editors/FieldControls.h"
+#include "gui/editors/FieldControls.h"
 
-#include "controls/ByteSlider.h"
-#include "controls/HexEditControl.h"
-#include "controls/NameCombo.h"
-#include "platform/UserDialogs.h"
+#include "gui/controls/ByteSlider.h"
+#include "gui/controls/HexEditControl.h"
+#include "gui/controls/NameCombo.h"
+#include "gui/platform/UserDialogs.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>

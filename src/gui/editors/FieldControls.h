@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/FieldForm.h"
+#include "gui/editors/FieldForm.h"
 
 #include <span>
 

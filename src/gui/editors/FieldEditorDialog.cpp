@@ -1,6 +1,6 @@
-#include "editors/FieldEditorDialog.h"
+#include "gui/editors/FieldEditorDialog.h"
 
-#include "platform/ModalRunner.h"
+#include "gui/platform/ModalRunner.h"
 
 #include <QGroupBox>
 

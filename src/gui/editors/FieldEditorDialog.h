@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editors/FieldForm.h"
-#include "editors/GeneEditorDialog.h"
+#include "gui/editors/FieldForm.h"
+#include "gui/editors/GeneEditorDialog.h"
 
 // A typed gene editor made of its layout's fields over the shared frame. Kinds with special
 // behaviour derive from it and override only that.

@@ -1,9 +1,9 @@
-#include "editors/FieldForm.h"
+#include "gui/editors/FieldForm.h"
 
-#include "controls/ByteSlider.h"
-#include "controls/NameCombo.h"
-#include "editors/FieldControls.h"
-#include "editors/GeneWriting.h"
+#include "core/editors/GeneWriting.h"
+#include "gui/controls/ByteSlider.h"
+#include "gui/controls/NameCombo.h"
+#include "gui/editors/FieldControls.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editors/FieldLayout.h"
-#include "genome/GeneRecord.h"
+#include "core/editors/FieldLayout.h"
+#include "core/genome/GeneRecord.h"
 
 #include <QObject>
 

@@ -1,9 +1,9 @@
-#include "editors/GeneEditorDialog.h"
+#include "gui/editors/GeneEditorDialog.h"
 
-#include "controls/KeyboardConventions.h"
-#include "controls/ScreenFit.h"
-#include "editors/EditorFrame.h"
-#include "editors/EditorTitle.h"
+#include "gui/controls/KeyboardConventions.h"
+#include "gui/controls/ScreenFit.h"
+#include "gui/editors/EditorFrame.h"
+#include "gui/editors/EditorTitle.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

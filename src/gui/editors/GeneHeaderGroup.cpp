@@ -1,6 +1,6 @@
-#include "editors/GeneHeaderGroup.h"
+#include "gui/editors/GeneHeaderGroup.h"
 
-#include "editors/FieldForm.h"
+#include "gui/editors/FieldForm.h"
 
 namespace hw::gui {
 

@@ -1,10 +1,10 @@
-#include "editors/HalfLivesEditorDialog.h"
+#include "gui/editors/HalfLivesEditorDialog.h"
 
-#include "catalogue/NameTable.h"
-#include "controls/ByteSlider.h"
-#include "controls/NameCombo.h"
-#include "editors/FieldControls.h"
-#include "editors/GeneWriting.h"
+#include "core/catalogue/NameTable.h"
+#include "core/editors/GeneWriting.h"
+#include "gui/controls/ByteSlider.h"
+#include "gui/controls/NameCombo.h"
+#include "gui/editors/FieldControls.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/GeneEditorDialog.h"
+#include "gui/editors/GeneEditorDialog.h"
 
 #include <array>
 #include <cstdint>

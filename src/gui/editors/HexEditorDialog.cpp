@@ -1,12 +1,12 @@
-#include "editors/HexEditorDialog.h"
+#include "gui/editors/HexEditorDialog.h"
 
-#include "controls/HexEditControl.h"
-#include "controls/KeyboardConventions.h"
-#include "controls/ScreenFit.h"
-#include "editors/EditorFrame.h"
-#include "editors/EditorTitle.h"
-#include "editors/GeneWriting.h"
-#include "platform/ModalRunner.h"
+#include "core/editors/GeneWriting.h"
+#include "gui/controls/HexEditControl.h"
+#include "gui/controls/KeyboardConventions.h"
+#include "gui/controls/ScreenFit.h"
+#include "gui/editors/EditorFrame.h"
+#include "gui/editors/EditorTitle.h"
+#include "gui/platform/ModalRunner.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

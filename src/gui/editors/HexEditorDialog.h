@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/EditorContext.h"
+#include "gui/editors/EditorContext.h"
 
 namespace hw::gui {
 

@@ -1,9 +1,9 @@
-#include "editors/SetHeaderDialog.h"
+#include "gui/editors/SetHeaderDialog.h"
 
-#include "catalogue/NameTable.h"
-#include "controls/NameCombo.h"
-#include "genome/GeneRecord.h"
-#include "platform/UiTexts.h"
+#include "core/catalogue/NameTable.h"
+#include "core/genome/GeneRecord.h"
+#include "gui/controls/NameCombo.h"
+#include "gui/platform/UiTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "genome/GeneHeaderChange.h"
-#include "genome/GenomeVersion.h"
+#include "core/genome/GeneHeaderChange.h"
+#include "core/genome/GenomeVersion.h"
 
 #include <QDialog>
 

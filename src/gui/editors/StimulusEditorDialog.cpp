@@ -1,4 +1,4 @@
-#include "editors/StimulusEditorDialog.h"
+#include "gui/editors/StimulusEditorDialog.h"
 
 #include <QComboBox>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/FieldEditorDialog.h"
+#include "gui/editors/FieldEditorDialog.h"
 
 // The stimulus editor: its layout's fields, plus a sensory neurone list whose last entry reads
 // "FF none", and an intensity that is only kept while a neurone is chosen.

@@ -1,7 +1,7 @@
-#include "family/FamilyModel.h"
+#include "gui/family/FamilyModel.h"
 
-#include "catalogue/NameTable.h"
-#include "platform/UiTexts.h"
+#include "core/catalogue/NameTable.h"
+#include "gui/platform/UiTexts.h"
 
 #include <QBrush>
 #include <QColor>

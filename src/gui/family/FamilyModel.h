@@ -1,6 +1,6 @@
 #pragma once
 
-#include "family/Family.h"
+#include "core/family/Family.h"
 
 #include <QAbstractTableModel>
 

@@ -1,12 +1,12 @@
-#include "family/FamilyWindow.h"
+#include "gui/family/FamilyWindow.h"
 
-#include "controls/KeyboardConventions.h"
-#include "controls/WorkerRelay.h"
-#include "diagrams/PictureExport.h"
-#include "diagrams/PictureView.h"
-#include "family/FamilyMessages.h"
-#include "family/FamilyModel.h"
-#include "platform/UiTexts.h"
+#include "core/family/FamilyMessages.h"
+#include "gui/controls/KeyboardConventions.h"
+#include "gui/controls/WorkerRelay.h"
+#include "gui/diagrams/PictureExport.h"
+#include "gui/diagrams/PictureView.h"
+#include "gui/family/FamilyModel.h"
+#include "gui/platform/UiTexts.h"
 
 #include <QCheckBox>
 #include <QDir>

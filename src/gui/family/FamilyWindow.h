@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/family/Family.h"
 #include "drawing/Picture.h"
-#include "family/Family.h"
 
 #include <QPointer>
 #include <QWidget>

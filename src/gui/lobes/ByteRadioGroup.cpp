@@ -1,4 +1,4 @@
-#include "lobes/ByteRadioGroup.h"
+#include "gui/lobes/ByteRadioGroup.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

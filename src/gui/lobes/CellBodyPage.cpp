@@ -1,6 +1,6 @@
-#include "lobes/CellBodyPage.h"
+#include "gui/lobes/CellBodyPage.h"
 
-#include "lobes/StateRuleField.h"
+#include "gui/lobes/StateRuleField.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

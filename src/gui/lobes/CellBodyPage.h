@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobes/LobePage.h"
+#include "gui/lobes/LobePage.h"
 
 class QCheckBox;
 

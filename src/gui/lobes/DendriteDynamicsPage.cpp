@@ -1,6 +1,6 @@
-#include "lobes/DendriteDynamicsPage.h"
+#include "gui/lobes/DendriteDynamicsPage.h"
 
-#include "lobes/StateRuleField.h"
+#include "gui/lobes/StateRuleField.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

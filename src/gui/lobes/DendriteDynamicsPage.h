@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobes/LobePage.h"
+#include "gui/lobes/LobePage.h"
 
 // "D0 dynamics" and "D1 dynamics": atrophy and consolidation rates, strength adjustment, and
 // the dendrite type's state rules (four in V1; V2 adds "Forward" and "Backward"). The page

@@ -1,4 +1,4 @@
-#include "lobes/DendriteGrowthPage.h"
+#include "gui/lobes/DendriteGrowthPage.h"
 
 #include <QComboBox>
 #include <QGroupBox>

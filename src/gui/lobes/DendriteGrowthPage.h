@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobes/LobePage.h"
+#include "gui/lobes/LobePage.h"
 
 // "D0 growth" and "D1 growth": where a dendrite type comes from, how many dendrites a neurone
 // has ("Minimum #" and "Maximum #" are independent), how they first attach and when they

@@ -1,8 +1,8 @@
-#include "lobes/GeneralPage.h"
+#include "gui/lobes/GeneralPage.h"
 
-#include "editors/EditorFrame.h"
-#include "editors/EditorTitle.h"
-#include "lobes/HexBuddyEdit.h"
+#include "gui/editors/EditorFrame.h"
+#include "gui/editors/EditorTitle.h"
+#include "gui/lobes/HexBuddyEdit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
-#include "lobes/HexBuddyEdit.h"
+#include "gui/lobes/HexBuddyEdit.h"
 
-#include "catalogue/HexLabel.h"
+#include "core/catalogue/HexLabel.h"
 
 #include <QLineEdit>
 

@@ -1,10 +1,10 @@
-#include "lobes/LobePage.h"
+#include "gui/lobes/LobePage.h"
 
-#include "controls/ByteSlider.h"
-#include "controls/NameCombo.h"
-#include "editors/GeneWriting.h"
-#include "lobes/ByteRadioGroup.h"
-#include "lobes/HexBuddyEdit.h"
+#include "core/editors/GeneWriting.h"
+#include "gui/controls/ByteSlider.h"
+#include "gui/controls/NameCombo.h"
+#include "gui/lobes/ByteRadioGroup.h"
+#include "gui/lobes/HexBuddyEdit.h"
 
 #include <QComboBox>
 #include <QFormLayout>

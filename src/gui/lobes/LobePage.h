@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editors/EditorContext.h"
-#include "lobes/LobeFields.h"
-#include "lobes/LobeLayout.h"
+#include "core/lobes/LobeFields.h"
+#include "core/lobes/LobeLayout.h"
+#include "gui/editors/EditorContext.h"
 
 #include <QWidget>
 

@@ -1,13 +1,13 @@
-#include "lobes/LobeSheet.h"
+#include "gui/lobes/LobeSheet.h"
 
-#include "controls/KeyboardConventions.h"
-#include "controls/ScreenFit.h"
-#include "editors/EditorTitle.h"
-#include "lobes/CellBodyPage.h"
-#include "lobes/DendriteDynamicsPage.h"
-#include "lobes/DendriteGrowthPage.h"
-#include "lobes/GeneralPage.h"
-#include "platform/ModalRunner.h"
+#include "gui/controls/KeyboardConventions.h"
+#include "gui/controls/ScreenFit.h"
+#include "gui/editors/EditorTitle.h"
+#include "gui/lobes/CellBodyPage.h"
+#include "gui/lobes/DendriteDynamicsPage.h"
+#include "gui/lobes/DendriteGrowthPage.h"
+#include "gui/lobes/GeneralPage.h"
+#include "gui/platform/ModalRunner.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

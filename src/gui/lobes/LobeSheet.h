@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue/GeneCatalogue.h"
-#include "editors/EditorContext.h"
-#include "lobes/LobeLayout.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "core/lobes/LobeLayout.h"
+#include "gui/editors/EditorContext.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
-#include "lobes/StateRuleDialog.h"
+#include "gui/lobes/StateRuleDialog.h"
 
-#include "catalogue/NameTable.h"
-#include "controls/KeyboardConventions.h"
-#include "controls/NameCombo.h"
-#include "lobes/StateRule.h"
-#include "platform/ModalRunner.h"
+#include "core/catalogue/NameTable.h"
+#include "core/lobes/StateRule.h"
+#include "gui/controls/KeyboardConventions.h"
+#include "gui/controls/NameCombo.h"
+#include "gui/platform/ModalRunner.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
-#include "lobes/StateRuleField.h"
+#include "gui/lobes/StateRuleField.h"
 
-#include "lobes/StateRule.h"
-#include "lobes/StateRuleDialog.h"
+#include "core/lobes/StateRule.h"
+#include "gui/lobes/StateRuleDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

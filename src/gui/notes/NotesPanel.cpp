@@ -1,10 +1,10 @@
-#include "notes/NotesPanel.h"
+#include "gui/notes/NotesPanel.h"
 
-#include "catalogue/GeneCatalogue.h"
-#include "controls/KeyboardConventions.h"
-#include "document/NotesDocument.h"
-#include "notes/RichText.h"
-#include "platform/UiTexts.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "core/notes/RichText.h"
+#include "gui/controls/KeyboardConventions.h"
+#include "gui/document/NotesDocument.h"
+#include "gui/platform/UiTexts.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "platform/EditorSettings.h"
+#include "gui/platform/EditorSettings.h"
 
 #include <QFileInfo>
 #include <QSettings>

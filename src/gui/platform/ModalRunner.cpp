@@ -1,4 +1,4 @@
-#include "platform/ModalRunner.h"
+#include "gui/platform/ModalRunner.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
-#include "platform/QtUserDialogs.h"
+#include "gui/platform/QtUserDialogs.h"
 
-#include "platform/EditorSettings.h"
-#include "platform/UiTexts.h"
+#include "gui/platform/EditorSettings.h"
+#include "gui/platform/UiTexts.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/UserDialogs.h"
+#include "gui/platform/UserDialogs.h"
 
 namespace hw::gui {
 

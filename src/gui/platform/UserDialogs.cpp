@@ -1,8 +1,8 @@
-#include "platform/UserDialogs.h"
+#include "gui/platform/UserDialogs.h"
 
-#include "archives/FileContent.h"
-#include "platform/QtUserDialogs.h"
-#include "platform/UiTexts.h"
+#include "core/archives/FileContent.h"
+#include "gui/platform/QtUserDialogs.h"
+#include "gui/platform/UiTexts.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/GenomeDocument.h"
-#include "state/GeneFilter.h"
+#include "gui/document/GenomeDocument.h"
+#include "gui/state/GeneFilter.h"
 
 #include <memory>
 

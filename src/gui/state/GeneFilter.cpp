@@ -1,6 +1,6 @@
-#include "state/GeneFilter.h"
+#include "gui/state/GeneFilter.h"
 
-#include "catalogue/GeneCatalogue.h"
+#include "core/catalogue/GeneCatalogue.h"
 
 namespace hw::gui {
 

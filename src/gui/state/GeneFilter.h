@@ -1,7 +1,7 @@
 #pragma once
 
-#include "genome/GeneRecord.h"
-#include "genome/GenomeVersion.h"
+#include "core/genome/GeneRecord.h"
+#include "core/genome/GenomeVersion.h"
 
 // The four filter groups of the gene list: which radio button of each group is checked.
 namespace hw::gui {

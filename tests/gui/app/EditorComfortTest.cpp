@@ -6,13 +6,13 @@
 #include "ScriptedUserDialogs.h"
 #include "TemporarySettings.h"
 #include "TestGenomes.h"
-#include "actions/DocumentActions.h"
-#include "actions/MenuItemIds.h"
-#include "app/MainWindow.h"
-#include "browsers/GeneBrowser.h"
-#include "browsers/GeneView.h"
-#include "genome/StoredGenes.h"
-#include "platform/EditorSettings.h"
+#include "core/genome/StoredGenes.h"
+#include "gui/actions/DocumentActions.h"
+#include "gui/actions/MenuItemIds.h"
+#include "gui/app/MainWindow.h"
+#include "gui/browsers/GeneBrowser.h"
+#include "gui/browsers/GeneView.h"
+#include "gui/platform/EditorSettings.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -4,12 +4,13 @@
 
 #include "../browsers/BrowserTestSupport.h"
 #include "../lobes/LobeTestSupport.h"
-#include "actions/MenuItemIds.h"
-#include "browsers/OrganTreeBrowser.h"
-#include "controls/ByteSlider.h"
-#include "controls/HexEditControl.h"
-#include "family/FamilyWindow.h"
-#include "platform/ModalRunner.h"
+#include "core/genome/StoredGenes.h"
+#include "gui/actions/MenuItemIds.h"
+#include "gui/browsers/OrganTreeBrowser.h"
+#include "gui/controls/ByteSlider.h"
+#include "gui/controls/HexEditControl.h"
+#include "gui/family/FamilyWindow.h"
+#include "gui/platform/ModalRunner.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -683,6 +684,43 @@ private Q_SLOTS:
         QVERIFY(HasDocumentMenu(window));
         CheckMnemonics(QStringLiteral("genome"), window.menuBar()->actions(), faults);
         QCOMPARE(faults, QStringList());
+        QVERIFY(dialogs.shown().isEmpty());
+    }
+
+    // The items of a document are in the one menu bar all along, hidden without a document: their
+    // keys must do nothing then (no save question, no find field, no undo), and work once a
+    // genome is open; after Close they are inert again.
+    void documentKeysAreInertWithoutADocument()
+    {
+        ScriptedUserDialogs dialogs;
+        BrowserWindow browser;
+        MainWindow& window = browser.window();
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto pressDocumentKeys = [] {
+            Press(Qt::Key_S, Qt::ControlModifier);
+            Press(Qt::Key_Z, Qt::ControlModifier);
+            Press(Qt::Key_F, Qt::ControlModifier);
+            Press(Qt::Key_W, Qt::ControlModifier);
+        };
+        pressDocumentKeys();
+        QVERIFY(!window.state().documentOpen());
+        QVERIFY(dialogs.shown().isEmpty());
+
+        browser.open(kGenomeV2, KeyboardGenome());
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        TriggerMenu(window, command::InjectFirst + static_cast<int>(NamedGene::Saturn));
+        dialogs.clear();
+        QVERIFY(window.state().documentModified());
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!window.state().documentModified());
+        Press(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(FocusName(), QStringLiteral("findGenes"));
+        Press(Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(!window.state().documentOpen());
+        pressDocumentKeys();
+        QVERIFY(!window.state().documentOpen());
         QVERIFY(dialogs.shown().isEmpty());
     }
 };

@@ -1,17 +1,17 @@
-#include "app/MainWindow.h"
+#include "gui/app/MainWindow.h"
 
 #include "MenuActions.h"
 #include "ScriptedUserDialogs.h"
 #include "TestGenomes.h"
-#include "actions/AboutDialog.h"
-#include "actions/DocumentActions.h"
-#include "actions/MenuItemIds.h"
-#include "browsers/GeneBrowser.h"
-#include "controls/ProgramIcon.h"
-#include "controls/ReadBackWarning.h"
-#include "genome/GenomeFile.h"
-#include "genome/StoredGenes.h"
-#include "platform/ModalRunner.h"
+#include "core/genome/GenomeFile.h"
+#include "core/genome/StoredGenes.h"
+#include "gui/actions/AboutDialog.h"
+#include "gui/actions/DocumentActions.h"
+#include "gui/actions/MenuItemIds.h"
+#include "gui/browsers/GeneBrowser.h"
+#include "gui/controls/ProgramIcon.h"
+#include "gui/controls/ReadBackWarning.h"
+#include "gui/platform/ModalRunner.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

@@ -3,14 +3,14 @@
 #include "MenuActions.h"
 #include "ScriptedUserDialogs.h"
 #include "TestGenomes.h"
-#include "actions/DocumentActions.h"
-#include "actions/PictureActions.h"
-#include "actions/ViewActions.h"
-#include "app/MainWindow.h"
-#include "browsers/GeneBrowser.h"
-#include "browsers/GeneRowsModel.h"
-#include "browsers/GeneView.h"
-#include "genome/StoredGenes.h"
+#include "core/genome/StoredGenes.h"
+#include "gui/actions/DocumentActions.h"
+#include "gui/actions/PictureActions.h"
+#include "gui/actions/ViewActions.h"
+#include "gui/app/MainWindow.h"
+#include "gui/browsers/GeneBrowser.h"
+#include "gui/browsers/GeneRowsModel.h"
+#include "gui/browsers/GeneView.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>

@@ -1,7 +1,7 @@
 #include "BrowserTestSupport.h"
-#include "actions/MenuItemIds.h"
-#include "browsers/ChemicalsWindow.h"
-#include "browsers/GenomeCheckWindow.h"
+#include "gui/actions/MenuItemIds.h"
+#include "gui/browsers/ChemicalsWindow.h"
+#include "gui/browsers/GenomeCheckWindow.h"
 
 #include <QTextBlock>
 #include <QTextBrowser>

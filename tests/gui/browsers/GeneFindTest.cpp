@@ -2,9 +2,9 @@
 // Delete and F2 keys.
 
 #include "BrowserTestSupport.h"
-#include "actions/MenuItemIds.h"
-#include "browsers/GeneListModel.h"
-#include "platform/ModalRunner.h"
+#include "gui/actions/MenuItemIds.h"
+#include "gui/browsers/GeneListModel.h"
+#include "gui/platform/ModalRunner.h"
 
 #include <QAction>
 #include <QDialog>

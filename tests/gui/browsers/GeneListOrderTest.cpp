@@ -1,8 +1,8 @@
 #include "BrowserTestSupport.h"
-#include "browsers/GeneListModel.h"
-#include "browsers/GeneRowsModel.h"
-#include "document/GenomeDocument.h"
-#include "state/GeneFilter.h"
+#include "gui/browsers/GeneListModel.h"
+#include "gui/browsers/GeneRowsModel.h"
+#include "gui/document/GenomeDocument.h"
+#include "gui/state/GeneFilter.h"
 
 #include <QAbstractItemModelTester>
 #include <QPersistentModelIndex>

@@ -1,7 +1,7 @@
 #include "BrowserTestSupport.h"
-#include "actions/MenuItemIds.h"
-#include "controls/HexEditControl.h"
-#include "platform/ModalRunner.h"
+#include "gui/actions/MenuItemIds.h"
+#include "gui/controls/HexEditControl.h"
+#include "gui/platform/ModalRunner.h"
 
 #include <QDialog>
 

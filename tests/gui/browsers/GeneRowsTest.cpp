@@ -1,10 +1,10 @@
 #include "TestGenomes.h"
-#include "browsers/GeneListModel.h"
-#include "browsers/GeneOrderLabels.h"
-#include "browsers/GeneRowsModel.h"
-#include "browsers/GeneView.h"
-#include "browsers/RowColourTable.h"
-#include "controls/StatusImages.h"
+#include "gui/browsers/GeneListModel.h"
+#include "gui/browsers/GeneOrderLabels.h"
+#include "gui/browsers/GeneRowsModel.h"
+#include "gui/browsers/GeneView.h"
+#include "gui/browsers/RowColourTable.h"
+#include "gui/controls/StatusImages.h"
 
 #include <QAbstractItemModelTester>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "BrowserTestSupport.h"
-#include "actions/MenuItemIds.h"
-#include "browsers/GeneListModel.h"
-#include "browsers/GeneOrderLabels.h"
-#include "controls/HexEditControl.h"
-#include "platform/ModalRunner.h"
+#include "gui/actions/MenuItemIds.h"
+#include "gui/browsers/GeneListModel.h"
+#include "gui/browsers/GeneOrderLabels.h"
+#include "gui/controls/HexEditControl.h"
+#include "gui/platform/ModalRunner.h"
 
 #include <QDialog>
 

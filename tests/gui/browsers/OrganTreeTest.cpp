@@ -1,10 +1,10 @@
 #include "BrowserTestSupport.h"
-#include "actions/MenuItemIds.h"
-#include "browsers/OrganTreeBrowser.h"
-#include "browsers/OrganTreeModel.h"
-#include "catalogue/GeneCatalogue.h"
-#include "controls/HexEditControl.h"
-#include "platform/ModalRunner.h"
+#include "core/catalogue/GeneCatalogue.h"
+#include "gui/actions/MenuItemIds.h"
+#include "gui/browsers/OrganTreeBrowser.h"
+#include "gui/browsers/OrganTreeModel.h"
+#include "gui/controls/HexEditControl.h"
+#include "gui/platform/ModalRunner.h"
 
 #include <QDialog>
 #include <QDir>

@@ -1,17 +1,17 @@
-#include "comparison/ComparisonWindow.h"
+#include "gui/comparison/ComparisonWindow.h"
 
 #include "MenuActions.h"
 #include "ScriptedUserDialogs.h"
 #include "TestGenomes.h"
-#include "actions/DocumentActions.h"
-#include "actions/MenuItemIds.h"
-#include "app/MainWindow.h"
-#include "browsers/GeneBrowser.h"
-#include "browsers/GeneView.h"
-#include "comparison/ComparisonMessages.h"
-#include "comparison/ComparisonModel.h"
-#include "document/GenomeDocument.h"
-#include "genome/GenomeFormat.h"
+#include "core/comparison/ComparisonMessages.h"
+#include "core/genome/GenomeFormat.h"
+#include "gui/actions/DocumentActions.h"
+#include "gui/actions/MenuItemIds.h"
+#include "gui/app/MainWindow.h"
+#include "gui/browsers/GeneBrowser.h"
+#include "gui/browsers/GeneView.h"
+#include "gui/comparison/ComparisonModel.h"
+#include "gui/document/GenomeDocument.h"
 
 #include <QCheckBox>
 #include <QFile>

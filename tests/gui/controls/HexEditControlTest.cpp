@@ -1,4 +1,4 @@
-#include "controls/HexEditControl.h"
+#include "gui/controls/HexEditControl.h"
 
 #include "ScriptedUserDialogs.h"
 

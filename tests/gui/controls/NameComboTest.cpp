@@ -1,6 +1,6 @@
-#include "controls/NameCombo.h"
+#include "gui/controls/NameCombo.h"
 
-#include "app/Application.h"
+#include "gui/app/Application.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

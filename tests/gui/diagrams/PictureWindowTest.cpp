@@ -1,17 +1,17 @@
-#include "diagrams/PictureWindow.h"
+#include "gui/diagrams/PictureWindow.h"
 
 #include "../browsers/BrowserTestSupport.h"
 #include "MenuActions.h"
 #include "ScriptedUserDialogs.h"
-#include "actions/MenuItemIds.h"
-#include "actions/PictureActions.h"
-#include "browsers/GeneBrowser.h"
-#include "browsers/GeneView.h"
-#include "chemistry/ChemicalName.h"
-#include "diagrams/PictureView.h"
-#include "lobes/LobeSheet.h"
-#include "pictures/BiochemistryGraph.h"
-#include "platform/ModalRunner.h"
+#include "core/chemistry/ChemicalName.h"
+#include "core/pictures/BiochemistryGraph.h"
+#include "gui/actions/MenuItemIds.h"
+#include "gui/actions/PictureActions.h"
+#include "gui/browsers/GeneBrowser.h"
+#include "gui/browsers/GeneView.h"
+#include "gui/diagrams/PictureView.h"
+#include "gui/lobes/LobeSheet.h"
+#include "gui/platform/ModalRunner.h"
 
 #include <QComboBox>
 #include <QDialog>

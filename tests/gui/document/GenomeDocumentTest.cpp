@@ -1,8 +1,8 @@
-#include "document/GenomeDocument.h"
+#include "gui/document/GenomeDocument.h"
 
 #include "TestGenomes.h"
-#include "genome/GenomeFormat.h"
-#include "genome/StoredGenes.h"
+#include "core/genome/GenomeFormat.h"
+#include "core/genome/StoredGenes.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "../editors/EditorTestSupport.h"
-#include "controls/HexEditControl.h"
-#include "editing/NewGene.h"
+#include "gui/controls/HexEditControl.h"
+#include "gui/editing/NewGene.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "EditorTestSupport.h"
 #include "SampleGenes.h"
-#include "catalogue/NameTable.h"
+#include "core/catalogue/NameTable.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

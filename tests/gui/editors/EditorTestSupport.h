@@ -2,8 +2,8 @@
 
 #include "ScriptedUserDialogs.h"
 #include "TestGenomes.h"
-#include "editing/EditDispatch.h"
-#include "platform/ModalRunner.h"
+#include "gui/editing/EditDispatch.h"
+#include "gui/platform/ModalRunner.h"
 
 #include <QComboBox>
 #include <QDialog>

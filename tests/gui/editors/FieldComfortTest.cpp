@@ -4,9 +4,9 @@
 
 #include "EditorTestSupport.h"
 #include "SampleGenes.h"
-#include "controls/ByteSlider.h"
-#include "editors/FieldLayout.h"
-#include "lobes/LobeFields.h"
+#include "core/editors/FieldLayout.h"
+#include "core/lobes/LobeFields.h"
+#include "gui/controls/ByteSlider.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

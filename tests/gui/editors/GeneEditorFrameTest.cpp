@@ -1,6 +1,6 @@
 #include "EditorTestSupport.h"
-#include "controls/ByteSlider.h"
-#include "editors/EditorTitle.h"
+#include "gui/controls/ByteSlider.h"
+#include "gui/editors/EditorTitle.h"
 
 #include <QApplication>
 #include <QCheckBox>

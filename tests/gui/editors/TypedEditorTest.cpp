@@ -1,7 +1,7 @@
 #include "EditorTestSupport.h"
 #include "SampleGenes.h"
-#include "controls/ByteSlider.h"
-#include "controls/HexEditControl.h"
+#include "gui/controls/ByteSlider.h"
+#include "gui/controls/HexEditControl.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,14 +1,14 @@
-#include "family/FamilyWindow.h"
+#include "gui/family/FamilyWindow.h"
 
 #include "MenuActions.h"
 #include "ScriptedUserDialogs.h"
 #include "TestGenomes.h"
-#include "actions/MenuItemIds.h"
-#include "app/MainWindow.h"
-#include "comparison/ComparisonModel.h"
-#include "comparison/ComparisonWindow.h"
-#include "diagrams/PictureView.h"
-#include "family/FamilyModel.h"
+#include "gui/actions/MenuItemIds.h"
+#include "gui/app/MainWindow.h"
+#include "gui/comparison/ComparisonModel.h"
+#include "gui/comparison/ComparisonWindow.h"
+#include "gui/diagrams/PictureView.h"
+#include "gui/family/FamilyModel.h"
 
 #include <QApplication>
 #include <QCheckBox>

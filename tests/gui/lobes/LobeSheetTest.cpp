@@ -1,8 +1,8 @@
 #include "LobeTestSupport.h"
-#include "controls/ByteSlider.h"
-#include "genome/GenomeFile.h"
-#include "lobes/HexBuddyEdit.h"
-#include "lobes/StateRuleField.h"
+#include "core/genome/GenomeFile.h"
+#include "gui/controls/ByteSlider.h"
+#include "gui/lobes/HexBuddyEdit.h"
+#include "gui/lobes/StateRuleField.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "lobes/StateRuleDialog.h"
+#include "gui/lobes/StateRuleDialog.h"
 
 #include "LobeTestSupport.h"
 

@@ -1,8 +1,8 @@
-#include "platform/QtUserDialogs.h"
+#include "gui/platform/QtUserDialogs.h"
 
 #include "TemporarySettings.h"
-#include "app/Application.h"
-#include "platform/EditorSettings.h"
+#include "gui/app/Application.h"
+#include "gui/platform/EditorSettings.h"
 
 #include <QApplication>
 #include <QDir>

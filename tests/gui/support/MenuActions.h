@@ -1,7 +1,7 @@
 #pragma once
 
-#include "actions/MenuItemIds.h"
-#include "app/MainWindow.h"
+#include "gui/actions/MenuItemIds.h"
+#include "gui/app/MainWindow.h"
 
 #include <QAction>
 #include <QMenu>
