@@ -51,7 +51,7 @@ echo "== the editor's floors: no include in src/gui runs back up"
 # windows, the menu's features, the main window's shell on top.
 declare -A floor=(
     [platform]=0 [document]=1 [state]=2 [controls]=2 [editors]=3 [notes]=3 [comparison]=3
-    [lobes]=4 [editing]=5 [browsers]=6 [diagrams]=6 [family]=7 [actions]=8 [app]=9
+    [lobes]=4 [editing]=5 [browsers]=6 [pictures]=6 [family]=7 [actions]=8 [app]=9
 )
 while IFS= read -r hit; do
     file=${hit%%:*}

@@ -5,7 +5,7 @@
 #include "core/catalogue/GeneText.h"
 #include "core/catalogue/HexLabel.h"
 #include "core/comparison/GeneMatching.h"
-#include "core/editors/FieldNames.h"
+#include "core/fields/FieldNames.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/editors/FieldNames.h"
+#include "core/fields/FieldNames.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -5,8 +5,8 @@
 #include "core/check/FindingCodes.h"
 #include "core/check/FindingMessages.h"
 #include "core/chemistry/ChemicalName.h"
-#include "core/editors/FieldLayout.h"
-#include "core/editors/StimulusNeurone.h"
+#include "core/fields/FieldLayout.h"
+#include "core/fields/StimulusNeurone.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 #include "core/catalogue/GeneEditorKind.h"
 #include "core/chemistry/ChemicalFields.h"
 #include "core/chemistry/ChemicalName.h"
-#include "core/editors/FieldLayout.h"
+#include "core/fields/FieldLayout.h"
 
 #include <array>
 

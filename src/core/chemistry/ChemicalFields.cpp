@@ -2,7 +2,7 @@
 
 #include "core/catalogue/GeneEditorKind.h"
 #include "core/catalogue/NameTable.h"
-#include "core/editors/FieldLayout.h"
+#include "core/fields/FieldLayout.h"
 
 namespace hw {
 

@@ -2,7 +2,7 @@
 
 #include "core/catalogue/HexLabel.h"
 #include "core/comparison/ComparisonMessages.h"
-#include "core/editors/FieldNames.h"
+#include "core/fields/FieldNames.h"
 
 #include <algorithm>
 

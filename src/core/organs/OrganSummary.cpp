@@ -1,6 +1,6 @@
 #include "core/organs/OrganSummary.h"
 
-#include "core/editors/FieldLayout.h"
+#include "core/fields/FieldLayout.h"
 #include "core/organs/OrganMap.h"
 
 namespace hw {

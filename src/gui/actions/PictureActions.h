@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/diagrams/PictureWindow.h"
+#include "gui/pictures/PictureWindow.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/editors/FieldLayout.h"
+#include "core/fields/FieldLayout.h"
 #include "core/genome/GeneRecord.h"
 
 #include <QObject>

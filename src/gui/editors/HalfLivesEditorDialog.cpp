@@ -1,7 +1,7 @@
 #include "gui/editors/HalfLivesEditorDialog.h"
 
 #include "core/catalogue/NameTable.h"
-#include "core/editors/GeneWriting.h"
+#include "core/fields/GeneWriting.h"
 #include "gui/controls/ByteSlider.h"
 #include "gui/controls/NameCombo.h"
 #include "gui/editors/FieldControls.h"

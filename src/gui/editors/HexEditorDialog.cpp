@@ -1,6 +1,6 @@
 #include "gui/editors/HexEditorDialog.h"
 
-#include "core/editors/GeneWriting.h"
+#include "core/fields/GeneWriting.h"
 #include "gui/controls/HexEditControl.h"
 #include "gui/controls/KeyboardConventions.h"
 #include "gui/controls/ScreenFit.h"

@@ -3,9 +3,9 @@
 #include "core/family/FamilyMessages.h"
 #include "gui/controls/KeyboardConventions.h"
 #include "gui/controls/WorkerRelay.h"
-#include "gui/diagrams/PictureExport.h"
-#include "gui/diagrams/PictureView.h"
 #include "gui/family/FamilyModel.h"
+#include "gui/pictures/PictureExport.h"
+#include "gui/pictures/PictureView.h"
 #include "gui/platform/UiTexts.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "gui/lobes/LobePage.h"
 
-#include "core/editors/GeneWriting.h"
+#include "core/fields/GeneWriting.h"
 #include "gui/controls/ByteSlider.h"
 #include "gui/controls/NameCombo.h"
 #include "gui/lobes/ByteRadioGroup.h"

@@ -9,7 +9,7 @@
 #include "gui/actions/PictureActions.h"
 #include "gui/app/MainWindow.h"
 #include "gui/controls/ReadBackWarning.h"
-#include "gui/diagrams/PictureWindow.h"
+#include "gui/pictures/PictureWindow.h"
 #include "gui/platform/QtUserDialogs.h"
 
 #include <QApplication>

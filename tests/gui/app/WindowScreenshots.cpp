@@ -30,13 +30,13 @@
 #include "gui/comparison/ComparisonModel.h"
 #include "gui/comparison/ComparisonWindow.h"
 #include "gui/controls/ByteSlider.h"
-#include "gui/diagrams/PictureView.h"
-#include "gui/diagrams/PictureWindow.h"
 #include "gui/document/NotesDocument.h"
 #include "gui/editors/FieldEditorDialog.h"
 #include "gui/editors/SetHeaderDialog.h"
 #include "gui/family/FamilyWindow.h"
 #include "gui/notes/NotesPanel.h"
+#include "gui/pictures/PictureView.h"
+#include "gui/pictures/PictureWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,7 +4,7 @@
 
 #include "EditorTestSupport.h"
 #include "SampleGenes.h"
-#include "core/editors/FieldLayout.h"
+#include "core/fields/FieldLayout.h"
 #include "core/lobes/LobeFields.h"
 #include "gui/controls/ByteSlider.h"
 

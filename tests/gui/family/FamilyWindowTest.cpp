@@ -7,8 +7,8 @@
 #include "gui/app/MainWindow.h"
 #include "gui/comparison/ComparisonModel.h"
 #include "gui/comparison/ComparisonWindow.h"
-#include "gui/diagrams/PictureView.h"
 #include "gui/family/FamilyModel.h"
+#include "gui/pictures/PictureView.h"
 
 #include <QApplication>
 #include <QCheckBox>

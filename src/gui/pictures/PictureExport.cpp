@@ -1,4 +1,4 @@
-#include "gui/diagrams/PictureExport.h"
+#include "gui/pictures/PictureExport.h"
 
 #include "drawing/PicturePainter.h"
 #include "gui/platform/UserDialogs.h"

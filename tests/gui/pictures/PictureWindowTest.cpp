@@ -1,4 +1,4 @@
-#include "gui/diagrams/PictureWindow.h"
+#include "gui/pictures/PictureWindow.h"
 
 #include "../browsers/BrowserTestSupport.h"
 #include "MenuActions.h"
@@ -9,8 +9,8 @@
 #include "gui/actions/PictureActions.h"
 #include "gui/browsers/GeneBrowser.h"
 #include "gui/browsers/GeneView.h"
-#include "gui/diagrams/PictureView.h"
 #include "gui/lobes/LobeSheet.h"
+#include "gui/pictures/PictureView.h"
 #include "gui/platform/ModalRunner.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "gui/diagrams/PictureView.h"
+#include "gui/pictures/PictureView.h"
 
 #include "drawing/PicturePainter.h"
 #include "drawing/PictureStyle.h"

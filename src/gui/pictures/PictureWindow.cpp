@@ -1,13 +1,13 @@
-#include "gui/diagrams/PictureWindow.h"
+#include "gui/pictures/PictureWindow.h"
 
 #include "core/pictures/BiochemistryGraph.h"
 #include "core/pictures/BrainMap.h"
 #include "core/pictures/PictureMessages.h"
 #include "gui/controls/KeyboardConventions.h"
 #include "gui/controls/WorkerRelay.h"
-#include "gui/diagrams/PictureExport.h"
-#include "gui/diagrams/PictureView.h"
 #include "gui/editing/EditDispatch.h"
+#include "gui/pictures/PictureExport.h"
+#include "gui/pictures/PictureView.h"
 #include "gui/platform/UiTexts.h"
 #include "gui/state/AppState.h"
 

@@ -1,4 +1,4 @@
-#include "core/editors/GeneWriting.h"
+#include "core/fields/GeneWriting.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The fields of each typed gene editor. Offsets count from the first data byte.
 
-#include "core/editors/FieldLayout.h"
+#include "core/fields/FieldLayout.h"
 #include "core/genome/GeneRecord.h"
 
 namespace hw {

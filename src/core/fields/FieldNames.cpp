@@ -1,8 +1,8 @@
-#include "core/editors/FieldNames.h"
+#include "core/fields/FieldNames.h"
 
 #include "core/catalogue/GeneCatalogue.h"
 #include "core/catalogue/NameTable.h"
-#include "core/editors/FieldLayout.h"
+#include "core/fields/FieldLayout.h"
 #include "core/lobes/LobeLayout.h"
 
 #include <algorithm>
