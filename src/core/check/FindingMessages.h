@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,13 +23,14 @@ std::string ChemicalUnnamedFinding(std::size_t offset, std::string_view label, i
 std::string ValueUnknownFinding(std::size_t offset, std::string_view field, std::uint8_t value,
                                 int version);
 std::string IdentityRepeatedFinding(std::size_t firstIndex);
-inline constexpr const char* kGenusMissingFinding = "The genome has no genus gene.";
+inline constexpr const char* kGenusMissingFinding =
+    QT_TRANSLATE_NOOP("CoreTexts", "The genome has no genus gene.");
 inline constexpr const char* kGenusNotFirstFinding =
-    "The genus gene is not the first gene of the genome.";
+    QT_TRANSLATE_NOOP("CoreTexts", "The genus gene is not the first gene of the genome.");
 inline constexpr const char* kBeforeFirstOrganFinding =
-    "Stands before the first organ gene, so it acts in no organ.";
+    QT_TRANSLATE_NOOP("CoreTexts", "Stands before the first organ gene, so it acts in no organ.");
 inline constexpr const char* kOrganEmptyFinding =
-    "Organ without receptor, emitter or reaction genes.";
+    QT_TRANSLATE_NOOP("CoreTexts", "Organ without receptor, emitter or reaction genes.");
 std::string DuplicateFinding(std::uint8_t spare);
 // `note` counts from 0; `identity` "01/02/1C".
 std::string NotesOrphanedFinding(std::size_t note, std::string_view identity);

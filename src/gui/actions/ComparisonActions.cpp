@@ -7,6 +7,7 @@
 #include "gui/actions/MenuItemIds.h"
 #include "gui/actions/WindowShell.h"
 #include "gui/comparison/ComparisonWindow.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 #include "gui/platform/UserDialogs.h"
 
@@ -32,10 +33,10 @@ void ShowComparedFailure(QWidget* owner, FileKind kind, const QString& fileName,
 {
     QString reason = QString::fromStdString(failure.error());
     if (!failure.detail().empty())
-        reason +=
-            QString::fromLatin1(kFileFailureDetail).arg(QString::fromStdString(failure.detail()));
-    ShowError(owner, QString::fromLatin1(kComparedGenomeFailure)
-                         .arg(QString::fromLatin1(RoleOf(kind)), fileName, reason));
+        reason += UiText(kFileFailureDetail).arg(QString::fromStdString(failure.detail()));
+    ShowError(
+        owner,
+        UiText(kComparedGenomeFailure).arg(QString::fromLatin1(RoleOf(kind)), fileName, reason));
 }
 
 // Reads a genome to compare with; nothing when the file cannot be read or is of another

@@ -12,6 +12,7 @@
 #include "gui/controls/ReadBackWarning.h"
 #include "gui/document/DocumentFileWatch.h"
 #include "gui/document/NotesDocument.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 #include "gui/platform/UserDialogs.h"
 
@@ -140,12 +141,11 @@ void DocumentActions::fileChangedOnDisk()
     if (!m_shell.documentOpen())
         return;
     if (m_shell.state().documentModified()) {
-        m_shell.setStatus(QString::fromLatin1(msg::kChangedOnDiskNote));
+        m_shell.setStatus(CoreText(msg::kChangedOnDiskNote));
         return;
     }
-    if (Dialogs().ask(&m_shell.window(), QString::fromLatin1(kReloadingCaption),
-                      QString::fromLatin1(msg::kChangedOnDiskReload),
-                      QuestionButtons::YesNo) == Answer::Yes)
+    if (Dialogs().ask(&m_shell.window(), UiText(kReloadingCaption),
+                      CoreText(msg::kChangedOnDiskReload), QuestionButtons::YesNo) == Answer::Yes)
         reloadDocument();
 }
 
@@ -155,8 +155,8 @@ bool DocumentActions::mayCloseDocument()
         return true;
     if (m_shell.state().documentModified()) {
         const Answer answer =
-            Dialogs().ask(&m_shell.window(), QString::fromLatin1(kClosingCaption),
-                          QString::fromLatin1(kSaveChangesQuestion), QuestionButtons::YesNoCancel);
+            Dialogs().ask(&m_shell.window(), UiText(kClosingCaption), UiText(kSaveChangesQuestion),
+                          QuestionButtons::YesNoCancel);
         if (answer == Answer::Cancel)
             return false;
         // A save that did not complete keeps the document open, so nothing unsaved is lost.
@@ -184,8 +184,7 @@ void DocumentActions::reloadDocument()
     if (!m_shell.documentOpen())
         return;
     if (m_shell.state().documentModified() &&
-        Dialogs().ask(&m_shell.window(), QString::fromLatin1(kReloadingCaption),
-                      QString::fromLatin1(kLoseChangesQuestion),
+        Dialogs().ask(&m_shell.window(), UiText(kReloadingCaption), UiText(kLoseChangesQuestion),
                       QuestionButtons::YesNo) != Answer::Yes)
         return;
     // The file is read first; the document is replaced only by a genome that loaded, so a file
@@ -205,10 +204,10 @@ bool DocumentActions::saveDocument()
     // Another program's version of the file is not overwritten without asking. No: nothing is
     // written, the document stays modified, and the save did not complete.
     if (m_fileWatch->changedOnDisk(document.fileName()) &&
-        Dialogs().ask(&m_shell.window(), QString::fromLatin1(msg::kChangedOnDiskCaption),
-                      QString::fromLatin1(msg::kChangedOnDiskOverwrite), QuestionButtons::YesNo,
+        Dialogs().ask(&m_shell.window(), CoreText(msg::kChangedOnDiskCaption),
+                      CoreText(msg::kChangedOnDiskOverwrite), QuestionButtons::YesNo,
                       MessageIcon::Question, Answer::No) != Answer::Yes) {
-        m_shell.setStatus(QString::fromLatin1(msg::kSaveDeclined));
+        m_shell.setStatus(CoreText(msg::kSaveDeclined));
         return false;
     }
     const bool written =
@@ -275,8 +274,8 @@ bool DocumentActions::writeDocument(const QString& fileName, DocumentSource& tar
     m_shell.document().markSaved();
     if (target.kind == SourceKind::CreatureExport && !target.exportNoteShown) {
         target.exportNoteShown = true;
-        Dialogs().message(&m_shell.window(), QString::fromLatin1(kCreatureExportCaption),
-                          QString::fromLatin1(msg::kExportNoteAfterSave), MessageIcon::Information);
+        Dialogs().message(&m_shell.window(), UiText(kCreatureExportCaption),
+                          CoreText(msg::kExportNoteAfterSave), MessageIcon::Information);
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "gui/browsers/GeneBrowser.h"
 #include "gui/editors/SetHeaderDialog.h"
 #include "gui/platform/ModalRunner.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 
 #include <QAction>
@@ -26,7 +27,7 @@ EditActions::EditActions(WindowShell& shell)
     redo->setData(command::Redo);
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    findGenes = MakeAction(this, QString::fromLatin1(kFindGenesItem), command::FindGenes);
+    findGenes = MakeAction(this, UiText(kFindGenesItem), command::FindGenes);
     SetStandardKeys(findGenes, QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F));
     setHeader =
         MakeAction(this, tr("Set &header of selected genes\u2026"), command::SetHeaderOfSelected);
@@ -72,8 +73,7 @@ void EditActions::setHeaderOfSelectedGenes()
     SetHeaderDialog dialog(document.version(), document.selectedCount(), &m_shell.window());
     if (RunModal(dialog) != QDialog::Accepted)
         return;
-    showHeadersChanged(
-        document.changeSelectedHeaders(dialog.change(), QString::fromLatin1(kSetHeaderTitle)));
+    showHeadersChanged(document.changeSelectedHeaders(dialog.change(), UiText(kSetHeaderTitle)));
 }
 
 void EditActions::lockSelectedGenes()
@@ -86,9 +86,8 @@ void EditActions::lockSelectedGenes()
 
 void EditActions::showHeadersChanged(std::size_t changed)
 {
-    m_shell.setStatus(QString::fromLatin1(kHeadersChangedStatus)
-                          .arg(changed)
-                          .arg(m_shell.document().selectedCount()));
+    m_shell.setStatus(
+        UiText(kHeadersChangedStatus).arg(changed).arg(m_shell.document().selectedCount()));
 }
 
 } // namespace hw::gui

@@ -6,6 +6,7 @@
 #include "gui/actions/MenuItemIds.h"
 #include "gui/actions/WindowShell.h"
 #include "gui/platform/ModalRunner.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 #include "gui/platform/UserDialogs.h"
 
@@ -29,7 +30,7 @@ void EggActions::makeAndSaveEgg()
         return;
     QMainWindow& owner = m_shell.window();
     if (m_shell.document().version() != kGenomeV2) {
-        ShowError(&owner, QString::fromLatin1(msg::kEggGenomeNotV2));
+        ShowError(&owner, CoreText(msg::kEggGenomeNotV2));
         return;
     }
     MakeEggDialog dialog(m_shell.document(), &owner);
@@ -42,7 +43,7 @@ void EggActions::makeAndSaveEgg()
         m_shell.showFileFailure(fileName, saved);
         return;
     }
-    m_shell.setStatus(QString::fromLatin1(kEggWrittenStatus).arg(fileName));
+    m_shell.setStatus(UiText(kEggWrittenStatus).arg(fileName));
 }
 
 } // namespace hw::gui

@@ -7,6 +7,7 @@
 #include "core/files/FileNames.h"
 #include "core/files/SafeFile.h"
 #include "core/genome/GenomeFile.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 #include "gui/platform/UserDialogs.h"
 
@@ -36,10 +37,9 @@ Result<std::optional<OpenedGenome>> ReadCreatureExport(const QString& fileName)
 // Which of an egg's two genomes: the user's choice, -1 when cancelled.
 int ChooseEggGenome(QWidget* owner, const Egg& egg, const char* question)
 {
-    const QStringList items = {QString::fromLatin1(kEggMotherItem).arg(Moniker(egg.motherMoniker)),
-                               QString::fromLatin1(kEggFatherItem).arg(Moniker(egg.fatherMoniker))};
-    return Dialogs().chooseItem(owner, QString::fromLatin1(kEggCaption),
-                                QString::fromLatin1(question), items);
+    const QStringList items = {UiText(kEggMotherItem).arg(Moniker(egg.motherMoniker)),
+                               UiText(kEggFatherItem).arg(Moniker(egg.fatherMoniker))};
+    return Dialogs().chooseItem(owner, UiText(kEggCaption), QString::fromLatin1(question), items);
 }
 
 Result<std::optional<OpenedGenome>> ReadEggGenome(QWidget* owner, const QString& fileName,
@@ -89,9 +89,8 @@ SaveAsTarget::Step StepOf(Answer answer)
 SaveAsTarget::Step AskBeforeWriting(QWidget* owner, const QString& question,
                                     Answer defaultAnswer = Answer::No)
 {
-    return StepOf(Dialogs().ask(owner, QString::fromLatin1(kOopsCaption), question,
-                                QuestionButtons::YesNoCancel, MessageIcon::Question,
-                                defaultAnswer));
+    return StepOf(Dialogs().ask(owner, UiText(kOopsCaption), question, QuestionButtons::YesNoCancel,
+                                MessageIcon::Question, defaultAnswer));
 }
 
 Result<SaveAsTarget> IntoExport(QWidget* owner, const QString& fileName, const Genome& genome)
@@ -109,7 +108,7 @@ Result<SaveAsTarget> IntoExport(QWidget* owner, const QString& fileName, const G
     if (auto fits = ContainerWith(target.source, genome); !fits)
         return fits.failure();
     target.step = AskBeforeWriting(
-        owner, QString::fromLatin1(kWriteIntoExportQuestion).arg(QFileInfo(fileName).fileName()));
+        owner, UiText(kWriteIntoExportQuestion).arg(QFileInfo(fileName).fileName()));
     return target;
 }
 
@@ -135,8 +134,7 @@ Result<SaveAsTarget> IntoEgg(QWidget* owner, const QString& fileName, const Geno
     const QString place = QString::fromLatin1(mother ? kEggMotherPlace : kEggFatherPlace)
                               .arg(Moniker(target.source.moniker));
     target.step = AskBeforeWriting(
-        owner,
-        QString::fromLatin1(kWriteIntoEggQuestion).arg(QFileInfo(fileName).fileName(), place));
+        owner, UiText(kWriteIntoEggQuestion).arg(QFileInfo(fileName).fileName(), place));
     return target;
 }
 
@@ -178,15 +176,12 @@ Result<SaveAsTarget> PlanSaveAs(QWidget* owner, const QString& fileName, const G
     case FileContent::Egg:
         return IntoEgg(owner, fileName, genome);
     case FileContent::Genome:
-        return SaveAsTarget{
-            AskBeforeWriting(owner, QString::fromLatin1(kGenomeFileExistsQuestion), Answer::Yes),
-            {}};
+        return SaveAsTarget{AskBeforeWriting(owner, UiText(kGenomeFileExistsQuestion), Answer::Yes),
+                            {}};
     case FileContent::Missing:
         if (QFileInfo::exists(fileName)) // a device or a pipe, written as it is
-            return SaveAsTarget{AskBeforeWriting(owner,
-                                                 QString::fromLatin1(kGenomeFileExistsQuestion),
-                                                 Answer::Yes),
-                                {}};
+            return SaveAsTarget{
+                AskBeforeWriting(owner, UiText(kGenomeFileExistsQuestion), Answer::Yes), {}};
         if (HasFileSuffix(fileName, "exp") || HasFileSuffix(fileName, "egg")) {
             ShowError(owner,
                       QString::fromLatin1(HasFileSuffix(fileName, "exp") ? kNoExportToWriteInto
@@ -203,7 +198,7 @@ Result<SaveAsTarget> PlanSaveAs(QWidget* owner, const QString& fileName, const G
     }
     return SaveAsTarget{
         AskBeforeWriting(owner,
-                         QString::fromLatin1(kReplaceOtherKindQuestion)
+                         UiText(kReplaceOtherKindQuestion)
                              .arg(shownName, QString::fromLatin1(FileContentName(content)),
                                   QString::fromLatin1(FileContentName(FileContent::Genome)))),
         {}};

@@ -4,6 +4,7 @@
 #include "gui/actions/ActionMaking.h"
 #include "gui/actions/MenuItemIds.h"
 #include "gui/platform/ModalRunner.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 
 #include <QAction>
@@ -14,7 +15,7 @@ namespace hw::gui {
 
 HelpActions::HelpActions(QWidget& window) : QObject(&window)
 {
-    whatsThis = MakeAction(this, QString::fromLatin1(kWhatsThisItem), command::WhatsThis);
+    whatsThis = MakeAction(this, UiText(kWhatsThisItem), command::WhatsThis);
     SetStandardKeys(whatsThis, QKeySequence::WhatsThis, QKeySequence(Qt::SHIFT | Qt::Key_F1));
     about = MakeAction(this, tr("&About"), command::About);
     connect(whatsThis, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });

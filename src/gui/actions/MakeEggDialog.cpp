@@ -4,6 +4,7 @@
 #include "core/genome/GenomeFile.h"
 #include "core/notes/Windows1252.h"
 #include "gui/document/GenomeDocument.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 #include "gui/platform/UserDialogs.h"
 
@@ -50,7 +51,7 @@ MakeEggDialog::MakeEggDialog(const GenomeDocument& document, QWidget* parent)
     : QDialog(parent), m_document(document)
 {
     setObjectName(QStringLiteral("makeEggDialog"));
-    setWindowTitle(QString::fromLatin1(kMakeEggTitle));
+    setWindowTitle(UiText(kMakeEggTitle));
     auto* form = new QFormLayout(this);
 
     auto* mother = new QLineEdit(this);
@@ -116,7 +117,7 @@ void MakeEggDialog::chooseFather()
         return;
     }
     if (loaded.value()->version() != kGenomeV2) {
-        ShowError(this, QString::fromLatin1(msg::kEggGenomeNotV2));
+        ShowError(this, CoreText(msg::kEggGenomeNotV2));
         return;
     }
     m_father = std::move(loaded).value();
@@ -130,7 +131,7 @@ void MakeEggDialog::chooseFather()
 void MakeEggDialog::clearFather()
 {
     m_father.reset();
-    m_fatherFile->setText(QString::fromLatin1(kEggNoFather));
+    m_fatherFile->setText(UiText(kEggNoFather));
     m_fatherMoniker->clear();
     m_fatherMoniker->setEnabled(false);
     m_noFather->setEnabled(false);
@@ -144,7 +145,7 @@ void MakeEggDialog::tryAccept()
     egg.motherMoniker = m_motherMoniker->text().toStdString();
     auto description = ToWindows1252(m_description->text());
     if (!description) {
-        ShowError(this, QString::fromLatin1(kEggDescriptionNotStorable));
+        ShowError(this, UiText(kEggDescriptionNotStorable));
         return;
     }
     egg.description = std::move(description).value();

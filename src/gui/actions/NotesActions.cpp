@@ -8,6 +8,7 @@
 #include "gui/browsers/GeneBrowser.h"
 #include "gui/document/NotesDocument.h"
 #include "gui/notes/NotesPanel.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 #include "gui/platform/UserDialogs.h"
 
@@ -139,7 +140,7 @@ bool NotesActions::writeNotes(const QString& fileName)
     }
     notes.setFileName(fileName);
     notes.markSaved();
-    m_shell.setStatus(QString::fromLatin1(kNotesSavedStatus).arg(fileName));
+    m_shell.setStatus(UiText(kNotesSavedStatus).arg(fileName));
     return true;
 }
 
@@ -166,9 +167,8 @@ void NotesActions::notesFollowGenome(const QString& oldGenomeName, bool saveAs)
         return;
     }
     if (QFileInfo::exists(beside) &&
-        Dialogs().ask(&m_shell.window(), QString::fromLatin1(kOopsCaption),
-                      QString::fromLatin1(kNotesFileExistsQuestion), QuestionButtons::YesNo,
-                      MessageIcon::Question, Answer::No) != Answer::Yes)
+        Dialogs().ask(&m_shell.window(), UiText(kOopsCaption), UiText(kNotesFileExistsQuestion),
+                      QuestionButtons::YesNo, MessageIcon::Question, Answer::No) != Answer::Yes)
         return;
     writeNotes(beside);
 }
@@ -177,9 +177,8 @@ bool NotesActions::mayCloseNotes()
 {
     if (!m_shell.notes().isModified())
         return true;
-    const Answer answer =
-        Dialogs().ask(&m_shell.window(), QString::fromLatin1(kClosingCaption),
-                      QString::fromLatin1(kSaveNotesQuestion), QuestionButtons::YesNoCancel);
+    const Answer answer = Dialogs().ask(&m_shell.window(), UiText(kClosingCaption),
+                                        UiText(kSaveNotesQuestion), QuestionButtons::YesNoCancel);
     return answer == Answer::No || (answer == Answer::Yes && save());
 }
 

@@ -3,6 +3,7 @@
 #include "gui/actions/ActionMaking.h"
 #include "gui/actions/MenuItemIds.h"
 #include "gui/actions/WindowShell.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 
 #include <QAction>
@@ -12,9 +13,8 @@ namespace hw::gui {
 
 PictureActions::PictureActions(WindowShell& shell) : QObject(&shell), m_shell(shell)
 {
-    brainMap = MakeAction(this, QString::fromLatin1(kBrainMapItem), command::BrainMap);
-    biochemistry =
-        MakeAction(this, QString::fromLatin1(kBiochemistryItem), command::BiochemistryGraph);
+    brainMap = MakeAction(this, UiText(kBrainMapItem), command::BrainMap);
+    biochemistry = MakeAction(this, UiText(kBiochemistryItem), command::BiochemistryGraph);
     connect(brainMap, &QAction::triggered, this, [this] { showPicture(PictureKind::BrainMap); });
     connect(biochemistry, &QAction::triggered, this,
             [this] { showPicture(PictureKind::Biochemistry); });

@@ -3,6 +3,7 @@
 #include "gui/actions/ActionMaking.h"
 #include "gui/actions/MenuItemIds.h"
 #include "gui/platform/EditorSettings.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 
 #include <QAction>
@@ -20,8 +21,7 @@ RecentFiles::RecentFiles(QObject* parent) : QObject(parent)
         connect(item, &QAction::triggered, this, [this, index] { choose(index); });
         m_files.append(item);
     }
-    m_clear =
-        MakeAction(this, QString::fromLatin1(kClearRecentFilesItem), command::ClearRecentFiles);
+    m_clear = MakeAction(this, UiText(kClearRecentFilesItem), command::ClearRecentFiles);
     connect(m_clear, &QAction::triggered, this, [this] {
         EditorSettings::clearRecentFiles();
         showFiles();

@@ -1,6 +1,7 @@
 #include "gui/actions/WindowShell.h"
 
 #include "gui/browsers/BrowserStack.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 #include "gui/platform/UserDialogs.h"
 
@@ -24,11 +25,10 @@ void WindowShell::setStatus(const QString& text)
 void WindowShell::showFileFailure(const QString& fileName, const Status& failure)
 {
     ShowError(&m_window, QString::fromStdString(failure.error()));
-    QString status = QString::fromLatin1(kFileFailureStatus)
-                         .arg(fileName, QString::fromStdString(failure.error()));
+    QString status =
+        UiText(kFileFailureStatus).arg(fileName, QString::fromStdString(failure.error()));
     if (!failure.detail().empty())
-        status +=
-            QString::fromLatin1(kFileFailureDetail).arg(QString::fromStdString(failure.detail()));
+        status += UiText(kFileFailureDetail).arg(QString::fromStdString(failure.detail()));
     m_status.setText(status);
 }
 

@@ -4,6 +4,8 @@
 #include "gui/actions/DocumentActions.h"
 #include "gui/app/MainWindow.h"
 #include "gui/controls/ProgramIcon.h"
+#include "gui/platform/Translations.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UserDialogs.h"
 
 #include <QApplication>
@@ -53,7 +55,7 @@ bool EditorApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc&) {
-        ShowError(nullptr, QString::fromLatin1(msg::kOutOfMemory));
+        ShowError(nullptr, CoreText(msg::kOutOfMemory));
         return false;
     }
 }
@@ -102,7 +104,9 @@ void ConfigureApplication(QApplication& application)
     QApplication::setWindowIcon(ProgramIcon());
     // The desktop's style and palette are kept, so a dark theme stays readable; only the
     // colours the editor's own pictures need (rows, marks, the hex fields) are its own.
-    Q_UNUSED(application);
+    // The user's language for the words; numbers, which the genome's bytes are, stay as the
+    // game writes them.
+    InstallTranslations(application, QLocale::system());
     QLocale::setDefault(QLocale::c());
 }
 

@@ -12,6 +12,7 @@
 #include "gui/actions/PictureActions.h"
 #include "gui/actions/RecentFiles.h"
 #include "gui/actions/ViewActions.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,7 @@ void FillFileMenu(QMenu& file, const MenuFeatures& features)
     newMenu->addActions({documents.newV1, documents.newV2});
     file.addAction(documents.open);
     file.addAction(features.family.openFolder);
-    QMenu* recent = file.addMenu(QString::fromLatin1(kRecentFilesMenu));
+    QMenu* recent = file.addMenu(UiText(kRecentFilesMenu));
     recent->setObjectName(QStringLiteral("recentFiles"));
     documents.recentFiles().addTo(*recent);
     file.addActions({documents.close, documents.reload});

@@ -18,6 +18,7 @@
 #include "gui/controls/ProgramIcon.h"
 #include "gui/document/NotesDocument.h"
 #include "gui/platform/EditorSettings.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 
 #include <QCloseEvent>
@@ -114,7 +115,7 @@ void MainWindow::updateTitle()
                              m_state.documentModified() ? QStringLiteral(" *") : QString());
     // The notes are a file of their own, saved on their own: their mark is their own too.
     if (m_notes->isModified())
-        title += QString::fromLatin1(kNotesModifiedTitle);
+        title += UiText(kNotesModifiedTitle);
     setWindowTitle(title);
 }
 

@@ -4,6 +4,7 @@
 #include "gui/controls/KeyboardConventions.h"
 #include "gui/document/DocumentChanges.h"
 #include "gui/document/GenomeDocument.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 
 #include <QScrollBar>
@@ -45,7 +46,7 @@ ChemicalsWindow::ChemicalsWindow(GenomeDocument& document, QWidget* parent)
 {
     setObjectName(QStringLiteral("chemicalsWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromLatin1(kChemicalsTitle));
+    setWindowTitle(UiText(kChemicalsTitle));
     resize(760, 420);
 
     m_table = new QTextBrowser(this);
@@ -75,7 +76,7 @@ void ChemicalsWindow::fill()
     const auto chemicals = CrossReferenceChemicals(m_document->genome());
     QString html = QStringLiteral("<html><body>");
     if (chemicals.empty()) {
-        html += QStringLiteral("<p>") + QString::fromLatin1(kNoChemicals) + QStringLiteral("</p>");
+        html += QStringLiteral("<p>") + UiText(kNoChemicals) + QStringLiteral("</p>");
     } else {
         html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
         for (const char* title : kChemicalColumnTitles)

@@ -3,6 +3,7 @@
 #include "core/genome/GeneExchange.h"
 #include "gui/controls/ReadBackWarning.h"
 #include "gui/document/GenomeDocument.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 #include "gui/platform/UserDialogs.h"
 
@@ -55,10 +56,7 @@ QString ExportedStatus(std::size_t genes, const QString& fileName)
 
 QString MergedStatus(const QString& stepName, const MergeCounts& counts)
 {
-    return QString::fromLatin1(kMergedStatus)
-        .arg(stepName)
-        .arg(counts.replaced)
-        .arg(counts.appended);
+    return UiText(kMergedStatus).arg(stepName).arg(counts.replaced).arg(counts.appended);
 }
 
 } // namespace hw::gui

@@ -1,5 +1,6 @@
 #include "gui/browsers/GeneFindField.h"
 
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 
 #include <QKeyEvent>
@@ -9,8 +10,8 @@ namespace hw::gui {
 GeneFindField::GeneFindField(QWidget* parent) : QLineEdit(parent)
 {
     setObjectName(QStringLiteral("findGenes"));
-    setPlaceholderText(QString::fromLatin1(kFindGenesPlaceholder));
-    setToolTip(QString::fromLatin1(kFindGenesHelp));
+    setPlaceholderText(UiText(kFindGenesPlaceholder));
+    setToolTip(UiText(kFindGenesHelp));
     setWhatsThis(toolTip());
     setClearButtonEnabled(true);
 }

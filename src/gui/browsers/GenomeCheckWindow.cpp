@@ -7,6 +7,7 @@
 #include "gui/document/DocumentChanges.h"
 #include "gui/document/GenomeDocument.h"
 #include "gui/document/NotesDocument.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 
 #include <QHeaderView>
@@ -30,7 +31,7 @@ GenomeCheckWindow::GenomeCheckWindow(GenomeDocument& document, QWidget* parent,
 {
     setObjectName(QStringLiteral("checkWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromLatin1(kCheckGenomeTitle));
+    setWindowTitle(UiText(kCheckGenomeTitle));
     resize(900, 380);
 
     m_findings = new QTreeWidget(this);
@@ -80,7 +81,7 @@ void GenomeCheckWindow::check()
     QList<QTreeWidgetItem*> rows;
     rows.reserve(static_cast<qsizetype>(findings.size()));
     for (const GenomeFinding& finding : findings) {
-        QString gene = QString::fromLatin1(kGenomeWideFinding);
+        QString gene = UiText(kGenomeWideFinding);
         if (finding.gene) {
             const GeneRecord& record = genome.gene(*finding.gene);
             gene = QStringLiteral("%1 %2")
@@ -102,7 +103,7 @@ void GenomeCheckWindow::check()
     if (current >= 0 && current < m_findings->topLevelItemCount())
         m_findings->setCurrentItem(m_findings->topLevelItem(current));
     m_count->setText(findings.empty()
-                         ? QString::fromLatin1(kCheckClean)
+                         ? UiText(kCheckClean)
                          : tr(kCheckCount, nullptr, static_cast<int>(findings.size())));
 }
 

@@ -6,6 +6,7 @@
 #include "gui/browsers/GeneView.h"
 #include "gui/browsers/OrganTreeModel.h"
 #include "gui/controls/KeyboardConventions.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 #include "gui/state/AppState.h"
 
@@ -60,9 +61,9 @@ OrganOfGenes MapOrganOfGenes(const Genome& genome)
 QString OrganName(const Genome& genome, const GeneRecord* organ)
 {
     if (organ == nullptr)
-        return QString::fromLatin1(kNoOrgan);
+        return UiText(kNoOrgan);
     const auto place = genome.indexOf(organ);
-    return QString::fromLatin1(kOrganOfGene)
+    return UiText(kOrganOfGene)
         .arg(static_cast<int>(organ->id()))
         .arg(place ? static_cast<qulonglong>(*place + 1) : 0);
 }
@@ -85,7 +86,7 @@ QString OrganChangeText(const Genome& genome, const OrganOfGenes& before, const 
     if (movedBefore != before.end() && movedAfter != after.end() &&
         movedBefore->second != movedAfter->second) {
         const auto place = genome.indexOf(&moved);
-        return QString::fromLatin1(kMovedToOrgan)
+        return UiText(kMovedToOrgan)
             .arg(place ? static_cast<qulonglong>(*place + 1) : 0)
             .arg(OrganName(genome, movedBefore->second), OrganName(genome, movedAfter->second));
     }
@@ -283,7 +284,7 @@ void OrganTreeBrowser::applyEnablingRules()
     int organs = 0;
     for (int row = 0; row < m_model->rowCount(); ++row)
         organs += m_model->isHeading(m_model->index(row, 0)) ? 0 : 1;
-    m_organs->setText(QString::fromLatin1(kOrganCount).arg(organs));
+    m_organs->setText(UiText(kOrganCount).arg(organs));
 }
 
 void OrganTreeBrowser::editClicked()

@@ -3,6 +3,7 @@
 #include "core/catalogue/GeneCatalogue.h"
 #include "core/organs/OrganMap.h"
 #include "core/organs/OrganSummary.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 
 #include <QHash>
@@ -249,7 +250,7 @@ QVariant OrganTreeModel::data(const QModelIndex& index, int role) const
         return {};
     if (isHeading(index)) {
         if (role == Qt::DisplayRole && index.column() == 0)
-            return QString::fromLatin1(kBeforeFirstOrganHeading);
+            return UiText(kBeforeFirstOrganHeading);
         return {};
     }
     const Node* at = node(index);

@@ -5,6 +5,7 @@
 #include "gui/comparison/OriginStrip.h"
 #include "gui/controls/KeyboardConventions.h"
 #include "gui/document/GenomeDocument.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 
 #include <QCheckBox>
@@ -52,8 +53,8 @@ ComparisonWindow::ComparisonWindow(GenomeDocument& document, std::vector<Compare
     auto name = [this](std::size_t which) {
         return QFileInfo(m_compared[which].fileName).fileName();
     };
-    setWindowTitle(withParents ? QString::fromLatin1(kParentsComparisonTitle).arg(name(0), name(1))
-                               : QString::fromLatin1(kGenomeComparisonTitle).arg(name(0)));
+    setWindowTitle(withParents ? UiText(kParentsComparisonTitle).arg(name(0), name(1))
+                               : UiText(kGenomeComparisonTitle).arg(name(0)));
 
     std::vector<const Genome*> genomes;
     for (const ComparedGenome& genome : m_compared)
@@ -96,7 +97,7 @@ ComparisonWindow::ComparisonWindow(GenomeDocument& document, std::vector<Compare
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_counts, 1);
     if (!withParents) {
-        m_apply = new QPushButton(QString::fromLatin1(kApplyToOpenGenome), this);
+        m_apply = new QPushButton(UiText(kApplyToOpenGenome), this);
         m_apply->setObjectName(QStringLiteral("applyToOpenGenome"));
         buttons->addWidget(m_apply);
         connect(m_apply, &QPushButton::clicked, this, &ComparisonWindow::applyClicked);
@@ -145,11 +146,11 @@ QWidget* ComparisonWindow::makeFilters()
         row->addWidget(box);
     }
     row->addStretch(1);
-    auto* genus = new QCheckBox(QString::fromLatin1(kHideGenusGene), filters);
+    auto* genus = new QCheckBox(UiText(kHideGenusGene), filters);
     genus->setObjectName(QStringLiteral("hideGenusGene"));
     connect(genus, &QCheckBox::toggled, m_filter, &ComparisonFilter::setHideGenus);
     row->addWidget(genus);
-    auto* headerOnly = new QCheckBox(QString::fromLatin1(kHideHeaderOnlyChanges), filters);
+    auto* headerOnly = new QCheckBox(UiText(kHideHeaderOnlyChanges), filters);
     headerOnly->setObjectName(QStringLiteral("hideHeaderOnlyChanges"));
     connect(headerOnly, &QCheckBox::toggled, m_filter, &ComparisonFilter::setHideHeaderOnly);
     row->addWidget(headerOnly);
@@ -175,7 +176,7 @@ void ComparisonWindow::showComparison()
                           .arg(RowOriginName(origin))
                           .arg(tally[static_cast<std::size_t>(origin)]);
         if (m_model->withParents())
-            counts << QString::fromLatin1(kCrossoversCount).arg(m_model->crossovers());
+            counts << UiText(kCrossoversCount).arg(m_model->crossovers());
         m_counts->setText(counts.join(QStringLiteral(", ")));
     }
     showDifferences();
@@ -241,7 +242,7 @@ void ComparisonWindow::applyClicked()
     const Genome& other = *m_compared.front().genome;
     const auto edits =
         EditsForDifferences(m_document->genome(), other, *comparison, selectedRows());
-    m_document->applyGenomeEdits(edits, other, QString::fromLatin1(kApplyToOpenGenome));
+    m_document->applyGenomeEdits(edits, other, UiText(kApplyToOpenGenome));
 }
 
 } // namespace hw::gui

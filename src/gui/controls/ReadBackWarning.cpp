@@ -2,6 +2,7 @@
 
 #include "core/catalogue/GeneCatalogue.h"
 #include "core/genome/ReadBackCheck.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UserDialogs.h"
 
 #include <QStringList>
@@ -27,22 +28,21 @@ bool ConfirmWritingUnreadableGenes(QWidget* owner, const Genome& genome, GeneSel
         sentence[0] = sentence[0].toUpper();
         lines << sentence;
     } else {
-        lines << QString::fromLatin1(kReadBackIntro);
+        lines << UiText(kReadBackIntro);
         for (std::size_t i = 0; i < problems.size() && i < kListedAtMost; ++i) {
             const GeneRecord& gene = genome.gene(problems[i].index);
-            lines << QString::fromLatin1(kReadBackGeneLine)
+            lines << UiText(kReadBackGeneLine)
                          .arg(problems[i].index + 1)
                          .arg(QString::fromStdString(DescribeGeneLine(genome.version(), gene.type(),
                                                                       gene.subtype(), gene.id())))
                          .arg(QString::fromStdString(DescribeReadBackProblem(problems[i])));
         }
         if (problems.size() > kListedAtMost)
-            lines << QString::fromLatin1(kReadBackMore).arg(problems.size() - kListedAtMost);
+            lines << UiText(kReadBackMore).arg(problems.size() - kListedAtMost);
     }
-    lines << QString() << QString::fromLatin1(kReadBackQuestion);
-    return Dialogs().ask(owner, QString::fromLatin1(kReadBackCaption),
-                         lines.join(QLatin1Char('\n')), QuestionButtons::YesNo,
-                         MessageIcon::Warning, Answer::No) == Answer::Yes;
+    lines << QString() << UiText(kReadBackQuestion);
+    return Dialogs().ask(owner, UiText(kReadBackCaption), lines.join(QLatin1Char('\n')),
+                         QuestionButtons::YesNo, MessageIcon::Warning, Answer::No) == Answer::Yes;
 }
 
 } // namespace hw::gui

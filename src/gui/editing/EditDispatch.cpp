@@ -2,6 +2,7 @@
 
 #include "core/catalogue/GeneFit.h"
 #include "gui/editors/HexEditorDialog.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UserDialogs.h"
 
 namespace hw::gui {
@@ -9,8 +10,8 @@ namespace {
 
 bool AskToContinue(QWidget* owner, const QString& question)
 {
-    return Dialogs().ask(owner, QString::fromLatin1(kDispatchCaption), question,
-                         QuestionButtons::YesNo) == Answer::Yes;
+    return Dialogs().ask(owner, UiText(kDispatchCaption), question, QuestionButtons::YesNo) ==
+           Answer::Yes;
 }
 
 // The presence and length questions; false when the user answered anything but Yes.
@@ -18,9 +19,8 @@ bool GeneFitsOrUserAgrees(QWidget* owner, GenomeVersion version, const GeneFit& 
 {
     if (!fit.presentInVersion && !AskToContinue(owner, NotInVersionQuestion(version)))
         return false;
-    if (!fit.lengthFits() &&
-        !AskToContinue(owner, QString::fromStdString(LengthMismatchText(fit)) +
-                                  QString::fromLatin1(kLengthMismatchContinue)))
+    if (!fit.lengthFits() && !AskToContinue(owner, QString::fromStdString(LengthMismatchText(fit)) +
+                                                       UiText(kLengthMismatchContinue)))
         return false;
     return true;
 }
@@ -50,8 +50,7 @@ EditorOutcome OpenHexEditor(EditorContext& context, EditorKind)
 
 QString NotInVersionQuestion(GenomeVersion version)
 {
-    return QString::fromStdString(NotInVersionText(version)) +
-           QString::fromLatin1(kNotInVersionContinue);
+    return QString::fromStdString(NotInVersionText(version)) + UiText(kNotInVersionContinue);
 }
 
 bool EditGene(QWidget* owner, bool advanced, const Genome& genome, GeneRecord& gene,
@@ -63,7 +62,7 @@ bool EditGene(QWidget* owner, bool advanced, const Genome& genome, GeneRecord& g
     const GeneFit fit = CheckGeneFit(version, gene);
     const EditorOpener open = fit.known() ? FindEditorOpener(fit.kind->editor) : nullptr;
     if (open == nullptr) {
-        ShowError(owner, QString::fromLatin1(kCannotHandleGene));
+        ShowError(owner, UiText(kCannotHandleGene));
         return false;
     }
     if (!GeneFitsOrUserAgrees(owner, version, fit))
@@ -82,7 +81,7 @@ bool HexEditGene(QWidget* owner, bool advanced, const Genome& genome, GeneRecord
         if (!GeneFitsOrUserAgrees(owner, version, fit))
             return false;
     } else if (!AskToContinue(owner, QString::fromStdString(DescriptionNotFoundText()) +
-                                         QString::fromLatin1(kNoDescriptionContinue))) {
+                                         UiText(kNoDescriptionContinue))) {
         return false;
     }
     return RunEditor(&OpenHexEditor, EditorKind::None, owner, advanced, genome, gene, confirmed);

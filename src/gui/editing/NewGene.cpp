@@ -5,6 +5,7 @@
 #include "gui/controls/NameCombo.h"
 #include "gui/editing/EditDispatch.h"
 #include "gui/platform/ModalRunner.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UserDialogs.h"
 
 #include <QComboBox>
@@ -92,8 +93,7 @@ bool SelectFreeGeneId(QWidget* owner, const Genome& genome, std::uint8_t type, s
     auto* ids = new QComboBox;
     FreeIdDialog dialog(owner, genome, type, subtype, ids);
     if (!FillFreeIdCombo(*ids, genome, type, subtype)) {
-        Dialogs().message(owner, QString::fromLatin1(kOopsCaption), QString::fromLatin1(kNoFreeIds),
-                          MessageIcon::Stop);
+        Dialogs().message(owner, UiText(kOopsCaption), UiText(kNoFreeIds), MessageIcon::Stop);
         return false;
     }
     ids->setCurrentIndex(0);
@@ -113,15 +113,15 @@ std::unique_ptr<GeneRecord> CreateGene(QWidget* owner, const Genome& genome, std
     const GeneTypeEntry* typeEntry = FindGeneType(type);
     const GeneSubtypeEntry* kind = typeEntry ? FindGeneSubtype(*typeEntry, subtype) : nullptr;
     if (kind == nullptr) {
-        ShowError(owner, QString::fromLatin1(kCannotHandleType));
+        ShowError(owner, UiText(kCannotHandleType));
         return nullptr;
     }
     if (FindEditorOpener(kind->editor) == nullptr) {
-        ShowError(owner, QString::fromLatin1(kCannotCreateType));
+        ShowError(owner, UiText(kCannotCreateType));
         return nullptr;
     }
     if (!kind->presentIn(version) &&
-        Dialogs().ask(owner, QString::fromLatin1(kDispatchCaption), NotInVersionQuestion(version),
+        Dialogs().ask(owner, UiText(kDispatchCaption), NotInVersionQuestion(version),
                       QuestionButtons::YesNo) != Answer::Yes)
         return nullptr;
 

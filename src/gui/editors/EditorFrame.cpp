@@ -3,6 +3,7 @@
 #include "gui/controls/HexEditControl.h"
 #include "gui/editors/EditorTitle.h"
 #include "gui/editors/GeneHeaderGroup.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 
 #include <QCheckBox>
@@ -29,7 +30,7 @@ EditorFrame::EditorFrame(EditorContext& context, Header header, QWidget* parent)
         m_header = m_fields;
         m_advanced = new QCheckBox(QStringLiteral("advanced mode"), parent);
         m_advanced->setObjectName(QStringLiteral("advancedMode"));
-        m_advanced->setToolTip(QString::fromLatin1(kAdvancedModeHelp));
+        m_advanced->setToolTip(UiText(kAdvancedModeHelp));
         m_advanced->setWhatsThis(m_advanced->toolTip());
         connect(m_advanced, &QCheckBox::toggled, this, [this](bool on) {
             m_context.advanced = on;

@@ -3,6 +3,7 @@
 #include "core/catalogue/NameTable.h"
 #include "core/genome/GeneRecord.h"
 #include "gui/controls/NameCombo.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 
 #include <QCheckBox>
@@ -42,14 +43,14 @@ SetHeaderDialog::SetHeaderDialog(GenomeVersion version, std::size_t selectedGene
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("setHeaderDialog"));
-    setWindowTitle(QString::fromLatin1(kSetHeaderTitle));
+    setWindowTitle(UiText(kSetHeaderTitle));
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(QString::fromLatin1(kSetHeaderIntro).arg(selectedGenes), this);
+    auto* intro = new QLabel(UiText(kSetHeaderIntro).arg(selectedGenes), this);
     intro->setObjectName(QStringLiteral("setHeaderIntro"));
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
-    auto* flags = new QGroupBox(QString::fromLatin1(kSetHeaderFlags), this);
+    auto* flags = new QGroupBox(UiText(kSetHeaderFlags), this);
     auto* flagGrid = new QGridLayout(flags);
     for (std::size_t i = 0; i < kFlagBoxes.size(); ++i) {
         auto* box = new QCheckBox(QString::fromLatin1(kFlagBoxes[i].caption), flags);
@@ -59,12 +60,12 @@ SetHeaderDialog::SetHeaderDialog(GenomeVersion version, std::size_t selectedGene
         flagGrid->addWidget(box, static_cast<int>(i / 2), static_cast<int>(i % 2));
         m_flags[i] = box;
     }
-    auto* legend = new QLabel(QString::fromLatin1(kSetHeaderLegend), flags);
+    auto* legend = new QLabel(UiText(kSetHeaderLegend), flags);
     legend->setWordWrap(true);
     flagGrid->addWidget(legend, 2, 0, 1, 2);
     layout->addWidget(flags);
 
-    auto* fields = new QGroupBox(QString::fromLatin1(kSetHeaderFields), this);
+    auto* fields = new QGroupBox(UiText(kSetHeaderFields), this);
     auto* grid = new QGridLayout(fields);
     m_setActiveSince = new QCheckBox(QStringLiteral("active since"), fields);
     m_setActiveSince->setObjectName(QStringLiteral("setActiveSince"));

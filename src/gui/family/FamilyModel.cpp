@@ -1,6 +1,7 @@
 #include "gui/family/FamilyModel.h"
 
 #include "core/catalogue/NameTable.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 
 #include <QBrush>
@@ -121,7 +122,7 @@ QVariant FamilyModel::data(const QModelIndex& index, int role) const
             return member.file;
         if ((column == Mother && member.mother && !member.motherMember) ||
             (column == Father && member.father && !member.fatherMember))
-            return QString::fromLatin1(kFamilyParentNotInFolder);
+            return UiText(kFamilyParentNotInFolder);
         if (column >= Mutated && !member.comparisonFailure.empty())
             return QString::fromStdString(member.comparisonFailure);
         return {};

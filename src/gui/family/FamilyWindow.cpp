@@ -6,6 +6,7 @@
 #include "gui/family/FamilyModel.h"
 #include "gui/pictures/PictureExport.h"
 #include "gui/pictures/PictureView.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 
 #include <QCheckBox>
@@ -29,7 +30,7 @@ namespace hw::gui {
 FamilyWindow::FamilyWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("familyWindow"));
-    setWindowTitle(QString::fromLatin1(kFamilyWindowTitle));
+    setWindowTitle(UiText(kFamilyWindowTitle));
     resize(1280, 640);
 
     m_model = new FamilyModel(this);
@@ -40,7 +41,7 @@ FamilyWindow::FamilyWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
     m_folderLabel = new QLabel(this);
     m_folderLabel->setObjectName(QStringLiteral("folderName"));
-    m_subfolders = new QCheckBox(QString::fromLatin1(kFamilySubfolders), this);
+    m_subfolders = new QCheckBox(UiText(kFamilySubfolders), this);
     m_subfolders->setObjectName(QStringLiteral("includeSubfolders"));
     connect(m_subfolders, &QCheckBox::toggled, this, [this] {
         if (!m_folder.isEmpty())
@@ -57,11 +58,11 @@ FamilyWindow::FamilyWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_pedigree->setMinimumWidth(240);
     auto* pedigreeLayout = new QVBoxLayout(m_pedigree);
     auto* pedigreeBar = new QHBoxLayout;
-    pedigreeBar->addWidget(new QLabel(QString::fromLatin1(kFamilyPedigree), m_pedigree), 1);
-    auto* fit = new QPushButton(QString::fromLatin1(kFitPictureButton), m_pedigree);
+    pedigreeBar->addWidget(new QLabel(UiText(kFamilyPedigree), m_pedigree), 1);
+    auto* fit = new QPushButton(UiText(kFitPictureButton), m_pedigree);
     fit->setObjectName(QStringLiteral("fitPedigree"));
     pedigreeBar->addWidget(fit);
-    m_exportPedigree = new QPushButton(QString::fromLatin1(kFamilyExportPedigree), m_pedigree);
+    m_exportPedigree = new QPushButton(UiText(kFamilyExportPedigree), m_pedigree);
     m_exportPedigree->setObjectName(QStringLiteral("exportPedigree"));
     pedigreeBar->addWidget(m_exportPedigree);
     pedigreeLayout->addLayout(pedigreeBar);
@@ -112,11 +113,11 @@ FamilyWindow::FamilyWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("readingProgress"));
     m_progress->hide();
-    m_cancelButton = new QPushButton(QString::fromLatin1(kFamilyCancel), this);
+    m_cancelButton = new QPushButton(UiText(kFamilyCancel), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelReading"));
     m_cancelButton->hide();
     connect(m_cancelButton, &QPushButton::clicked, this, &FamilyWindow::cancelReading);
-    m_compare = new QPushButton(QString::fromLatin1(kFamilyCompareWithParents), this);
+    m_compare = new QPushButton(UiText(kFamilyCompareWithParents), this);
     m_compare->setObjectName(QStringLiteral("compareWithParents"));
     connect(m_compare, &QPushButton::clicked, this, &FamilyWindow::compareCurrent);
     auto* bottom = new QHBoxLayout;
@@ -125,7 +126,7 @@ FamilyWindow::FamilyWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     bottom->addWidget(m_cancelButton);
     bottom->addStretch();
     bottom->addWidget(m_compare);
-    auto* close = new QPushButton(QString::fromLatin1(kFamilyClose), this);
+    auto* close = new QPushButton(UiText(kFamilyClose), this);
     close->setObjectName(QStringLiteral("closeFamily"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     bottom->addWidget(close);
@@ -165,7 +166,7 @@ void FamilyWindow::startReading()
     m_model->setFamily({});
     showProblems({});
     showPedigree({});
-    m_status->setText(QString::fromLatin1(kFamilyReading).arg(QDir::toNativeSeparators(m_folder)));
+    m_status->setText(UiText(kFamilyReading).arg(QDir::toNativeSeparators(m_folder)));
     m_progress->setRange(0, 0);
     m_progress->show();
     m_cancelButton->show();
@@ -239,9 +240,9 @@ void FamilyWindow::finishReading(int read, Result<Family> family, Result<drawing
     m_progress->hide();
     m_cancelButton->hide();
     if (family) {
-        QString status = QString::fromLatin1(kFamilyGenomes).arg(family->members.size());
+        QString status = UiText(kFamilyGenomes).arg(family->members.size());
         if (!family->unreadable.empty())
-            status += QString::fromLatin1(kFamilyUnreadable).arg(family->unreadable.size());
+            status += UiText(kFamilyUnreadable).arg(family->unreadable.size());
         if (!pedigree)
             status += QStringLiteral(" - ") + QString::fromStdString(pedigree.error());
         else if (!pedigree->note.isEmpty())
@@ -277,7 +278,7 @@ void FamilyWindow::showProblems(const Family& family)
         QStringList files;
         for (std::size_t member : repeated.members)
             files.append(family.members[member].file);
-        m_problems->addItem(QString::fromLatin1(msg::kRepeatedMoniker)
+        m_problems->addItem(CoreText(msg::kRepeatedMoniker)
                                 .arg(repeated.moniker, files.join(QStringLiteral(", "))));
     }
     m_problems->setVisible(m_problems->count() > 0);

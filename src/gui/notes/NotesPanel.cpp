@@ -4,6 +4,7 @@
 #include "core/notes/RichText.h"
 #include "gui/controls/KeyboardConventions.h"
 #include "gui/document/NotesDocument.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 
 #include <QFormLayout>
@@ -17,7 +18,7 @@ namespace hw::gui {
 NotesPanel::NotesPanel(QWidget* parent) : QWidget(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("notesPanel"));
-    setWindowTitle(QString::fromLatin1(kNotesPanelTitle));
+    setWindowTitle(UiText(kNotesPanelTitle));
     resize(360, 260);
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("noteGene"));
@@ -31,11 +32,11 @@ NotesPanel::NotesPanel(QWidget* parent) : QWidget(parent, Qt::Tool)
     m_problem->setWordWrap(true);
 
     auto* form = new QFormLayout;
-    form->addRow(QString::fromLatin1(kNoteCaptionLabel), m_caption);
+    form->addRow(UiText(kNoteCaptionLabel), m_caption);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_title);
     layout->addLayout(form);
-    layout->addWidget(new QLabel(QString::fromLatin1(kNoteCommentLabel), this));
+    layout->addWidget(new QLabel(UiText(kNoteCommentLabel), this));
     layout->addWidget(m_comment, 1);
     layout->addWidget(m_problem);
 
@@ -63,7 +64,7 @@ void NotesPanel::setNotes(NotesDocument* notes)
 // Notes not yet saved are marked as a modified genome is: with a star.
 void NotesPanel::updateTitle()
 {
-    const QString title = QString::fromLatin1(kNotesPanelTitle);
+    const QString title = UiText(kNotesPanelTitle);
     setWindowTitle(m_notes != nullptr && m_notes->isModified() ? title + QStringLiteral(" *")
                                                                : title);
 }
@@ -88,14 +89,13 @@ void NotesPanel::load()
     const GeneNote* note = editable ? m_notes->noteFor(*m_gene) : nullptr;
     m_title->setText(editable ? QString::fromStdString(DescribeGeneLine(
                                     m_version, m_gene->type(), m_gene->subtype(), m_gene->id()))
-                              : QString::fromLatin1(kNoGeneForNotes));
+                              : UiText(kNoGeneForNotes));
     m_caption->setText(note != nullptr ? NoteCaptionText(*note) : QString());
     m_comment->setPlainText(note != nullptr ? NoteCommentText(*note) : QString());
     m_caption->setEnabled(editable);
     m_comment->setEnabled(editable);
-    m_problem->setText(note != nullptr && IsRichText(note->comment)
-                           ? QString::fromLatin1(kRichCommentNote)
-                           : QString());
+    m_problem->setText(note != nullptr && IsRichText(note->comment) ? UiText(kRichCommentNote)
+                                                                    : QString());
     m_loading = false;
 }
 

@@ -8,6 +8,7 @@
 #include "gui/editing/EditDispatch.h"
 #include "gui/pictures/PictureExport.h"
 #include "gui/pictures/PictureView.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 #include "gui/state/AppState.h"
 
@@ -38,13 +39,13 @@ PictureWindow::PictureWindow(PictureKind kind, AppState& state, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     const QString fileName = m_document != nullptr && !m_document->fileName().isEmpty()
                                  ? QFileInfo(m_document->fileName()).fileName()
-                                 : QString::fromLatin1(kUntitledGenome);
+                                 : UiText(kUntitledGenome);
     setWindowTitle(QString::fromLatin1(brain ? kBrainMapTitle : kBiochemistryTitle).arg(fileName));
     resize(brain ? 840 : 960, brain ? 660 : 700);
 
     auto* bar = new QHBoxLayout;
     if (!brain) {
-        bar->addWidget(new QLabel(QString::fromLatin1(kAroundChemical), this));
+        bar->addWidget(new QLabel(UiText(kAroundChemical), this));
         m_chemicals = new QComboBox(this);
         m_chemicals->setObjectName(QStringLiteral("aroundChemical"));
         bar->addWidget(m_chemicals);
@@ -64,15 +65,15 @@ PictureWindow::PictureWindow(PictureKind kind, AppState& state, QWidget* parent)
     m_busy->setMaximumWidth(120);
     m_busy->hide();
     bar->addWidget(m_busy);
-    m_cancel = new QPushButton(QString::fromLatin1(kCancelLayoutButton), this);
+    m_cancel = new QPushButton(UiText(kCancelLayoutButton), this);
     m_cancel->setObjectName(QStringLiteral("cancelLayout"));
     m_cancel->hide();
     bar->addWidget(m_cancel);
     connect(m_cancel, &QPushButton::clicked, this, &PictureWindow::cancelLayout);
-    auto* fit = new QPushButton(QString::fromLatin1(kFitPictureButton), this);
+    auto* fit = new QPushButton(UiText(kFitPictureButton), this);
     fit->setObjectName(QStringLiteral("fitPicture"));
     bar->addWidget(fit);
-    auto* exportButton = new QPushButton(QString::fromLatin1(kExportPictureButton), this);
+    auto* exportButton = new QPushButton(UiText(kExportPictureButton), this);
     exportButton->setObjectName(QStringLiteral("exportPicture"));
     bar->addWidget(exportButton);
 
@@ -183,7 +184,7 @@ void PictureWindow::startLayout(PictureJob job)
 
 void PictureWindow::showLayingOut()
 {
-    m_problem->setText(QString::fromLatin1(kLayingOutPicture));
+    m_problem->setText(UiText(kLayingOutPicture));
     m_busy->show();
     m_cancel->show();
 }
@@ -234,7 +235,7 @@ void PictureWindow::fillChemicals()
 {
     const QSignalBlocker blocker(m_chemicals);
     m_chemicals->clear();
-    m_chemicals->addItem(QString::fromLatin1(kAllChemicals));
+    m_chemicals->addItem(UiText(kAllChemicals));
     const BiochemistryGraph whole = BuildBiochemistryGraph(m_document->genome());
     for (const GraphNode& node : whole.nodes) {
         if (node.kind != GraphNodeKind::Chemical)

@@ -1,6 +1,7 @@
 #include "gui/platform/QtUserDialogs.h"
 
 #include "gui/platform/EditorSettings.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 
 #include <QApplication>
@@ -35,8 +36,8 @@ QString RunFileDialog(QWidget* owner, FileKind kind, QFileDialog::AcceptMode mod
     // The genomes inside creature exports and eggs open like genome files, and are saved back
     // into them.
     if (kind == FileKind::Genome) {
-        filter += QStringLiteral(";;") + QString::fromLatin1(kCreatureExportFilter) +
-                  QStringLiteral(";;") + QString::fromLatin1(kEggFileFilter);
+        filter += QStringLiteral(";;") + UiText(kCreatureExportFilter) + QStringLiteral(";;") +
+                  UiText(kEggFileFilter);
     }
     // Each kind of file starts where the last one of its kind was chosen.
     QFileDialog dialog(owner, settings.title, EditorSettings::lastFolder(kind), filter);
@@ -60,10 +61,9 @@ QString RunFileDialog(QWidget* owner, FileKind kind, QFileDialog::AcceptMode mod
             EditorSettings::rememberFolderOf(kind, chosen);
             return chosen;
         }
-        QMessageBox box(
-            QMessageBox::Warning, settings.title,
-            QString::fromLatin1(kPathDoesNotExist).arg(QDir::toNativeSeparators(folder.filePath())),
-            QMessageBox::Ok, owner);
+        QMessageBox box(QMessageBox::Warning, settings.title,
+                        UiText(kPathDoesNotExist).arg(QDir::toNativeSeparators(folder.filePath())),
+                        QMessageBox::Ok, owner);
         box.exec();
     }
 }
@@ -73,28 +73,23 @@ QString RunFileDialog(QWidget* owner, FileKind kind, QFileDialog::AcceptMode mod
 FileDialogSettings SettingsFor(FileKind kind)
 {
     if (kind == FileKind::GenomeFolder)
-        return {QString::fromLatin1(kGenomeFolderDialogTitle), QString(), QString()};
+        return {UiText(kGenomeFolderDialogTitle), QString(), QString()};
     if (kind == FileKind::Picture) {
-        return {QString::fromLatin1(kPictureFileDialogTitle),
-                QString::fromLatin1(kPictureFileFilter), QStringLiteral("svg")};
+        return {UiText(kPictureFileDialogTitle), UiText(kPictureFileFilter), QStringLiteral("svg")};
     }
     if (kind == FileKind::Egg) {
-        return {QString::fromLatin1(kEggFileDialogTitle), QString::fromLatin1(kEggFileFilter),
-                QStringLiteral("egg")};
+        return {UiText(kEggFileDialogTitle), UiText(kEggFileFilter), QStringLiteral("egg")};
     }
     if (kind == FileKind::GeneNotes) {
-        return {QString::fromLatin1(kNotesFileDialogTitle), QString::fromLatin1(kNotesFileFilter),
-                QStringLiteral("gno")};
+        return {UiText(kNotesFileDialogTitle), UiText(kNotesFileFilter), QStringLiteral("gno")};
     }
     if (kind == FileKind::GeneExport) {
-        return {QString::fromLatin1(kExportFileDialogTitle), QString::fromLatin1(kExportFileFilter),
-                QStringLiteral("gex")};
+        return {UiText(kExportFileDialogTitle), UiText(kExportFileFilter), QStringLiteral("gex")};
     }
     const char* title = kind == FileKind::MotherGenome   ? kMotherFileDialogTitle
                         : kind == FileKind::FatherGenome ? kFatherFileDialogTitle
                                                          : kGenomeFileDialogTitle;
-    return {QString::fromLatin1(title), QString::fromLatin1(kGenomeFileFilter),
-            QStringLiteral("gen")};
+    return {QString::fromLatin1(title), UiText(kGenomeFileFilter), QStringLiteral("gen")};
 }
 
 void QtUserDialogs::message(QWidget* owner, const QString& caption, const QString& text,

@@ -1,216 +1,285 @@
 #pragma once
 
+#include <QtGlobal>
+
 // The editor's own words: captions, messages and questions of its boxes, and what it writes on
 // the status bar. The texts of the core's findings and failures stay with the core (its
 // *Messages.h files); these are the ones only the editor shows.
 namespace hw::gui {
 
 // Boxes of any part of the editor.
-inline constexpr const char* kErrorCaption = "Error";
-inline constexpr const char* kOopsCaption = "Oops";
+inline constexpr const char* kErrorCaption = QT_TRANSLATE_NOOP("UiTexts", "Error");
+inline constexpr const char* kOopsCaption = QT_TRANSLATE_NOOP("UiTexts", "Oops");
 
 // Choosing a file to write.
-inline constexpr const char* kGenomeFileExistsQuestion = "The genome file exists, overwrite ?";
-inline constexpr const char* kExportFileExistsQuestion = "The export file exists, overwrite ?";
+inline constexpr const char* kGenomeFileExistsQuestion =
+    QT_TRANSLATE_NOOP("UiTexts", "The genome file exists, overwrite ?");
+inline constexpr const char* kExportFileExistsQuestion =
+    QT_TRANSLATE_NOOP("UiTexts", "The export file exists, overwrite ?");
 inline constexpr const char* kPathDoesNotExist =
-    "%1\nPath does not exist.\nCheck the path and try again.";
-inline constexpr const char* kGenomeFileDialogTitle = "Select Vivacules genome file";
-inline constexpr const char* kGenomeFileFilter = "Vivacules genome file (*.gen)";
-inline constexpr const char* kExportFileDialogTitle = "Select Vivacules genome export file";
-inline constexpr const char* kExportFileFilter = "Vivacules genome export file (*.gex)";
-inline constexpr const char* kGenomeFolderDialogTitle = "Select a folder of Vivacules genome files";
+    QT_TRANSLATE_NOOP("UiTexts", "%1\nPath does not exist.\nCheck the path and try again.");
+inline constexpr const char* kGenomeFileDialogTitle =
+    QT_TRANSLATE_NOOP("UiTexts", "Select Vivacules genome file");
+inline constexpr const char* kGenomeFileFilter =
+    QT_TRANSLATE_NOOP("UiTexts", "Vivacules genome file (*.gen)");
+inline constexpr const char* kExportFileDialogTitle =
+    QT_TRANSLATE_NOOP("UiTexts", "Select Vivacules genome export file");
+inline constexpr const char* kExportFileFilter =
+    QT_TRANSLATE_NOOP("UiTexts", "Vivacules genome export file (*.gex)");
+inline constexpr const char* kGenomeFolderDialogTitle =
+    QT_TRANSLATE_NOOP("UiTexts", "Select a folder of Vivacules genome files");
 
 // Creature exports and eggs.
-inline constexpr const char* kCreatureExportFilter = "Creature exports (*.exp)";
-inline constexpr const char* kEggFileFilter = "Eggs (*.egg)";
-inline constexpr const char* kEggFileDialogTitle = "Select Vivacules egg file";
-inline constexpr const char* kEggFileExistsQuestion = "The egg file exists, overwrite ?";
-inline constexpr const char* kCreatureExportCaption = "Creature export";
-inline constexpr const char* kEggCaption = "Egg";
+inline constexpr const char* kCreatureExportFilter =
+    QT_TRANSLATE_NOOP("UiTexts", "Creature exports (*.exp)");
+inline constexpr const char* kEggFileFilter = QT_TRANSLATE_NOOP("UiTexts", "Eggs (*.egg)");
+inline constexpr const char* kEggFileDialogTitle =
+    QT_TRANSLATE_NOOP("UiTexts", "Select Vivacules egg file");
+inline constexpr const char* kEggFileExistsQuestion =
+    QT_TRANSLATE_NOOP("UiTexts", "The egg file exists, overwrite ?");
+inline constexpr const char* kCreatureExportCaption =
+    QT_TRANSLATE_NOOP("UiTexts", "Creature export");
+inline constexpr const char* kEggCaption = QT_TRANSLATE_NOOP("UiTexts", "Egg");
 inline constexpr const char* kWhichEggGenome =
-    "The egg holds two genomes. Which one do you want to open?";
-inline constexpr const char* kEggMotherItem = "The mother's genome (%1)";
-inline constexpr const char* kEggFatherItem = "The father's genome (%1)";
-inline constexpr const char* kMakeEggTitle = "Make egg";
+    QT_TRANSLATE_NOOP("UiTexts", "The egg holds two genomes. Which one do you want to open?");
+inline constexpr const char* kEggMotherItem =
+    QT_TRANSLATE_NOOP("UiTexts", "The mother's genome (%1)");
+inline constexpr const char* kEggFatherItem =
+    QT_TRANSLATE_NOOP("UiTexts", "The father's genome (%1)");
+inline constexpr const char* kMakeEggTitle = QT_TRANSLATE_NOOP("UiTexts", "Make egg");
 
 // Saving a genome onto a file that holds more than a genome, or something else.
-inline constexpr const char* kWriteIntoExportQuestion =
-    "\"%1\" is a creature export. Write the genome into it? Only the export's genome is "
-    "replaced: the creature's brain, organs, chemistry and every other byte are kept.";
+inline constexpr const char* kWriteIntoExportQuestion = QT_TRANSLATE_NOOP(
+    "UiTexts", "\"%1\" is a creature export. Write the genome into it? Only the export's genome is "
+               "replaced: the creature's brain, organs, chemistry and every other byte are kept.");
 inline constexpr const char* kWhichEggGenomeToReplace =
-    "The egg holds two genomes. Which one does the genome replace?";
-inline constexpr const char* kWriteIntoEggQuestion =
+    QT_TRANSLATE_NOOP("UiTexts", "The egg holds two genomes. Which one does the genome replace?");
+inline constexpr const char* kWriteIntoEggQuestion = QT_TRANSLATE_NOOP(
+    "UiTexts",
     "\"%1\" is an egg. Write the genome into it in place of %2? Every other byte of the egg is "
-    "kept: its sex, picture, monikers, description and any other genome.";
-inline constexpr const char* kGeneExportFileName = "a gene export file";
-inline constexpr const char* kEggMotherPlace = "the mother's genome (%1)";
-inline constexpr const char* kEggFatherPlace = "the father's genome (%1)";
+    "kept: its sex, picture, monikers, description and any other genome.");
+inline constexpr const char* kGeneExportFileName =
+    QT_TRANSLATE_NOOP("UiTexts", "a gene export file");
+inline constexpr const char* kEggMotherPlace =
+    QT_TRANSLATE_NOOP("UiTexts", "the mother's genome (%1)");
+inline constexpr const char* kEggFatherPlace =
+    QT_TRANSLATE_NOOP("UiTexts", "the father's genome (%1)");
 inline constexpr const char* kReplaceOtherKindQuestion =
-    "\"%1\" is %2, not %3. Replace it with %3?";
-inline constexpr const char* kNoExportToWriteInto =
+    QT_TRANSLATE_NOOP("UiTexts", "\"%1\" is %2, not %3. Replace it with %3?");
+inline constexpr const char* kNoExportToWriteInto = QT_TRANSLATE_NOOP(
+    "UiTexts",
     "There is no creature export \"%1\" to write the genome into. Creature exports are made by "
     "the game; to put a genome into a copy of one, use \"helixwright-cli replace\". To save the "
-    "genome on its own, choose a name ending in \".gen\".";
-inline constexpr const char* kNoEggToWriteInto =
+    "genome on its own, choose a name ending in \".gen\".");
+inline constexpr const char* kNoEggToWriteInto = QT_TRANSLATE_NOOP(
+    "UiTexts",
     "There is no egg \"%1\" to write the genome into. To make one, use \"Make egg\" in the "
-    "File menu. To save the genome on its own, choose a name ending in \".gen\".";
-inline constexpr const char* kEggNoFather = "none: the egg hatches a clone";
+    "File menu. To save the genome on its own, choose a name ending in \".gen\".");
+inline constexpr const char* kEggNoFather =
+    QT_TRANSLATE_NOOP("UiTexts", "none: the egg hatches a clone");
 inline constexpr const char* kEggDescriptionNotStorable =
-    "The description holds a character an egg cannot store.";
-inline constexpr const char* kEggWrittenStatus = "%1: egg written";
+    QT_TRANSLATE_NOOP("UiTexts", "The description holds a character an egg cannot store.");
+inline constexpr const char* kEggWrittenStatus = QT_TRANSLATE_NOOP("UiTexts", "%1: egg written");
 
 // Closing, reloading and saving the open genome.
-inline constexpr const char* kClosingCaption = "Closing current file";
-inline constexpr const char* kSaveChangesQuestion = "Do you want to save your changes ?";
-inline constexpr const char* kReloadingCaption = "Reloading file";
-inline constexpr const char* kLoseChangesQuestion = "You will loose your changes! Continue ?";
+inline constexpr const char* kClosingCaption = QT_TRANSLATE_NOOP("UiTexts", "Closing current file");
+inline constexpr const char* kSaveChangesQuestion =
+    QT_TRANSLATE_NOOP("UiTexts", "Do you want to save your changes ?");
+inline constexpr const char* kReloadingCaption = QT_TRANSLATE_NOOP("UiTexts", "Reloading file");
+inline constexpr const char* kLoseChangesQuestion =
+    QT_TRANSLATE_NOOP("UiTexts", "You will loose your changes! Continue ?");
 // The status bar after a failed read or write: "<file>: <why>", then " (<detail>)" if any.
-inline constexpr const char* kFileFailureStatus = "%1: %2";
-inline constexpr const char* kFileFailureDetail = " (%1)";
+inline constexpr const char* kFileFailureStatus = QT_TRANSLATE_NOOP("UiTexts", "%1: %2");
+inline constexpr const char* kFileFailureDetail = QT_TRANSLATE_NOOP("UiTexts", " (%1)");
 // A genome read for a comparison that cannot be used: its role, its file, the reason.
-inline constexpr const char* kComparedGenomeFailure = "%1 \"%2\": %3";
-inline constexpr const char* kMotherGenomeRole = "The mother's genome";
-inline constexpr const char* kFatherGenomeRole = "The father's genome";
-inline constexpr const char* kComparedGenomeRole = "The genome to compare with";
+inline constexpr const char* kComparedGenomeFailure = QT_TRANSLATE_NOOP("UiTexts", "%1 \"%2\": %3");
+inline constexpr const char* kMotherGenomeRole =
+    QT_TRANSLATE_NOOP("UiTexts", "The mother's genome");
+inline constexpr const char* kFatherGenomeRole =
+    QT_TRANSLATE_NOOP("UiTexts", "The father's genome");
+inline constexpr const char* kComparedGenomeRole =
+    QT_TRANSLATE_NOOP("UiTexts", "The genome to compare with");
 
 // Before writing genes that will not read back as written.
-inline constexpr const char* kReadBackCaption = "Genes will not read back";
-inline constexpr const char* kReadBackIntro = "These genes will not read back as they are written:";
-inline constexpr const char* kReadBackGeneLine = "gene %1, %2: %3";
-inline constexpr const char* kReadBackMore = "... and %1 more.";
-inline constexpr const char* kReadBackQuestion = "Write the file anyway?";
+inline constexpr const char* kReadBackCaption =
+    QT_TRANSLATE_NOOP("UiTexts", "Genes will not read back");
+inline constexpr const char* kReadBackIntro =
+    QT_TRANSLATE_NOOP("UiTexts", "These genes will not read back as they are written:");
+inline constexpr const char* kReadBackGeneLine = QT_TRANSLATE_NOOP("UiTexts", "gene %1, %2: %3");
+inline constexpr const char* kReadBackMore = QT_TRANSLATE_NOOP("UiTexts", "... and %1 more.");
+inline constexpr const char* kReadBackQuestion =
+    QT_TRANSLATE_NOOP("UiTexts", "Write the file anyway?");
 
 // Editing a gene: genes the editor cannot handle, and genes that do not fit their kind.
-inline constexpr const char* kDispatchCaption = "Ooops";
-inline constexpr const char* kCannotHandleGene =
+inline constexpr const char* kDispatchCaption = QT_TRANSLATE_NOOP("UiTexts", "Ooops");
+inline constexpr const char* kCannotHandleGene = QT_TRANSLATE_NOOP(
+    "UiTexts",
     "This version of \"Helixwright\" can not handle the\nselected gene! Please wait for the next "
-    "version.";
-inline constexpr const char* kNotInVersionContinue = "\nContinue anyway?";
-inline constexpr const char* kLengthMismatchContinue = "\nContinue anyway ?";
-inline constexpr const char* kNoDescriptionContinue = " Continue anyway ?";
+    "version.");
+inline constexpr const char* kNotInVersionContinue =
+    QT_TRANSLATE_NOOP("UiTexts", "\nContinue anyway?");
+inline constexpr const char* kLengthMismatchContinue =
+    QT_TRANSLATE_NOOP("UiTexts", "\nContinue anyway ?");
+inline constexpr const char* kNoDescriptionContinue =
+    QT_TRANSLATE_NOOP("UiTexts", " Continue anyway ?");
 
 // Creating a gene.
-inline constexpr const char* kCannotHandleType =
+inline constexpr const char* kCannotHandleType = QT_TRANSLATE_NOOP(
+    "UiTexts",
     "This version of \"Helixwright\" can not handle\ngenes of selected type! Please wait for the "
-    "next version.";
-inline constexpr const char* kCannotCreateType =
+    "next version.");
+inline constexpr const char* kCannotCreateType = QT_TRANSLATE_NOOP(
+    "UiTexts",
     "This version of \"Helixwright\" can not create\ngenes of selected type! Please wait for the "
-    "next version.";
-inline constexpr const char* kNoFreeIds = "Could not find free sub type numbers";
+    "next version.");
+inline constexpr const char* kNoFreeIds =
+    QT_TRANSLATE_NOOP("UiTexts", "Could not find free sub type numbers");
 
 // The Family window: a folder of genomes as a family.
-inline constexpr const char* kFamilyWindowTitle = "Family";
+inline constexpr const char* kFamilyWindowTitle = QT_TRANSLATE_NOOP("UiTexts", "Family");
 inline constexpr const char* kFamilyColumns[] = {
     "Moniker", "Species", "Mother",    "Father",  "Generation", "Genes",
     "Mutated", "New",     "Duplicate", "Missing", "Crossovers",
 };
-inline constexpr const char* kFamilyParentNotInFolder = "not in the folder";
-inline constexpr const char* kFamilySubfolders = "Include subfolders";
-inline constexpr const char* kFamilyPedigree = "Pedigree";
-inline constexpr const char* kFamilyExportPedigree = "Export pedigree...";
-inline constexpr const char* kFamilyCancel = "Cancel";
-inline constexpr const char* kFamilyClose = "Close";
-inline constexpr const char* kFamilyCompareWithParents = "Compare with parents";
-inline constexpr const char* kFamilyReading = "Reading %1 ...";
+inline constexpr const char* kFamilyParentNotInFolder =
+    QT_TRANSLATE_NOOP("UiTexts", "not in the folder");
+inline constexpr const char* kFamilySubfolders = QT_TRANSLATE_NOOP("UiTexts", "Include subfolders");
+inline constexpr const char* kFamilyPedigree = QT_TRANSLATE_NOOP("UiTexts", "Pedigree");
+inline constexpr const char* kFamilyExportPedigree =
+    QT_TRANSLATE_NOOP("UiTexts", "Export pedigree...");
+inline constexpr const char* kFamilyCancel = QT_TRANSLATE_NOOP("UiTexts", "Cancel");
+inline constexpr const char* kFamilyClose = QT_TRANSLATE_NOOP("UiTexts", "Close");
+inline constexpr const char* kFamilyCompareWithParents =
+    QT_TRANSLATE_NOOP("UiTexts", "Compare with parents");
+inline constexpr const char* kFamilyReading = QT_TRANSLATE_NOOP("UiTexts", "Reading %1 ...");
 // "%1 genomes" and, when there are any, ", %2 unreadable".
-inline constexpr const char* kFamilyGenomes = "%1 genomes";
-inline constexpr const char* kFamilyUnreadable = ", %1 unreadable";
+inline constexpr const char* kFamilyGenomes = QT_TRANSLATE_NOOP("UiTexts", "%1 genomes");
+inline constexpr const char* kFamilyUnreadable = QT_TRANSLATE_NOOP("UiTexts", ", %1 unreadable");
 // Comparing the open genome with another genome or with its parents.
-inline constexpr const char* kMotherFileDialogTitle = "Select the mother's genome file";
-inline constexpr const char* kFatherFileDialogTitle = "Select the father's genome file";
-inline constexpr const char* kGenomeComparisonTitle = "Comparison with %1";
-inline constexpr const char* kParentsComparisonTitle = "Comparison with the parents %1 and %2";
-inline constexpr const char* kHideGenusGene = "hide the genus gene";
-inline constexpr const char* kHideHeaderOnlyChanges = "hide header-only changes";
-inline constexpr const char* kApplyToOpenGenome = "Apply to the open genome";
-inline constexpr const char* kCrossoversCount = "crossovers: %1";
+inline constexpr const char* kMotherFileDialogTitle =
+    QT_TRANSLATE_NOOP("UiTexts", "Select the mother's genome file");
+inline constexpr const char* kFatherFileDialogTitle =
+    QT_TRANSLATE_NOOP("UiTexts", "Select the father's genome file");
+inline constexpr const char* kGenomeComparisonTitle =
+    QT_TRANSLATE_NOOP("UiTexts", "Comparison with %1");
+inline constexpr const char* kParentsComparisonTitle =
+    QT_TRANSLATE_NOOP("UiTexts", "Comparison with the parents %1 and %2");
+inline constexpr const char* kHideGenusGene = QT_TRANSLATE_NOOP("UiTexts", "hide the genus gene");
+inline constexpr const char* kHideHeaderOnlyChanges =
+    QT_TRANSLATE_NOOP("UiTexts", "hide header-only changes");
+inline constexpr const char* kApplyToOpenGenome =
+    QT_TRANSLATE_NOOP("UiTexts", "Apply to the open genome");
+inline constexpr const char* kCrossoversCount = QT_TRANSLATE_NOOP("UiTexts", "crossovers: %1");
 // The brain map and the biochemistry graph.
-inline constexpr const char* kBrainMapItem = "&Brain map";
-inline constexpr const char* kBiochemistryItem = "Bio&chemistry graph";
-inline constexpr const char* kBrainMapTitle = "Brain map - %1";
-inline constexpr const char* kBiochemistryTitle = "Biochemistry graph - %1";
-inline constexpr const char* kUntitledGenome = "new genome";
-inline constexpr const char* kExportPictureButton = "Export...";
-inline constexpr const char* kFitPictureButton = "Fit";
-inline constexpr const char* kCancelLayoutButton = "Cancel";
-inline constexpr const char* kLayingOutPicture = "Laying out the picture...";
-inline constexpr const char* kAllChemicals = "all chemicals";
-inline constexpr const char* kAroundChemical = "Around:";
-inline constexpr const char* kPictureFileExistsQuestion = "The picture file exists, overwrite ?";
-inline constexpr const char* kPictureFileDialogTitle = "Export picture";
-inline constexpr const char* kPictureFileFilter = "SVG picture (*.svg);;PNG picture (*.png)";
+inline constexpr const char* kBrainMapItem = QT_TRANSLATE_NOOP("UiTexts", "&Brain map");
+inline constexpr const char* kBiochemistryItem =
+    QT_TRANSLATE_NOOP("UiTexts", "Bio&chemistry graph");
+inline constexpr const char* kBrainMapTitle = QT_TRANSLATE_NOOP("UiTexts", "Brain map - %1");
+inline constexpr const char* kBiochemistryTitle =
+    QT_TRANSLATE_NOOP("UiTexts", "Biochemistry graph - %1");
+inline constexpr const char* kUntitledGenome = QT_TRANSLATE_NOOP("UiTexts", "new genome");
+inline constexpr const char* kExportPictureButton = QT_TRANSLATE_NOOP("UiTexts", "Export...");
+inline constexpr const char* kFitPictureButton = QT_TRANSLATE_NOOP("UiTexts", "Fit");
+inline constexpr const char* kCancelLayoutButton = QT_TRANSLATE_NOOP("UiTexts", "Cancel");
+inline constexpr const char* kLayingOutPicture =
+    QT_TRANSLATE_NOOP("UiTexts", "Laying out the picture...");
+inline constexpr const char* kAllChemicals = QT_TRANSLATE_NOOP("UiTexts", "all chemicals");
+inline constexpr const char* kAroundChemical = QT_TRANSLATE_NOOP("UiTexts", "Around:");
+inline constexpr const char* kPictureFileExistsQuestion =
+    QT_TRANSLATE_NOOP("UiTexts", "The picture file exists, overwrite ?");
+inline constexpr const char* kPictureFileDialogTitle =
+    QT_TRANSLATE_NOOP("UiTexts", "Export picture");
+inline constexpr const char* kPictureFileFilter =
+    QT_TRANSLATE_NOOP("UiTexts", "SVG picture (*.svg);;PNG picture (*.png)");
 // The organ view, the Chemicals window and the genome check window.
-inline constexpr const char* kBeforeFirstOrganHeading = "before the first organ";
+inline constexpr const char* kBeforeFirstOrganHeading =
+    QT_TRANSLATE_NOOP("UiTexts", "before the first organ");
 inline constexpr const char* kOrganColumnTitles[] = {"gene nr", "gene", "id", "organ data"};
-inline constexpr const char* kEditGeneButton = "Edit gene";
-inline constexpr const char* kDeleteGeneButton = "Delete gene";
-inline constexpr const char* kSelectGeneButton = "Select";
-inline constexpr const char* kDeselectGeneButton = "Deselect";
-inline constexpr const char* kMoveGeneUp = "Move gene up";
-inline constexpr const char* kMoveGeneDown = "Move gene down";
+inline constexpr const char* kEditGeneButton = QT_TRANSLATE_NOOP("UiTexts", "Edit gene");
+inline constexpr const char* kDeleteGeneButton = QT_TRANSLATE_NOOP("UiTexts", "Delete gene");
+inline constexpr const char* kSelectGeneButton = QT_TRANSLATE_NOOP("UiTexts", "Select");
+inline constexpr const char* kDeselectGeneButton = QT_TRANSLATE_NOOP("UiTexts", "Deselect");
+inline constexpr const char* kMoveGeneUp = QT_TRANSLATE_NOOP("UiTexts", "Move gene up");
+inline constexpr const char* kMoveGeneDown = QT_TRANSLATE_NOOP("UiTexts", "Move gene down");
 // The status bar after a move in the organ view that changed where genes act: the gene moved
 // (its number, then the organs before and after) or how many others it took along.
-inline constexpr const char* kMovedToOrgan = "Gene %1 moved from %2 to %3.";
-inline constexpr const char* kMoveTookGenes = "The move took %n gene(s) to another organ.";
+inline constexpr const char* kMovedToOrgan =
+    QT_TRANSLATE_NOOP("UiTexts", "Gene %1 moved from %2 to %3.");
+inline constexpr const char* kMoveTookGenes =
+    QT_TRANSLATE_NOOP("UiTexts", "The move took %n gene(s) to another organ.");
 // An organ as the status bar names it: "body organ id 5 (gene 30)"; a gene before every organ.
-inline constexpr const char* kOrganOfGene = "organ id %1 (gene %2)";
-inline constexpr const char* kNoOrgan = "no organ";
-inline constexpr const char* kOrganCount = "%1 organs";
-inline constexpr const char* kChemicalsTitle = "Chemicals";
+inline constexpr const char* kOrganOfGene = QT_TRANSLATE_NOOP("UiTexts", "organ id %1 (gene %2)");
+inline constexpr const char* kNoOrgan = QT_TRANSLATE_NOOP("UiTexts", "no organ");
+inline constexpr const char* kOrganCount = QT_TRANSLATE_NOOP("UiTexts", "%1 organs");
+inline constexpr const char* kChemicalsTitle = QT_TRANSLATE_NOOP("UiTexts", "Chemicals");
 inline constexpr const char* kChemicalColumnTitles[] = {"chemical",  "half-life", "initial",
                                                         "emitters",  "receptors", "reactions",
                                                         "instincts", "stimuli"};
-inline constexpr const char* kNoChemicals = "No gene refers to a chemical.";
-inline constexpr const char* kCheckGenomeTitle = "Check genome";
+inline constexpr const char* kNoChemicals =
+    QT_TRANSLATE_NOOP("UiTexts", "No gene refers to a chemical.");
+inline constexpr const char* kCheckGenomeTitle = QT_TRANSLATE_NOOP("UiTexts", "Check genome");
 inline constexpr const char* kCheckColumnTitles[] = {"gene", "code", "text"};
-inline constexpr const char* kGenomeWideFinding = "genome";
-inline constexpr const char* kCheckClean = "The check finds nothing.";
-inline constexpr const char* kCheckCount = "%n finding(s).";
+inline constexpr const char* kGenomeWideFinding = QT_TRANSLATE_NOOP("UiTexts", "genome");
+inline constexpr const char* kCheckClean = QT_TRANSLATE_NOOP("UiTexts", "The check finds nothing.");
+inline constexpr const char* kCheckCount = QT_TRANSLATE_NOOP("UiTexts", "%n finding(s).");
 // Gene notes (".gno") beside the genome.
-inline constexpr const char* kNotesFileExistsQuestion = "The notes file exists, overwrite ?";
-inline constexpr const char* kNotesFileDialogTitle = "Select Vivacules gene notes file";
-inline constexpr const char* kNotesFileFilter = "Vivacules gene notes file (*.gno)";
+inline constexpr const char* kNotesFileExistsQuestion =
+    QT_TRANSLATE_NOOP("UiTexts", "The notes file exists, overwrite ?");
+inline constexpr const char* kNotesFileDialogTitle =
+    QT_TRANSLATE_NOOP("UiTexts", "Select Vivacules gene notes file");
+inline constexpr const char* kNotesFileFilter =
+    QT_TRANSLATE_NOOP("UiTexts", "Vivacules gene notes file (*.gno)");
 inline constexpr const char* kSaveNotesQuestion =
-    "Do you want to save your changes to the gene notes ?";
-inline constexpr const char* kNotesPanelTitle = "Gene notes";
-inline constexpr const char* kNotesModifiedTitle = " [gene notes *]";
-inline constexpr const char* kNoteCaptionLabel = "caption";
-inline constexpr const char* kNoteCommentLabel = "comment";
-inline constexpr const char* kNoGeneForNotes = "No gene selected.";
-inline constexpr const char* kRichCommentNote =
-    "Rich text: its words are shown, and it is kept as it was unless you edit it.";
-inline constexpr const char* kNotesSavedStatus = "Gene notes saved to %1";
+    QT_TRANSLATE_NOOP("UiTexts", "Do you want to save your changes to the gene notes ?");
+inline constexpr const char* kNotesPanelTitle = QT_TRANSLATE_NOOP("UiTexts", "Gene notes");
+inline constexpr const char* kNotesModifiedTitle = QT_TRANSLATE_NOOP("UiTexts", " [gene notes *]");
+inline constexpr const char* kNoteCaptionLabel = QT_TRANSLATE_NOOP("UiTexts", "caption");
+inline constexpr const char* kNoteCommentLabel = QT_TRANSLATE_NOOP("UiTexts", "comment");
+inline constexpr const char* kNoGeneForNotes = QT_TRANSLATE_NOOP("UiTexts", "No gene selected.");
+inline constexpr const char* kRichCommentNote = QT_TRANSLATE_NOOP(
+    "UiTexts", "Rich text: its words are shown, and it is kept as it was unless you edit it.");
+inline constexpr const char* kNotesSavedStatus =
+    QT_TRANSLATE_NOOP("UiTexts", "Gene notes saved to %1");
 
 // Setting the header of many genes.
-inline constexpr const char* kSetHeaderTitle = "Set header of selected genes";
-inline constexpr const char* kSetHeaderIntro =
-    "Changes the header of the %1 selected genes in one step; Undo takes it back.";
-inline constexpr const char* kSetHeaderFlags = "Flags";
-inline constexpr const char* kSetHeaderLegend =
-    "Partly ticked: leave as each gene has it. Ticked: set. Empty: clear.";
-inline constexpr const char* kSetHeaderFields = "Set to";
-inline constexpr const char* kHeadersChangedStatus = "%1 of %2 selected genes changed.";
+inline constexpr const char* kSetHeaderTitle =
+    QT_TRANSLATE_NOOP("UiTexts", "Set header of selected genes");
+inline constexpr const char* kSetHeaderIntro = QT_TRANSLATE_NOOP(
+    "UiTexts", "Changes the header of the %1 selected genes in one step; Undo takes it back.");
+inline constexpr const char* kSetHeaderFlags = QT_TRANSLATE_NOOP("UiTexts", "Flags");
+inline constexpr const char* kSetHeaderLegend = QT_TRANSLATE_NOOP(
+    "UiTexts", "Partly ticked: leave as each gene has it. Ticked: set. Empty: clear.");
+inline constexpr const char* kSetHeaderFields = QT_TRANSLATE_NOOP("UiTexts", "Set to");
+inline constexpr const char* kHeadersChangedStatus =
+    QT_TRANSLATE_NOOP("UiTexts", "%1 of %2 selected genes changed.");
 // Menu items the editor adds to its menus.
-inline constexpr const char* kFindGenesItem = "&Find genes";
-inline constexpr const char* kWhatsThisItem = "What's &this?";
-inline constexpr const char* kRecentFilesMenu = "Recent f&iles";
-inline constexpr const char* kClearRecentFilesItem = "&Clear recent files";
+inline constexpr const char* kFindGenesItem = QT_TRANSLATE_NOOP("UiTexts", "&Find genes");
+inline constexpr const char* kWhatsThisItem = QT_TRANSLATE_NOOP("UiTexts", "What's &this?");
+inline constexpr const char* kRecentFilesMenu = QT_TRANSLATE_NOOP("UiTexts", "Recent f&iles");
+inline constexpr const char* kClearRecentFilesItem =
+    QT_TRANSLATE_NOOP("UiTexts", "&Clear recent files");
 
 // The status bar after a command that wrote or merged genes.
-inline constexpr const char* kExportedOneStatus = "%1 gene written to %2";
-inline constexpr const char* kExportedStatus = "%1 genes written to %2";
-inline constexpr const char* kMergedStatus = "%1: %2 replaced, %3 appended";
+inline constexpr const char* kExportedOneStatus =
+    QT_TRANSLATE_NOOP("UiTexts", "%1 gene written to %2");
+inline constexpr const char* kExportedStatus =
+    QT_TRANSLATE_NOOP("UiTexts", "%1 genes written to %2");
+inline constexpr const char* kMergedStatus =
+    QT_TRANSLATE_NOOP("UiTexts", "%1: %2 replaced, %3 appended");
 
 // The editors' "advanced mode" box.
-inline constexpr const char* kAdvancedModeHelp =
+inline constexpr const char* kAdvancedModeHelp = QT_TRANSLATE_NOOP(
+    "UiTexts",
     "Unlocks the gene header and the fields that make the gene another gene (its organ, "
-    "chemicals of identity, life stage...). Leave it off to change only how the gene behaves.";
+    "chemicals of identity, life stage...). Leave it off to change only how the gene behaves.");
 
 // Finding genes in the lists.
-inline constexpr const char* kFindGenesPlaceholder = "Find genes by description, type or header";
-inline constexpr const char* kFindGenesHelp =
+inline constexpr const char* kFindGenesPlaceholder =
+    QT_TRANSLATE_NOOP("UiTexts", "Find genes by description, type or header");
+inline constexpr const char* kFindGenesHelp = QT_TRANSLATE_NOOP(
+    "UiTexts",
     "Lists the genes whose description, type, sub type or header contains what you type, "
     "whatever the filters choose (case does not matter). Esc clears it; Down or Return goes "
-    "to the first gene found.";
+    "to the first gene found.");
 
 } // namespace hw::gui

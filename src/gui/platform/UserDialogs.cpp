@@ -2,6 +2,7 @@
 
 #include "core/archives/FileContent.h"
 #include "gui/platform/QtUserDialogs.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 
 #include <QFileInfo>
@@ -35,7 +36,7 @@ ScopedUserDialogs::~ScopedUserDialogs()
 
 void ShowError(QWidget* owner, const QString& text)
 {
-    Dialogs().message(owner, QString::fromLatin1(kErrorCaption), text, MessageIcon::Stop);
+    Dialogs().message(owner, UiText(kErrorCaption), text, MessageIcon::Stop);
 }
 
 namespace {
@@ -65,11 +66,11 @@ FileContent ContentOf(FileKind kind)
 QString ChooseFileToSaveOrOverwrite(QWidget* owner, FileKind kind)
 {
     const QString sameKindQuestion =
-        kind == FileKind::Genome      ? QString::fromLatin1(kGenomeFileExistsQuestion)
-        : kind == FileKind::Picture   ? QString::fromLatin1(kPictureFileExistsQuestion)
-        : kind == FileKind::Egg       ? QString::fromLatin1(kEggFileExistsQuestion)
-        : kind == FileKind::GeneNotes ? QString::fromLatin1(kNotesFileExistsQuestion)
-                                      : QString::fromLatin1(kExportFileExistsQuestion);
+        kind == FileKind::Genome      ? UiText(kGenomeFileExistsQuestion)
+        : kind == FileKind::Picture   ? UiText(kPictureFileExistsQuestion)
+        : kind == FileKind::Egg       ? UiText(kEggFileExistsQuestion)
+        : kind == FileKind::GeneNotes ? UiText(kNotesFileExistsQuestion)
+                                      : UiText(kExportFileExistsQuestion);
     for (;;) {
         QString fileName = Dialogs().chooseFileToSave(owner, kind);
         if (fileName.isEmpty() || !QFileInfo::exists(fileName))
@@ -80,16 +81,16 @@ QString ChooseFileToSaveOrOverwrite(QWidget* owner, FileKind kind)
         const FileContent written = ContentOf(kind);
         const bool otherKind = content != FileContent::Missing && content != written;
         const QString question = otherKind
-                                     ? QString::fromLatin1(kReplaceOtherKindQuestion)
+                                     ? UiText(kReplaceOtherKindQuestion)
                                            .arg(QFileInfo(fileName).fileName(),
                                                 QString::fromLatin1(FileContentName(content)),
                                                 QString::fromLatin1(kind == FileKind::GeneExport
                                                                         ? kGeneExportFileName
                                                                         : FileContentName(written)))
                                      : sameKindQuestion;
-        const Answer answer = Dialogs().ask(owner, QString::fromLatin1(kOopsCaption), question,
-                                            QuestionButtons::YesNoCancel, MessageIcon::Question,
-                                            otherKind ? Answer::No : Answer::Yes);
+        const Answer answer =
+            Dialogs().ask(owner, UiText(kOopsCaption), question, QuestionButtons::YesNoCancel,
+                          MessageIcon::Question, otherKind ? Answer::No : Answer::Yes);
         if (answer == Answer::Cancel)
             return QString();
         if (answer == Answer::Yes)
