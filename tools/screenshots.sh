@@ -22,4 +22,12 @@ HW_SCREENSHOT_DIR="$editors" "$build/tests/gui/editor-layout-tests" > /dev/null
 for name in v2-receptor v2-reaction v2-stimulus v2-instinct; do
     cp "$editors/$name.png" "$out/$name.png"
 done
+# The main window and an editor in German, as a German desktop starts the editor.
+german=$(mktemp -d)
+trap 'rm -rf "$editors" "$german"' EXIT
+env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=de_DE.UTF-8 \
+    "$build/tests/gui/window-screenshots" "$genome" "$german" > /dev/null
+mkdir -p "$out/de"
+cp "$german/gene-list.png" "$out/de/gene-list.png"
+cp "$german/editor-spin-boxes.png" "$out/de/editor-emitter.png"
 echo "screenshots written to $out"

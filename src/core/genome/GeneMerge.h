@@ -3,6 +3,8 @@
 #include "core/genome/Genome.h"
 #include "core/genome/Result.h"
 
+#include <QtGlobal>
+
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -14,16 +16,23 @@
 // sub type number.
 namespace hw {
 
-inline constexpr const char* kImportMustBeV1 = "Import file must be V1 genome!";
-inline constexpr const char* kImportMustBeV2 = "Import file must be V2 genome!";
-inline constexpr const char* kGenesInsertedCaption = "Genes inserted";
-inline constexpr const char* kAllInsertedMarked = "All inserted genes have been marked.";
-inline constexpr const char* kGenesFoundCaption = "Genes found";
-inline constexpr const char* kAllGenesFound = "All genes could be found and have been marked.";
+inline constexpr const char* kImportMustBeV1 =
+    QT_TRANSLATE_NOOP("CoreTexts", "Import file must be V1 genome!");
+inline constexpr const char* kImportMustBeV2 =
+    QT_TRANSLATE_NOOP("CoreTexts", "Import file must be V2 genome!");
+inline constexpr const char* kGenesInsertedCaption =
+    QT_TRANSLATE_NOOP("CoreTexts", "Genes inserted");
+inline constexpr const char* kAllInsertedMarked =
+    QT_TRANSLATE_NOOP("CoreTexts", "All inserted genes have been marked.");
+inline constexpr const char* kGenesFoundCaption = QT_TRANSLATE_NOOP("CoreTexts", "Genes found");
+inline constexpr const char* kAllGenesFound =
+    QT_TRANSLATE_NOOP("CoreTexts", "All genes could be found and have been marked.");
 inline constexpr const char* kSomeGenesFound =
-    "Some genes could be found; the found ones have been marked.";
-inline constexpr const char* kNoGeneFound = "Could not find even one gene.";
-inline constexpr const char* kSearchedEmptyGenome = "Searched for an empty genome; nothing to do.";
+    QT_TRANSLATE_NOOP("CoreTexts", "Some genes could be found; the found ones have been marked.");
+inline constexpr const char* kNoGeneFound =
+    QT_TRANSLATE_NOOP("CoreTexts", "Could not find even one gene.");
+inline constexpr const char* kSearchedEmptyGenome =
+    QT_TRANSLATE_NOOP("CoreTexts", "Searched for an empty genome; nothing to do.");
 
 // The version message when `source` does not have the version of `target`.
 std::optional<std::string> VersionMismatchMessage(const Genome& target, const Genome& source);

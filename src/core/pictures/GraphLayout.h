@@ -83,8 +83,15 @@ struct GraphLayout {
 // How long each layout may take, and a flag that cancels the layout when set from another
 // thread (it is looked at every few hundredths of a second).
 struct LayoutLimits {
+#ifdef HW_SANITIZED
+    // A sanitized build runs several times slower, and a forked child pays for its shadow memory:
+    // the same layouts get the same room.
+    std::chrono::milliseconds tidyTime{16000};
+    std::chrono::milliseconds scaledTime{120000};
+#else
     std::chrono::milliseconds tidyTime{4000};
     std::chrono::milliseconds scaledTime{30000};
+#endif
     const std::atomic<bool>* cancel = nullptr;
 };
 

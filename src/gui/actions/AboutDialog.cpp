@@ -2,6 +2,7 @@
 
 #include "gui/controls/ProgramIcon.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,33 +13,41 @@
 
 namespace hw::gui {
 
-const QStringList& AboutLines()
+namespace {
+
+// The box's paragraphs, each broken into lines as the original box had them.
+QStringList Lines(const char* paragraph)
 {
-    static const QStringList lines = {
-        QStringLiteral("This is Tamsk's Vivacules genome editor"),
-        QStringLiteral("version 1.2b (early beta)"),
-        QString(),
-        QString(),
-        QString(),
-        QString(),
-        QString(),
-        QString(),
-        QStringLiteral("Because the is an early beta i can not give you"),
-        QStringLiteral("guaranties that it will work without any"),
-        QStringLiteral("problems!. It should work with both versions"),
-        QStringLiteral("of this famous game; but i only tested it with"),
-        QStringLiteral("V2 - i could not find any problems. I ask"),
-        QStringLiteral("everybody using this application to report"),
-        QStringLiteral("errors, so i can fix them!!!"),
-        QString(),
-        QStringLiteral("What this program knows about genetics was"),
-        QStringLiteral("gathered from pages that players published"),
-        QStringLiteral("about the game. If you know more, or know"),
-        QStringLiteral("better, please send it in, so that the next"),
-        QStringLiteral("version can use it."),
-        QString(),
-        QStringLiteral("Have fun,"),
-    };
+    return QCoreApplication::translate("hw::gui::AboutDialog", paragraph).split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QStringList AboutLines()
+{
+    QStringList lines;
+    lines +=
+        Lines(QT_TRANSLATE_NOOP("hw::gui::AboutDialog", "This is Tamsk's Vivacules genome editor"));
+    lines += Lines(QT_TRANSLATE_NOOP("hw::gui::AboutDialog", "version 1.2b (early beta)"));
+    for (int i = 0; i < 6; ++i)
+        lines += QString();
+    lines += Lines(QT_TRANSLATE_NOOP("hw::gui::AboutDialog",
+                                     "Because the is an early beta i can not give you\n"
+                                     "guaranties that it will work without any\n"
+                                     "problems!. It should work with both versions\n"
+                                     "of this famous game; but i only tested it with\n"
+                                     "V2 - i could not find any problems. I ask\n"
+                                     "everybody using this application to report\n"
+                                     "errors, so i can fix them!!!"));
+    lines += QString();
+    lines += Lines(QT_TRANSLATE_NOOP("hw::gui::AboutDialog",
+                                     "What this program knows about genetics was\n"
+                                     "gathered from pages that players published\n"
+                                     "about the game. If you know more, or know\n"
+                                     "better, please send it in, so that the next\n"
+                                     "version can use it."));
+    lines += QString();
+    lines += Lines(QT_TRANSLATE_NOOP("hw::gui::AboutDialog", "Have fun,"));
     return lines;
 }
 
@@ -53,7 +62,7 @@ QString AboutText()
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("aboutDialog"));
-    setWindowTitle(QStringLiteral("About Tamsk's Genome Editor"));
+    setWindowTitle(tr("About Tamsk's Genome Editor"));
 
     auto* text = new QTextEdit(this);
     text->setObjectName(QStringLiteral("aboutText"));

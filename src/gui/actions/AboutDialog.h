@@ -5,8 +5,8 @@
 
 namespace hw::gui {
 
-// The lines of the About box's text; an empty line separates paragraphs.
-const QStringList& AboutLines();
+// The lines of the About box's text, in the user's language; an empty line separates paragraphs.
+QStringList AboutLines();
 // The text as shown: every line, the last one included, followed by a line break.
 QString AboutText();
 

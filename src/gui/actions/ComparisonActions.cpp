@@ -31,12 +31,10 @@ const char* RoleOf(FileKind kind)
 void ShowComparedFailure(QWidget* owner, FileKind kind, const QString& fileName,
                          const Status& failure)
 {
-    QString reason = QString::fromStdString(failure.error());
+    QString reason = CoreText(failure.error());
     if (!failure.detail().empty())
-        reason += UiText(kFileFailureDetail).arg(QString::fromStdString(failure.detail()));
-    ShowError(
-        owner,
-        UiText(kComparedGenomeFailure).arg(QString::fromLatin1(RoleOf(kind)), fileName, reason));
+        reason += UiText(kFileFailureDetail).arg(CoreText(failure.detail()));
+    ShowError(owner, UiText(kComparedGenomeFailure).arg(UiText(RoleOf(kind)), fileName, reason));
 }
 
 // Reads a genome to compare with; nothing when the file cannot be read or is of another

@@ -39,7 +39,7 @@ int ChooseEggGenome(QWidget* owner, const Egg& egg, const char* question)
 {
     const QStringList items = {UiText(kEggMotherItem).arg(Moniker(egg.motherMoniker)),
                                UiText(kEggFatherItem).arg(Moniker(egg.fatherMoniker))};
-    return Dialogs().chooseItem(owner, UiText(kEggCaption), QString::fromLatin1(question), items);
+    return Dialogs().chooseItem(owner, UiText(kEggCaption), UiText(question), items);
 }
 
 Result<std::optional<OpenedGenome>> ReadEggGenome(QWidget* owner, const QString& fileName,
@@ -131,8 +131,8 @@ Result<SaveAsTarget> IntoEgg(QWidget* owner, const QString& fileName, const Geno
     const bool mother = target.source.eggParent == EggParent::Mother;
     target.source.moniker = mother ? egg.motherMoniker : egg.fatherMoniker;
     target.source.containerBytes = std::move(loaded.value().bytes);
-    const QString place = QString::fromLatin1(mother ? kEggMotherPlace : kEggFatherPlace)
-                              .arg(Moniker(target.source.moniker));
+    const QString place =
+        UiText(mother ? kEggMotherPlace : kEggFatherPlace).arg(Moniker(target.source.moniker));
     target.step = AskBeforeWriting(
         owner, UiText(kWriteIntoEggQuestion).arg(QFileInfo(fileName).fileName(), place));
     return target;
@@ -183,10 +183,9 @@ Result<SaveAsTarget> PlanSaveAs(QWidget* owner, const QString& fileName, const G
             return SaveAsTarget{
                 AskBeforeWriting(owner, UiText(kGenomeFileExistsQuestion), Answer::Yes), {}};
         if (HasFileSuffix(fileName, "exp") || HasFileSuffix(fileName, "egg")) {
-            ShowError(owner,
-                      QString::fromLatin1(HasFileSuffix(fileName, "exp") ? kNoExportToWriteInto
-                                                                         : kNoEggToWriteInto)
-                          .arg(shownName));
+            ShowError(owner, UiText(HasFileSuffix(fileName, "exp") ? kNoExportToWriteInto
+                                                                   : kNoEggToWriteInto)
+                                 .arg(shownName));
             return SaveAsTarget{};
         }
         return SaveAsTarget{SaveAsTarget::Step::Write, {}};
@@ -197,10 +196,9 @@ Result<SaveAsTarget> PlanSaveAs(QWidget* owner, const QString& fileName, const G
         break;
     }
     return SaveAsTarget{
-        AskBeforeWriting(owner,
-                         UiText(kReplaceOtherKindQuestion)
-                             .arg(shownName, QString::fromLatin1(FileContentName(content)),
-                                  QString::fromLatin1(FileContentName(FileContent::Genome)))),
+        AskBeforeWriting(owner, UiText(kReplaceOtherKindQuestion)
+                                    .arg(shownName, CoreText(FileContentName(content)),
+                                         CoreText(FileContentName(FileContent::Genome)))),
         {}};
 }
 

@@ -57,43 +57,42 @@ MakeEggDialog::MakeEggDialog(const GenomeDocument& document, QWidget* parent)
     auto* mother = new QLineEdit(this);
     mother->setObjectName(QStringLiteral("motherFile"));
     mother->setReadOnly(true);
-    mother->setText(document.fileName().isEmpty() ? QStringLiteral("unnamed")
-                                                  : document.fileName());
-    form->addRow(QStringLiteral("Mother:"), mother);
+    mother->setText(document.fileName().isEmpty() ? tr("unnamed") : document.fileName());
+    form->addRow(tr("Mother:"), mother);
     m_motherMoniker = MonikerEdit("motherMoniker", this);
     m_motherMoniker->setText(MotherMoniker(document));
-    form->addRow(QStringLiteral("Mother's moniker:"), m_motherMoniker);
+    form->addRow(tr("Mother's moniker:"), m_motherMoniker);
 
     auto* fatherRow = new QHBoxLayout;
     m_fatherFile = new QLineEdit(this);
     m_fatherFile->setObjectName(QStringLiteral("fatherFile"));
     m_fatherFile->setReadOnly(true);
-    auto* choose = new QPushButton(QStringLiteral("Choose\u2026"), this);
+    auto* choose = new QPushButton(tr("Choose\u2026"), this);
     choose->setObjectName(QStringLiteral("chooseFather"));
     choose->setAutoDefault(false);
-    m_noFather = new QPushButton(QStringLiteral("None"), this);
+    m_noFather = new QPushButton(tr("None"), this);
     m_noFather->setObjectName(QStringLiteral("noFather"));
     m_noFather->setAutoDefault(false);
     fatherRow->addWidget(m_fatherFile, 1);
     fatherRow->addWidget(choose);
     fatherRow->addWidget(m_noFather);
-    form->addRow(QStringLiteral("Father:"), fatherRow);
+    form->addRow(tr("Father:"), fatherRow);
     m_fatherMoniker = MonikerEdit("fatherMoniker", this);
-    form->addRow(QStringLiteral("Father's moniker:"), m_fatherMoniker);
+    form->addRow(tr("Father's moniker:"), m_fatherMoniker);
 
     m_sex = new QComboBox(this);
     m_sex->setObjectName(QStringLiteral("eggSex"));
-    m_sex->addItem(QStringLiteral("random"), static_cast<int>(EggSex::Random));
-    m_sex->addItem(QStringLiteral("male"), static_cast<int>(EggSex::Male));
-    m_sex->addItem(QStringLiteral("female"), static_cast<int>(EggSex::Female));
-    form->addRow(QStringLiteral("Sex:"), m_sex);
+    m_sex->addItem(tr("random"), static_cast<int>(EggSex::Random));
+    m_sex->addItem(tr("male"), static_cast<int>(EggSex::Male));
+    m_sex->addItem(tr("female"), static_cast<int>(EggSex::Female));
+    form->addRow(tr("Sex:"), m_sex);
     m_picture = new QSpinBox(this);
     m_picture->setObjectName(QStringLiteral("eggPicture"));
     m_picture->setRange(0, kMaxEggPicture);
-    form->addRow(QStringLiteral("Picture:"), m_picture);
+    form->addRow(tr("Picture:"), m_picture);
     m_description = new QLineEdit(this);
     m_description->setObjectName(QStringLiteral("eggDescription"));
-    form->addRow(QStringLiteral("Description:"), m_description);
+    form->addRow(tr("Description:"), m_description);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     form->addRow(buttons);
@@ -113,7 +112,7 @@ void MakeEggDialog::chooseFather()
         return;
     auto loaded = LoadGenomeFile(fileName);
     if (!loaded) {
-        ShowError(this, QString::fromStdString(loaded.error()));
+        ShowError(this, CoreText(loaded.error()));
         return;
     }
     if (loaded.value()->version() != kGenomeV2) {
@@ -156,7 +155,7 @@ void MakeEggDialog::tryAccept()
     }
     // The core's rules for what an egg holds, before the file is asked for.
     if (auto bytes = EggBytes(egg); !bytes) {
-        ShowError(this, QString::fromStdString(bytes.error()));
+        ShowError(this, CoreText(bytes.error()));
         return;
     }
     m_egg = std::move(egg);

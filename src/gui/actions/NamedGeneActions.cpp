@@ -5,6 +5,7 @@
 #include "gui/actions/MenuItemIds.h"
 #include "gui/actions/WindowShell.h"
 #include "gui/browsers/GeneExchangeCommands.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 #include "gui/platform/UserDialogs.h"
 
@@ -38,7 +39,7 @@ std::unique_ptr<Genome> StoredGenesOrError(QWidget* parent, NamedGene which, Gen
 {
     auto stored = LoadStoredGenome(which, version);
     if (!stored) {
-        ShowError(parent, QString::fromStdString(stored.error()));
+        ShowError(parent, CoreText(stored.error()));
         return nullptr;
     }
     return std::move(stored).value();
@@ -91,10 +92,10 @@ void NamedGeneActions::searchNamedGene(NamedGene which)
         return;
     auto outcome = document.searchGenes(*stored);
     if (outcome) {
-        Dialogs().message(&m_shell.window(), QString::fromLatin1(kGenesFoundCaption),
-                          QString::fromStdString(outcome->message), MessageIcon::Information);
+        Dialogs().message(&m_shell.window(), CoreText(kGenesFoundCaption),
+                          CoreText(outcome->message), MessageIcon::Information);
     } else {
-        ShowError(&m_shell.window(), QString::fromStdString(outcome.error()));
+        ShowError(&m_shell.window(), CoreText(outcome.error()));
     }
 }
 
@@ -111,11 +112,11 @@ void NamedGeneActions::injectNamedGene(NamedGene which)
     MergeCounts counts;
     auto merged = document.mergeGenes(*stored, stepName, &counts);
     if (!merged) {
-        ShowError(&m_shell.window(), QString::fromStdString(merged.error()));
+        ShowError(&m_shell.window(), CoreText(merged.error()));
         return;
     }
-    Dialogs().message(&m_shell.window(), QString::fromLatin1(kGenesInsertedCaption),
-                      QString::fromStdString(merged.value()), MessageIcon::Information);
+    Dialogs().message(&m_shell.window(), CoreText(kGenesInsertedCaption), CoreText(merged.value()),
+                      MessageIcon::Information);
     m_shell.setStatus(MergedStatus(stepName, counts));
 }
 

@@ -24,11 +24,11 @@ void WindowShell::setStatus(const QString& text)
 
 void WindowShell::showFileFailure(const QString& fileName, const Status& failure)
 {
-    ShowError(&m_window, QString::fromStdString(failure.error()));
-    QString status =
-        UiText(kFileFailureStatus).arg(fileName, QString::fromStdString(failure.error()));
+    const QString error = CoreText(failure.error());
+    ShowError(&m_window, error);
+    QString status = UiText(kFileFailureStatus).arg(fileName, error);
     if (!failure.detail().empty())
-        status += UiText(kFileFailureDetail).arg(QString::fromStdString(failure.detail()));
+        status += UiText(kFileFailureDetail).arg(CoreText(failure.detail()));
     m_status.setText(status);
 }
 

@@ -5,7 +5,6 @@
 #include "gui/app/MainWindow.h"
 #include "gui/controls/ProgramIcon.h"
 #include "gui/platform/Translations.h"
-#include "gui/platform/Translations.h"
 #include "gui/platform/UserDialogs.h"
 
 #include <QApplication>

@@ -1,105 +1,89 @@
 #include "gui/browsers/ChemicalsWindow.h"
 
-#include "core/chemistry/ChemicalCrossReference.h"
+#include "gui/browsers/ChemicalsModel.h"
 #include "gui/controls/KeyboardConventions.h"
-#include "gui/document/DocumentChanges.h"
 #include "gui/document/GenomeDocument.h"
 #include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
 
-#include <QScrollBar>
-#include <QTextBrowser>
-#include <QUrl>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace hw::gui {
 namespace {
 
-constexpr const char* kGeneScheme = "gene";
-
-QString GeneLinks(const std::vector<std::size_t>& genes)
-{
-    QStringList links;
-    for (std::size_t index : genes) {
-        links << QStringLiteral("<a href=\"%1:%2\">%3</a>")
-                     .arg(QLatin1String(kGeneScheme))
-                     .arg(index)
-                     .arg(index + 1);
-    }
-    return links.join(QStringLiteral(", "));
-}
-
-QString ByteOrDash(const std::optional<std::uint8_t>& value)
-{
-    return value ? QString::number(*value) : QStringLiteral("-");
-}
-
-QString Cell(const QString& text)
-{
-    return QStringLiteral("<td>") + text + QStringLiteral("</td>");
-}
+// The widest a column starts: a cell of many genes wraps instead of pushing the others away.
+constexpr int kWidestColumn = 180;
 
 } // namespace
 
 ChemicalsWindow::ChemicalsWindow(GenomeDocument& document, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_document(&document)
+    : QWidget(parent, Qt::Window), m_model(new ChemicalsModel(document, this))
 {
     setObjectName(QStringLiteral("chemicalsWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(UiText(kChemicalsTitle));
     resize(760, 420);
 
-    m_table = new QTextBrowser(this);
+    m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("chemicalsTable"));
-    m_table->setOpenLinks(false);
-    m_table->setOpenExternalLinks(false);
+    m_table->setModel(m_model);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_table->verticalHeader()->hide();
+    // A long list of genes wraps in its cell, and each row is as tall as its cells need.
+    m_table->setWordWrap(true);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_none = new QLabel(UiText(kNoChemicals), this);
+    m_none->setObjectName(QStringLiteral("noChemicals"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_table);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(m_none);
 
+    MakeListKeyboardFriendly(*m_table);
     CloseWithKeys(*this);
-    connect(m_table, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
-        bool ok = false;
-        const qulonglong index = url.path().toULongLong(&ok);
-        if (url.scheme() == QLatin1String(kGeneScheme) && ok)
-            Q_EMIT geneChosen(static_cast<std::size_t>(index));
-    });
+    connect(m_table, &QTableView::doubleClicked, this, &ChemicalsWindow::openCell);
     connect(&document, &QObject::destroyed, this, &QWidget::close);
-    FollowGeneChanges(document, this, [this] { fill(); });
-    fill();
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { showWhetherEmpty(); });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { showWhetherEmpty(); });
+    showWhetherEmpty();
+    m_table->resizeColumnsToContents();
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        m_table->setColumnWidth(column, std::min(m_table->columnWidth(column), kWidestColumn));
 }
 
-void ChemicalsWindow::fill()
+void ChemicalsWindow::showWhetherEmpty()
 {
-    if (m_document == nullptr)
+    m_none->setVisible(m_model->rowCount() == 0);
+}
+
+void ChemicalsWindow::openCell(const QModelIndex& index)
+{
+    const std::vector<std::size_t>* genes = m_model->genesAt(index);
+    if (genes == nullptr || genes->empty())
         return;
-    const auto chemicals = CrossReferenceChemicals(m_document->genome());
-    QString html = QStringLiteral("<html><body>");
-    if (chemicals.empty()) {
-        html += QStringLiteral("<p>") + UiText(kNoChemicals) + QStringLiteral("</p>");
-    } else {
-        html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
-        for (const char* title : kChemicalColumnTitles)
-            html += QStringLiteral("<th align=\"left\">") + QString::fromLatin1(title) +
-                    QStringLiteral("</th>");
-        html += QStringLiteral("</tr>");
-        for (const ChemicalEntry& chemical : chemicals) {
-            html += QStringLiteral("<tr>") +
-                    Cell(QString::fromStdString(chemical.name).toHtmlEscaped()) +
-                    Cell(ByteOrDash(chemical.halfLife)) + Cell(ByteOrDash(chemical.initial)) +
-                    Cell(GeneLinks(chemical.emitters)) + Cell(GeneLinks(chemical.receptors)) +
-                    Cell(GeneLinks(chemical.reactions)) + Cell(GeneLinks(chemical.instincts)) +
-                    Cell(GeneLinks(chemical.stimuli)) + QStringLiteral("</tr>");
-        }
-        html += QStringLiteral("</table>");
+    if (genes->size() == 1) {
+        Q_EMIT geneChosen(genes->front());
+        return;
     }
-    html += QStringLiteral("</body></html>");
-    // The rows change in place: the window stays where the user scrolled it.
-    const int vertical = m_table->verticalScrollBar()->value();
-    const int horizontal = m_table->horizontalScrollBar()->value();
-    m_table->setHtml(html);
-    m_table->verticalScrollBar()->setValue(vertical);
-    m_table->horizontalScrollBar()->setValue(horizontal);
+    // Several genes: a menu at the cell, with the keyboard in it, names each by its place.
+    auto* menu = new QMenu(m_table);
+    menu->setObjectName(QStringLiteral("cellGenes"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (std::size_t gene : *genes) {
+        QAction* item = menu->addAction(tr("Gene %1").arg(gene + 1));
+        connect(item, &QAction::triggered, this, [this, gene] { Q_EMIT geneChosen(gene); });
+    }
+    const QRect cell = m_table->visualRect(index);
+    menu->popup(m_table->viewport()->mapToGlobal(cell.bottomLeft()));
 }
 
 } // namespace hw::gui

@@ -1,39 +1,41 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 #include <cstddef>
 
 class QLabel;
-class QTextBrowser;
+class QTableView;
 
-// The "Chemicals" window: one row per chemical that a gene of the open genome refers to (see
-// CrossReferenceChemicals) with its name, half-life and initial concentration and the genes that
-// emit it, sense it, use or make it in reactions and reward or punish with it. Each gene is a
-// link; following it asks for the gene to be shown. The rows follow the document's changes.
+// The "Chemicals" window: the chemicals the open genome's genes refer to (ChemicalsModel), one
+// row each. A double click or Return on a cell of genes asks for its gene to be shown; where
+// the cell holds several, a menu at the cell lists them to choose from. The window closes itself
+// when the document goes.
 namespace hw::gui {
 
+class ChemicalsModel;
 class GenomeDocument;
 
 class ChemicalsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The window closes itself when the document goes.
     ChemicalsWindow(GenomeDocument& document, QWidget* parent);
 
-    QTextBrowser* table() const { return m_table; }
+    QTableView* table() const { return m_table; }
+    ChemicalsModel* model() const { return m_model; }
 
 Q_SIGNALS:
-    // A gene's link was followed: its place in the chain.
+    // A gene was chosen: its place in the chain.
     void geneChosen(std::size_t chainIndex);
 
 private:
-    void fill();
+    void openCell(const QModelIndex& index);
+    void showWhetherEmpty();
 
-    QPointer<GenomeDocument> m_document;
-    QTextBrowser* m_table = nullptr;
+    ChemicalsModel* m_model = nullptr;
+    QTableView* m_table = nullptr;
+    QLabel* m_none = nullptr;
 };
 
 } // namespace hw::gui

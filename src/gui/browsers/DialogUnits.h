@@ -23,12 +23,13 @@ inline void PlaceInDialogUnits(QWidget& widget, int x, int y, int width, int hei
     widget.setGeometry(DialogUnitsToPixels(x, y, width, height));
 }
 
-// One line of a "Statistics" box: a right-aligned caption, then the field the value is shown in
-// (returned). The caption is `captionWidth` units wide; the field follows 2 units after it.
-inline QLabel* AddStatisticsRow(QWidget& box, const char* caption, const char* fieldName, int y,
+// One line of a "Statistics" box: a right-aligned caption (translated by the caller), then the
+// field the value is shown in (returned). The caption is `captionWidth` units wide; the field
+// follows 2 units after it.
+inline QLabel* AddStatisticsRow(QWidget& box, const QString& caption, const char* fieldName, int y,
                                 int captionWidth, int fieldWidth)
 {
-    auto* label = new QLabel(QString::fromLatin1(caption), &box);
+    auto* label = new QLabel(caption, &box);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceInDialogUnits(*label, 4, y, captionWidth, 9);
     auto* value = new QLabel(&box);

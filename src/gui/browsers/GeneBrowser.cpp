@@ -166,7 +166,7 @@ void GeneBrowser::showGenomeVersion(QLabel& field) const
     const GenomeVersion version = document() != nullptr ? document()->version() : 0;
     field.setText(version == kGenomeV1   ? QStringLiteral("Vivacules 1")
                   : version == kGenomeV2 ? QStringLiteral("Vivacules 2")
-                                         : QStringLiteral("unknown"));
+                                         : tr("unknown"));
 }
 
 GeneFindField* GeneBrowser::makeFindField()

@@ -7,6 +7,7 @@
 #include "gui/platform/UiTexts.h"
 #include "gui/platform/UserDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace hw::gui {
@@ -19,7 +20,7 @@ bool RunGeneExport(QWidget* owner, const Genome& genome, QString* written)
     if (!ConfirmWritingUnreadableGenes(owner, genome, GeneSelection::SelectedOnly))
         return false;
     if (const Status exported = ExportSelectedGenes(fileName, genome); !exported) {
-        ShowError(owner, QString::fromStdString(exported.error()));
+        ShowError(owner, CoreText(exported.error()));
         return false;
     }
     if (written != nullptr)
@@ -34,22 +35,24 @@ bool RunGeneImport(QWidget* owner, GenomeDocument& document, MergeCounts* counts
         return false;
     auto loaded = LoadGenomeFile(fileName);
     if (!loaded) {
-        ShowError(owner, QString::fromStdString(loaded.error()));
+        ShowError(owner, CoreText(loaded.error()));
         return false;
     }
-    const auto merged = document.mergeGenes(*loaded.value(), QStringLiteral("Import"), counts);
+    const auto merged = document.mergeGenes(
+        *loaded.value(), QCoreApplication::translate("hw::gui::GeneExchangeCommands", "Import"),
+        counts);
     if (!merged) {
-        ShowError(owner, QString::fromStdString(merged.error()));
+        ShowError(owner, CoreText(merged.error()));
         return false;
     }
-    Dialogs().message(owner, QString::fromLatin1(kGenesInsertedCaption),
-                      QString::fromStdString(merged.value()), MessageIcon::Information);
+    Dialogs().message(owner, CoreText(kGenesInsertedCaption), CoreText(merged.value()),
+                      MessageIcon::Information);
     return true;
 }
 
 QString ExportedStatus(std::size_t genes, const QString& fileName)
 {
-    return QString::fromLatin1(genes == 1 ? kExportedOneStatus : kExportedStatus)
+    return UiText(genes == 1 ? kExportedOneStatus : kExportedStatus)
         .arg(genes)
         .arg(QDir::toNativeSeparators(fileName));
 }

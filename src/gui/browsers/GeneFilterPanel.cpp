@@ -14,8 +14,8 @@
 
 namespace hw::gui {
 
-// One radio button: its choice, object name, label (replaced by the catalogue's for gene types
-// and sub types) and place in its group's grid.
+// One radio button: its choice, object name, label (the editor's words marked for translation;
+// replaced by the catalogue's for gene types and sub types) and place in its group's grid.
 struct FilterRadioTemplate {
     int choice;
     const char* name;
@@ -25,7 +25,7 @@ struct FilterRadioTemplate {
     bool halfWidth = false; // one column wide; otherwise up to the group's right edge
 };
 
-// A group box and its radios, in dialog units.
+// A group box (its title marked for translation) and its radios, in dialog units.
 struct FilterGroupTemplate {
     const char* name;
     const char* title;
@@ -63,38 +63,61 @@ template <class Choices> constexpr int Choice(Choices choice)
 }
 
 const FilterRadioTemplate kTypeRadios[] = {
-    {Choice(TypeChoice::Type0), "type0", "00 gene type", 0, 0},
-    {Choice(TypeChoice::Type1), "type1", "01 gene type", 0, 1},
-    {Choice(TypeChoice::Type2), "type2", "02 gene type", 0, 2},
-    {Choice(TypeChoice::Type3), "type3", "03 gene type", 0, 3},
-    {Choice(TypeChoice::Unknown), "typeUnknown", "unknown", 0, 4, true},
-    {Choice(TypeChoice::All), "typeAll", "all", 0, 5, true},
-    {Choice(TypeChoice::Selected), "typeSelected", "selected", 0, 6, true},
-    {Choice(TypeChoice::Found), "typeFound", "found", 1, 4, true},
-    {Choice(TypeChoice::Injected), "typeInjected", "injected", 1, 5, true},
-    {Choice(TypeChoice::Modified), "typeModified", "modified", 1, 6, true},
+    {Choice(TypeChoice::Type0), "type0",
+     QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "00 gene type"), 0, 0},
+    {Choice(TypeChoice::Type1), "type1",
+     QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "01 gene type"), 0, 1},
+    {Choice(TypeChoice::Type2), "type2",
+     QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "02 gene type"), 0, 2},
+    {Choice(TypeChoice::Type3), "type3",
+     QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "03 gene type"), 0, 3},
+    {Choice(TypeChoice::Unknown), "typeUnknown",
+     QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "unknown"), 0, 4, true},
+    {Choice(TypeChoice::All), "typeAll", QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "all"), 0, 5,
+     true},
+    {Choice(TypeChoice::Selected), "typeSelected",
+     QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "selected"), 0, 6, true},
+    {Choice(TypeChoice::Found), "typeFound", QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "found"),
+     1, 4, true},
+    {Choice(TypeChoice::Injected), "typeInjected",
+     QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "injected"), 1, 5, true},
+    {Choice(TypeChoice::Modified), "typeModified",
+     QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "modified"), 1, 6, true},
 };
 
 const FilterRadioTemplate kSubtypeRadios[] = {
-    {Choice(SubtypeChoice::Sub0), "subtype0", "00 sub type", 0, 0},
-    {Choice(SubtypeChoice::Sub1), "subtype1", "01 sub type", 0, 1},
-    {Choice(SubtypeChoice::Sub2), "subtype2", "02 sub type", 0, 2},
-    {Choice(SubtypeChoice::Sub3), "subtype3", "03 sub type", 0, 3},
-    {Choice(SubtypeChoice::Sub4), "subtype4", "04 sub type", 0, 4},
-    {Choice(SubtypeChoice::Sub5), "subtype5", "05 sub type", 0, 5},
-    {Choice(SubtypeChoice::Sub6), "subtype6", "06 sub type", 0, 6},
-    {Choice(SubtypeChoice::Sub7), "subtype7", "07 sub type", 0, 7},
-    {Choice(SubtypeChoice::Unknown), "subtypeUnknown", "unknown", 0, 8},
-    {Choice(SubtypeChoice::All), "subtypeAll", "all", 0, 9},
-    {Choice(SubtypeChoice::Selected), "subtypeSelected", "selected", 0, 10},
+    {Choice(SubtypeChoice::Sub0), "subtype0",
+     QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "00 sub type"), 0, 0},
+    {Choice(SubtypeChoice::Sub1), "subtype1",
+     QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "01 sub type"), 0, 1},
+    {Choice(SubtypeChoice::Sub2), "subtype2",
+     QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "02 sub type"), 0, 2},
+    {Choice(SubtypeChoice::Sub3), "subtype3",
+     QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "03 sub type"), 0, 3},
+    {Choice(SubtypeChoice::Sub4), "subtype4",
+     QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "04 sub type"), 0, 4},
+    {Choice(SubtypeChoice::Sub5), "subtype5",
+     QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "05 sub type"), 0, 5},
+    {Choice(SubtypeChoice::Sub6), "subtype6",
+     QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "06 sub type"), 0, 6},
+    {Choice(SubtypeChoice::Sub7), "subtype7",
+     QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "07 sub type"), 0, 7},
+    {Choice(SubtypeChoice::Unknown), "subtypeUnknown",
+     QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "unknown"), 0, 8},
+    {Choice(SubtypeChoice::All), "subtypeAll", QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "all"),
+     0, 9},
+    {Choice(SubtypeChoice::Selected), "subtypeSelected",
+     QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "selected"), 0, 10},
 };
 
+// The sex and life stage labels are the entries of the name tables, the game's own words: they are
+// not marked for translation and read the same in every language.
 const FilterRadioTemplate kSexRadios[] = {
     {Choice(SexChoice::None), "sex0", "00 none", 0, 0},
     {Choice(SexChoice::Male), "sex1", "01 male", 0, 1},
     {Choice(SexChoice::Female), "sex2", "02 female", 0, 2},
     {Choice(SexChoice::Both), "sex3", "03 both", 0, 3},
-    {Choice(SexChoice::All), "sexAll", "all", 0, 5},
+    {Choice(SexChoice::All), "sexAll", QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "all"), 0, 5},
 };
 
 const FilterRadioTemplate kStageRadios[] = {
@@ -105,18 +128,32 @@ const FilterRadioTemplate kStageRadios[] = {
     {Choice(StageChoice::Adulthood), "stage4", "04 adulthood", 0, 4},
     {Choice(StageChoice::OldAge), "stage5", "05 old age", 0, 5},
     {Choice(StageChoice::Senility), "stage6", "06 senility", 0, 6},
-    {Choice(StageChoice::Unknown), "stageUnknown", "unknown", 0, 8},
-    {Choice(StageChoice::All), "stageAll", "all", 0, 9},
+    {Choice(StageChoice::Unknown), "stageUnknown",
+     QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "unknown"), 0, 8},
+    {Choice(StageChoice::All), "stageAll", QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "all"), 0,
+     9},
 };
 
-const FilterGroupTemplate kTypeGroup{"geneTypeGroup", "Gene type",  kTypeX,     kUpperY,
-                                     kTypeWidth,      kUpperHeight, kTypeRadios};
-const FilterGroupTemplate kSubtypeGroup{"subtypeGroup", "Gene sub type", kTypeX,        kLowerY,
-                                        kTypeWidth,     kLowerHeight,    kSubtypeRadios};
-const FilterGroupTemplate kSexGroup{"sexGroup", "Sex dependence", kSexX,     kUpperY,
-                                    kSexWidth,  kUpperHeight,     kSexRadios};
-const FilterGroupTemplate kStageGroup{"stageGroup", "Active since", kSexX,       kLowerY,
-                                      kSexWidth,    kLowerHeight,   kStageRadios};
+const FilterGroupTemplate kTypeGroup{
+    "geneTypeGroup", QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "Gene type"),
+    kTypeX,          kUpperY,
+    kTypeWidth,      kUpperHeight,
+    kTypeRadios};
+const FilterGroupTemplate kSubtypeGroup{
+    "subtypeGroup", QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "Gene sub type"),
+    kTypeX,         kLowerY,
+    kTypeWidth,     kLowerHeight,
+    kSubtypeRadios};
+const FilterGroupTemplate kSexGroup{
+    "sexGroup", QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "Sex dependence"),
+    kSexX,      kUpperY,
+    kSexWidth,  kUpperHeight,
+    kSexRadios};
+const FilterGroupTemplate kStageGroup{
+    "stageGroup", QT_TRANSLATE_NOOP("hw::gui::GeneFilterPanel", "Active since"),
+    kSexX,        kLowerY,
+    kSexWidth,    kLowerHeight,
+    kStageRadios};
 
 // The radio buttons of the gene types and sub types come first in their groups.
 constexpr int kTypeRadioCount = 4;
@@ -143,14 +180,14 @@ GeneFilterPanel::GeneFilterPanel(AppState& state, QWidget* parent) : QWidget(par
 GeneFilterPanel::Group GeneFilterPanel::makeGroup(const FilterGroupTemplate& group)
 {
     Group made;
-    made.box = new QGroupBox(QString::fromLatin1(group.title), this);
+    made.box = new QGroupBox(tr(group.title), this);
     made.box->setObjectName(QString::fromLatin1(group.name));
     PlaceInDialogUnits(*made.box, group.x, group.y, group.width, group.height);
     // The group's choice is kept here, not by the buttons: a group may show no checked radio.
     made.buttons = new QButtonGroup(made.box);
     made.buttons->setExclusive(false);
     for (const FilterRadioTemplate& radio : group.radios) {
-        auto* button = new QRadioButton(QString::fromLatin1(radio.label), made.box);
+        auto* button = new QRadioButton(tr(radio.label), made.box);
         button->setObjectName(QString::fromLatin1(radio.name));
         button->setAutoExclusive(false);
         const int left = kRadioLeft + radio.column * kRadioColumnWidth;

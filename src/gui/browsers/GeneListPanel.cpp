@@ -56,16 +56,16 @@ GeneListPanel::GeneListPanel(AppState& state, GeneRowsModel& genes, QWidget* par
 
     auto* buttons = new QGridLayout;
     buttons->setSpacing(0);
-    m_edit = makeButton("Edit gene", "editGene", kButtonWidth);
-    m_delete = makeButton("Delete gene", "deleteGene", kButtonWidth);
-    m_new = makeButton("New gene", "newGene", kButtonWidth);
-    m_copy = makeButton("Copy gene", "copyGene", kButtonWidth);
-    m_select = makeButton("Select", "selectGene", kButtonWidth);
-    m_deselect = makeButton("Deselect", "deselectGene", kButtonWidth);
-    m_selectAll = makeButton("Select all", "selectAll", kButtonWidth);
-    m_deselectAll = makeButton("Deselect all", "deselectAll", kButtonWidth);
-    m_export = makeButton("Export selected", "exportSelected", kWideButtonWidth);
-    m_import = makeButton("Import", "import", kWideButtonWidth);
+    m_edit = makeButton(tr("Edit gene"), "editGene", kButtonWidth);
+    m_delete = makeButton(tr("Delete gene"), "deleteGene", kButtonWidth);
+    m_new = makeButton(tr("New gene"), "newGene", kButtonWidth);
+    m_copy = makeButton(tr("Copy gene"), "copyGene", kButtonWidth);
+    m_select = makeButton(tr("Select"), "selectGene", kButtonWidth);
+    m_deselect = makeButton(tr("Deselect"), "deselectGene", kButtonWidth);
+    m_selectAll = makeButton(tr("Select all"), "selectAll", kButtonWidth);
+    m_deselectAll = makeButton(tr("Deselect all"), "deselectAll", kButtonWidth);
+    m_export = makeButton(tr("Export selected"), "exportSelected", kWideButtonWidth);
+    m_import = makeButton(tr("Import"), "import", kWideButtonWidth);
     const QList<QList<QPushButton*>> rows = {{m_edit, m_delete, m_new, m_copy},
                                              {m_select, m_deselect, m_selectAll, m_deselectAll},
                                              {m_export, nullptr, m_import, nullptr}};
@@ -119,9 +119,9 @@ GeneListPanel::GeneListPanel(AppState& state, GeneRowsModel& genes, QWidget* par
     applyEnablingRules();
 }
 
-QPushButton* GeneListPanel::makeButton(const char* text, const char* name, int width)
+QPushButton* GeneListPanel::makeButton(const QString& text, const char* name, int width)
 {
-    auto* button = new QPushButton(QString::fromLatin1(text), this);
+    auto* button = new QPushButton(text, this);
     button->setObjectName(QString::fromLatin1(name));
     button->setFixedSize(DialogUnitsToPixels(0, 0, width, kButtonHeight).size());
     return button;
@@ -129,12 +129,13 @@ QPushButton* GeneListPanel::makeButton(const char* text, const char* name, int w
 
 void GeneListPanel::makeStatistics()
 {
-    auto* box = new QGroupBox(QStringLiteral("Statistics"), this);
+    auto* box = new QGroupBox(tr("Statistics"), this);
     box->setObjectName(QStringLiteral("statistics"));
     box->setFixedSize(DialogUnitsToPixels(3, 216, 185, 40).size());
-    m_version = AddStatisticsRow(*box, "genome version:", "genomeVersion", 11, 86, 88);
-    m_total = AddStatisticsRow(*box, " total number of genes:", "totalGenes", 20, 86, 88);
-    m_inCategory = AddStatisticsRow(*box, "genes in this category:", "genesInCategory", 29, 86, 88);
+    m_version = AddStatisticsRow(*box, tr("genome version:"), "genomeVersion", 11, 86, 88);
+    m_total = AddStatisticsRow(*box, tr(" total number of genes:"), "totalGenes", 20, 86, 88);
+    m_inCategory =
+        AddStatisticsRow(*box, tr("genes in this category:"), "genesInCategory", 29, 86, 88);
 }
 
 void GeneListPanel::applyFind(const QString& text)
@@ -225,7 +226,7 @@ void GeneListPanel::newClicked()
     auto gene = CreateGene(this, document()->genome(), static_cast<std::uint8_t>(filter.type),
                            static_cast<std::uint8_t>(filter.subtype));
     if (gene)
-        addCreatedGene(std::move(gene), QStringLiteral("New gene"));
+        addCreatedGene(std::move(gene), tr("New gene"));
     focusList();
 }
 
@@ -244,7 +245,7 @@ void GeneListPanel::copyClicked()
                   copy->header.begin() + kSpareByte);
         std::copy_n(source->data.begin(), std::min(copy->dataLength(), source->dataLength()),
                     copy->data.begin());
-        addCreatedGene(std::move(copy), QStringLiteral("Copy gene"));
+        addCreatedGene(std::move(copy), tr("Copy gene"));
     }
     focusList();
 }
@@ -303,7 +304,8 @@ void GeneListPanel::importClicked()
     const bool merged = document() != nullptr && RunGeneImport(window(), *document(), &counts);
     focusList();
     if (merged)
-        Q_EMIT statusText(MergedStatus(QStringLiteral("Import"), counts));
+        // The name of the step, as the gene import gives it.
+        Q_EMIT statusText(MergedStatus(tr("Import", "undo step"), counts));
 }
 
 } // namespace hw::gui

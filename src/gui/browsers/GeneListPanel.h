@@ -33,7 +33,7 @@ protected:
 private:
     // The filter choices changed: lists the genes they choose and selects the first.
     void filterChanged();
-    QPushButton* makeButton(const char* text, const char* name, int width);
+    QPushButton* makeButton(const QString& text, const char* name, int width);
     void makeStatistics();
 
     void applyEnablingRules();

@@ -8,6 +8,7 @@
 #include "gui/controls/KeyboardConventions.h"
 #include "gui/state/AppState.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -45,8 +46,9 @@ constexpr std::array<MoveTemplate, 6> kMoves = {{
 
 QString MoveText(int places)
 {
-    return QStringLiteral("Move gene %1 by %2")
-        .arg(places < 0 ? QStringLiteral("up") : QStringLiteral("down"))
+    return (places < 0
+                ? QCoreApplication::translate("hw::gui::GeneOrderPanel", "Move gene up by %1")
+                : QCoreApplication::translate("hw::gui::GeneOrderPanel", "Move gene down by %1"))
         .arg(std::abs(places));
 }
 
@@ -70,8 +72,8 @@ GeneOrderPanel::GeneOrderPanel(AppState& state, GeneRowsModel& genes, QWidget* p
     QGroupBox* statistics = makeStatistics();
     auto* buttons = new QGridLayout;
     buttons->setSpacing(0);
-    m_edit = makeButton(QStringLiteral("Edit gene"), "editGene");
-    m_delete = makeButton(QStringLiteral("Delete gene"), "deleteGene");
+    m_edit = makeButton(tr("Edit gene"), "editGene");
+    m_delete = makeButton(tr("Delete gene"), "deleteGene");
     buttons->addWidget(m_edit, 0, 0);
     buttons->addWidget(m_delete, 0, 1);
     m_edit->setDefault(true);
@@ -163,11 +165,11 @@ void GeneOrderPanel::hideUnmatchedRows()
 
 QGroupBox* GeneOrderPanel::makeStatistics()
 {
-    auto* box = new QGroupBox(QStringLiteral("Statistics"), this);
+    auto* box = new QGroupBox(tr("Statistics"), this);
     box->setObjectName(QStringLiteral("statistics"));
     box->setFixedSize(DialogUnitsToPixels(7, 193, 131, 34).size());
-    m_version = AddStatisticsRow(*box, "genome version:", "genomeVersion", 11, 80, 42);
-    m_total = AddStatisticsRow(*box, " total number of genes:", "totalGenes", 20, 80, 42);
+    m_version = AddStatisticsRow(*box, tr("genome version:"), "genomeVersion", 11, 80, 42);
+    m_total = AddStatisticsRow(*box, tr(" total number of genes:"), "totalGenes", 20, 80, 42);
     return box;
 }
 

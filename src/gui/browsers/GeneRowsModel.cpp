@@ -12,8 +12,15 @@ namespace hw::gui {
 namespace {
 
 constexpr std::array<const char*, GeneRowsModel::ColumnCount> kTitles = {
-    "status",      "gene nr",   "gene type", "gene sub type", "gene sub type number",
-    "gene header", "gene data", "caption",   "description"};
+    QT_TRANSLATE_NOOP("hw::gui::GeneRowsModel", "status"),
+    QT_TRANSLATE_NOOP("hw::gui::GeneRowsModel", "gene nr"),
+    QT_TRANSLATE_NOOP("hw::gui::GeneRowsModel", "gene type"),
+    QT_TRANSLATE_NOOP("hw::gui::GeneRowsModel", "gene sub type"),
+    QT_TRANSLATE_NOOP("hw::gui::GeneRowsModel", "gene sub type number"),
+    QT_TRANSLATE_NOOP("hw::gui::GeneRowsModel", "gene header"),
+    QT_TRANSLATE_NOOP("hw::gui::GeneRowsModel", "gene data"),
+    QT_TRANSLATE_NOOP("hw::gui::GeneRowsModel", "caption"),
+    QT_TRANSLATE_NOOP("hw::gui::GeneRowsModel", "description")};
 
 int Row(std::size_t index)
 {
@@ -178,7 +185,7 @@ QVariant GeneRowsModel::headerData(int section, Qt::Orientation orientation, int
     }
     if (role != Qt::DisplayRole)
         return {};
-    return QString::fromLatin1(kTitles[static_cast<std::size_t>(section)]);
+    return tr(kTitles[static_cast<std::size_t>(section)]);
 }
 
 Qt::ItemFlags GeneRowsModel::flags(const QModelIndex& index) const

@@ -1,18 +1,18 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 #include <cstddef>
 
 class QLabel;
-class QTreeWidget;
+class QTreeView;
 
-// The "Check genome" window: the findings of the genome check (CheckGenomeRules) on the open
-// genome, one row each with the gene, the finding's code and its text; a double click on a
-// gene's finding asks for the gene to be shown. The genome is checked again after every change.
+// The "Check genome" window: the findings of the genome check on the open genome
+// (GenomeCheckModel); a double click or Return on a gene's finding asks for the gene to be
+// shown. The window closes itself when the document goes.
 namespace hw::gui {
 
+class GenomeCheckModel;
 class GenomeDocument;
 class NotesDocument;
 
@@ -20,22 +20,21 @@ class GenomeCheckWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The window closes itself when the document goes. With the notes beside the genome, notes
-    // whose gene is not in the genome are findings too.
+    // With the notes beside the genome, notes whose gene is not in the genome are findings too.
     GenomeCheckWindow(GenomeDocument& document, QWidget* parent,
                       const NotesDocument* notes = nullptr);
 
-    QTreeWidget* findings() const { return m_findings; }
+    QTreeView* findings() const { return m_findings; }
+    GenomeCheckModel* model() const { return m_model; }
 
 Q_SIGNALS:
     void geneChosen(std::size_t chainIndex);
 
 private:
-    void check();
+    void showCount();
 
-    QPointer<GenomeDocument> m_document;
-    QPointer<const NotesDocument> m_notes;
-    QTreeWidget* m_findings = nullptr;
+    GenomeCheckModel* m_model = nullptr;
+    QTreeView* m_findings = nullptr;
     QLabel* m_count = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "gui/platform/UiTexts.h"
 #include "gui/state/AppState.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -90,7 +91,7 @@ QString OrganChangeText(const Genome& genome, const OrganOfGenes& before, const 
             .arg(place ? static_cast<qulonglong>(*place + 1) : 0)
             .arg(OrganName(genome, movedBefore->second), OrganName(genome, movedAfter->second));
     }
-    return QObject::tr(kMoveTookGenes, nullptr, changed);
+    return QCoreApplication::translate("UiTexts", kMoveTookGenes, nullptr, changed);
 }
 
 } // namespace
@@ -161,7 +162,7 @@ OrganTreeBrowser::OrganTreeBrowser(AppState& state, GeneRowsModel& genes, QWidge
 
 QPushButton* OrganTreeBrowser::makeButton(const char* text, const char* name)
 {
-    auto* button = new QPushButton(QString::fromLatin1(text), this);
+    auto* button = new QPushButton(UiText(text), this);
     button->setObjectName(QString::fromLatin1(name));
     return button;
 }

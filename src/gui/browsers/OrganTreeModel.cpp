@@ -282,7 +282,7 @@ QVariant OrganTreeModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= ColumnCount)
         return {};
-    return QString::fromLatin1(kOrganColumnTitles[section]);
+    return UiText(kOrganColumnTitles[section]);
 }
 
 Qt::ItemFlags OrganTreeModel::flags(const QModelIndex& index) const

@@ -3,8 +3,10 @@
 #include "core/catalogue/GeneCatalogue.h"
 #include "core/catalogue/GeneEditorKind.h"
 #include "core/comparison/ParentComparison.h"
+#include "gui/platform/Translations.h"
 
 #include <QColor>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -43,6 +45,31 @@ RowOrigin FromDifference(GeneDifferenceKind kind)
         return RowOrigin::OnlyThere;
     }
     return RowOrigin::Equal;
+}
+
+// How an origin reads in the list, as the core's DescribeOrigin and DescribeMissing word it
+// ("mutated from mother 12", "missing from father 3"), in the user's language.
+QString OriginText(const ChildGeneOrigin& gene, RowOrigin origin)
+{
+    if (gene.origin == GeneOrigin::Mutated && gene.parent && gene.parentIndex) {
+        const auto number = static_cast<qulonglong>(*gene.parentIndex + 1);
+        return (*gene.parent == Parent::Mother
+                    ? QCoreApplication::translate("hw::gui::ComparisonModel",
+                                                  "mutated from mother %1")
+                    : QCoreApplication::translate("hw::gui::ComparisonModel",
+                                                  "mutated from father %1"))
+            .arg(number);
+    }
+    return RowOriginText(origin);
+}
+
+QString MissingText(const MissingGene& gene)
+{
+    const auto number = static_cast<qulonglong>(gene.index + 1);
+    return (gene.parent == Parent::Mother
+                ? QCoreApplication::translate("hw::gui::ComparisonModel", "missing from mother %1")
+                : QCoreApplication::translate("hw::gui::ComparisonModel", "missing from father %1"))
+        .arg(number);
 }
 
 // Fills in what every row knows of its gene.
@@ -117,7 +144,7 @@ void ComparisonModel::compareWithGenome(const Genome& open)
     const Genome& other = *m_compared.front();
     auto comparison = CompareGenomes(open, other);
     if (!comparison) {
-        m_failure = QString::fromStdString(comparison.error());
+        m_failure = CoreText(comparison.error());
         return;
     }
     m_rows.reserve(comparison->genes.size());
@@ -127,9 +154,10 @@ void ComparisonModel::compareWithGenome(const Genome& open)
         row.here = gene.here;
         row.genome = gene.here ? &open : &other;
         row.index = gene.here ? *gene.here : *gene.there;
-        row.originText = GeneDifferenceName(gene.kind);
-        if (!gene.here)
-            row.originText += ' ' + std::to_string(*gene.there + 1);
+        // A gene the open genome lacks reads with its place in the compared one: "only there 3".
+        row.originText = gene.here
+                             ? RowOriginText(row.origin)
+                             : tr("only there %1").arg(static_cast<qulonglong>(*gene.there + 1));
         row.changes = gene.changes;
         Complete(row);
         m_rows.push_back(std::move(row));
@@ -143,7 +171,7 @@ void ComparisonModel::compareWithParents(const Genome& open)
     const Genome& father = *m_compared[1];
     auto comparison = CompareWithParents(open, mother, father);
     if (!comparison) {
-        m_failure = QString::fromStdString(comparison.error());
+        m_failure = CoreText(comparison.error());
         return;
     }
     m_rows.reserve(comparison->genes.size() + comparison->missing.size());
@@ -153,7 +181,7 @@ void ComparisonModel::compareWithParents(const Genome& open)
         row.here = gene.index;
         row.genome = &open;
         row.index = gene.index;
-        row.originText = DescribeOrigin(gene);
+        row.originText = OriginText(gene, row.origin);
         row.changes = std::move(gene.changes);
         Complete(row);
         m_rows.push_back(std::move(row));
@@ -163,7 +191,7 @@ void ComparisonModel::compareWithParents(const Genome& open)
         row.origin = RowOrigin::Missing;
         row.genome = missing.parent == Parent::Mother ? &mother : &father;
         row.index = missing.index;
-        row.originText = DescribeMissing(missing);
+        row.originText = MissingText(missing);
         Complete(row);
         m_rows.push_back(std::move(row));
     }
@@ -202,7 +230,7 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const
             return QString::fromStdString(
                 DescribeGeneLine(shown->genome->version(), gene.type(), gene.subtype(), gene.id()));
         }
-        return QString::fromStdString(shown->originText);
+        return shown->originText;
     case Qt::DecorationRole:
         if (index.column() == OriginColumn)
             return QColor(RowOriginColour(shown->origin));
@@ -224,11 +252,11 @@ QVariant ComparisonModel::headerData(int section, Qt::Orientation orientation, i
         return {};
     switch (section) {
     case NumberColumn:
-        return QStringLiteral("nr");
+        return tr("nr");
     case GeneColumn:
-        return QStringLiteral("gene");
+        return tr("gene");
     case OriginColumn:
-        return QStringLiteral("origin");
+        return tr("origin");
     default:
         return {};
     }

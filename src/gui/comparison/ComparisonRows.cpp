@@ -3,6 +3,8 @@
 #include "core/comparison/GenomeComparison.h"
 #include "core/comparison/ParentComparison.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace hw::gui {
@@ -24,7 +26,28 @@ constexpr std::array<QRgb, kRowOriginCount> kOriginColours = {
     qRgb(0x50, 0x50, 0x50), // only there
 };
 
+// The origins' words as RowOriginName gives them, marked for translation.
+constexpr std::array<const char*, kRowOriginCount> kOriginTexts = {
+    QT_TRANSLATE_NOOP("hw::gui::ComparisonRows", "both"),
+    QT_TRANSLATE_NOOP("hw::gui::ComparisonRows", "mother"),
+    QT_TRANSLATE_NOOP("hw::gui::ComparisonRows", "father"),
+    QT_TRANSLATE_NOOP("hw::gui::ComparisonRows", "mutated"),
+    QT_TRANSLATE_NOOP("hw::gui::ComparisonRows", "duplicate"),
+    QT_TRANSLATE_NOOP("hw::gui::ComparisonRows", "new"),
+    QT_TRANSLATE_NOOP("hw::gui::ComparisonRows", "missing"),
+    QT_TRANSLATE_NOOP("hw::gui::ComparisonRows", "equal"),
+    QT_TRANSLATE_NOOP("hw::gui::ComparisonRows", "changed"),
+    QT_TRANSLATE_NOOP("hw::gui::ComparisonRows", "only here"),
+    QT_TRANSLATE_NOOP("hw::gui::ComparisonRows", "only there"),
+};
+
 } // namespace
+
+QString RowOriginText(RowOrigin origin)
+{
+    return QCoreApplication::translate("hw::gui::ComparisonRows",
+                                       kOriginTexts.at(static_cast<std::size_t>(origin)));
+}
 
 QString RowOriginName(RowOrigin origin)
 {

@@ -46,8 +46,12 @@ inline constexpr RowOrigin kGenomeOrigins[] = {
     RowOrigin::OnlyThere,
 };
 
-// "mother", "only here", ...: the core's word for the origin.
+// "mother", "only here", ...: the core's word for the origin, in English (object names are made
+// from it).
 QString RowOriginName(RowOrigin origin);
+// The word for the origin as the window shows it, in the user's language: RowOriginName,
+// translated.
+QString RowOriginText(RowOrigin origin);
 // The origin's colour in the strip and beside each row.
 QRgb RowOriginColour(RowOrigin origin);
 
@@ -62,7 +66,7 @@ struct ComparisonRow {
     std::optional<std::size_t> here; // the gene's place in the open genome
     const Genome* genome = nullptr;  // the genome the row's gene stands in
     std::size_t index = 0;           // and its place there
-    std::string originText;          // "mutated from mother 12", "missing from father 3"
+    QString originText;              // "mutated from mother 12", "missing from father 3"
     std::vector<ByteChange> changes; // Mutated, Changed: the bytes that differ
     bool genus = false;              // the genus gene
     bool headerOnly = false;         // changes, all in the gene header

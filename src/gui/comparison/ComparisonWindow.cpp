@@ -102,7 +102,7 @@ ComparisonWindow::ComparisonWindow(GenomeDocument& document, std::vector<Compare
         buttons->addWidget(m_apply);
         connect(m_apply, &QPushButton::clicked, this, &ComparisonWindow::applyClicked);
     }
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("closeComparison"));
     buttons->addWidget(close);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -135,7 +135,7 @@ QWidget* ComparisonWindow::makeFilters()
     auto* row = new QHBoxLayout(filters);
     row->setContentsMargins(0, 0, 0, 0);
     for (const RowOrigin origin : OriginsOf(m_model->withParents())) {
-        auto* box = new QCheckBox(RowOriginName(origin), filters);
+        auto* box = new QCheckBox(RowOriginText(origin), filters);
         box->setObjectName(FilterName(origin));
         box->setChecked(true);
         QPixmap swatch(10, 10);
@@ -173,7 +173,7 @@ void ComparisonWindow::showComparison()
     } else {
         for (const RowOrigin origin : OriginsOf(m_model->withParents()))
             counts << QStringLiteral("%1: %2")
-                          .arg(RowOriginName(origin))
+                          .arg(RowOriginText(origin))
                           .arg(tally[static_cast<std::size_t>(origin)]);
         if (m_model->withParents())
             counts << UiText(kCrossoversCount).arg(m_model->crossovers());
@@ -202,7 +202,7 @@ void ComparisonWindow::showDifferences()
         return;
     }
     QStringList lines;
-    lines << QString::fromStdString(row->originText);
+    lines << row->originText;
     for (const ByteChange& change : row->changes)
         lines << QString::fromStdString(DescribeByteChange(change));
     m_differences->setPlainText(lines.join(QLatin1Char('\n')));

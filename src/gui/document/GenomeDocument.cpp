@@ -1,5 +1,6 @@
 #include "gui/document/GenomeDocument.h"
 
+#include <QCoreApplication>
 #include <QUndoCommand>
 
 #include <algorithm>
@@ -64,8 +65,9 @@ namespace {
 class EditStep final : public DocumentStep {
 public:
     EditStep(GenomeDocument& document, std::size_t index, const GeneRecord& edited)
-        : DocumentStep(document, QStringLiteral("Edit gene")), m_index(index),
-          m_header(edited.header), m_data(edited.data)
+        : DocumentStep(document,
+                       QCoreApplication::translate("hw::gui::GenomeDocument", "Edit gene")),
+          m_index(index), m_header(edited.header), m_data(edited.data)
     {}
 
 protected:
@@ -105,7 +107,9 @@ private:
 class DeleteStep final : public DocumentStep {
 public:
     DeleteStep(GenomeDocument& document, std::size_t index)
-        : DocumentStep(document, QStringLiteral("Delete gene")), m_index(index)
+        : DocumentStep(document,
+                       QCoreApplication::translate("hw::gui::GenomeDocument", "Delete gene")),
+          m_index(index)
     {}
 
 protected:

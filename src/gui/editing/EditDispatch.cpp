@@ -19,8 +19,8 @@ bool GeneFitsOrUserAgrees(QWidget* owner, GenomeVersion version, const GeneFit& 
 {
     if (!fit.presentInVersion && !AskToContinue(owner, NotInVersionQuestion(version)))
         return false;
-    if (!fit.lengthFits() && !AskToContinue(owner, QString::fromStdString(LengthMismatchText(fit)) +
-                                                       UiText(kLengthMismatchContinue)))
+    if (!fit.lengthFits() &&
+        !AskToContinue(owner, CoreText(LengthMismatchText(fit)) + UiText(kLengthMismatchContinue)))
         return false;
     return true;
 }
@@ -50,7 +50,7 @@ EditorOutcome OpenHexEditor(EditorContext& context, EditorKind)
 
 QString NotInVersionQuestion(GenomeVersion version)
 {
-    return QString::fromStdString(NotInVersionText(version)) + UiText(kNotInVersionContinue);
+    return CoreText(NotInVersionText(version)) + UiText(kNotInVersionContinue);
 }
 
 bool EditGene(QWidget* owner, bool advanced, const Genome& genome, GeneRecord& gene,
@@ -80,7 +80,7 @@ bool HexEditGene(QWidget* owner, bool advanced, const Genome& genome, GeneRecord
     if (fit.known()) {
         if (!GeneFitsOrUserAgrees(owner, version, fit))
             return false;
-    } else if (!AskToContinue(owner, QString::fromStdString(DescriptionNotFoundText()) +
+    } else if (!AskToContinue(owner, CoreText(DescriptionNotFoundText()) +
                                          UiText(kNoDescriptionContinue))) {
         return false;
     }

@@ -9,6 +9,7 @@
 #include "gui/platform/UserDialogs.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -27,27 +28,29 @@ QString Label(const std::optional<std::string>& label, std::uint8_t number)
 }
 
 class FreeIdDialog final : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(hw::gui::FreeIdDialog)
+
 public:
     FreeIdDialog(QWidget* owner, const Genome& genome, std::uint8_t type, std::uint8_t subtype,
                  QComboBox* ids)
         : QDialog(owner)
     {
         setObjectName(QStringLiteral("freeIdDialog"));
-        setWindowTitle(QStringLiteral("Select free gene sub type number"));
-        auto* kindGroup = new QGroupBox(QStringLiteral("Gene type and gene sub type"), this);
+        setWindowTitle(tr("Select free gene sub type number"));
+        auto* kindGroup = new QGroupBox(tr("Gene type and gene sub type"), this);
         auto* kindForm = new QFormLayout(kindGroup);
-        kindForm->addRow(QStringLiteral("Gene type"),
+        kindForm->addRow(tr("Gene type"),
                          new QLabel(Label(DescribeGeneType(genome.version(), type), type), this));
         kindForm->addRow(
-            QStringLiteral("Gene sub type"),
+            tr("Gene sub type"),
             new QLabel(Label(DescribeGeneSubtype(genome.version(), type, subtype), subtype), this));
 
-        auto* idGroup = new QGroupBox(QStringLiteral("Select free sub type number"), this);
+        auto* idGroup = new QGroupBox(tr("Select free sub type number"), this);
         auto* idForm = new QFormLayout(idGroup);
         ids->setParent(idGroup);
         ids->setObjectName(QStringLiteral("freeSubtypes"));
         LimitDropDownRows(*ids);
-        idForm->addRow(QStringLiteral("Free sub types"), ids);
+        idForm->addRow(tr("Free sub types"), ids);
 
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -22,13 +22,13 @@ EditorFrame::EditorFrame(EditorContext& context, Header header, QWidget* parent)
     auto* description = new QLabel(EditorDescription(context.version(), *context.gene), parent);
     description->setObjectName(QStringLiteral("description"));
     description->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_descriptionRow->addWidget(new QLabel(QStringLiteral("original description :"), parent));
+    m_descriptionRow->addWidget(new QLabel(tr("original description :"), parent));
     m_descriptionRow->addWidget(description, 1);
 
     if (header == Header::Fields) {
         m_fields = new GeneHeaderGroup(context.version(), parent);
         m_header = m_fields;
-        m_advanced = new QCheckBox(QStringLiteral("advanced mode"), parent);
+        m_advanced = new QCheckBox(tr("advanced mode"), parent);
         m_advanced->setObjectName(QStringLiteral("advancedMode"));
         m_advanced->setToolTip(UiText(kAdvancedModeHelp));
         m_advanced->setWhatsThis(m_advanced->toolTip());
@@ -38,7 +38,7 @@ EditorFrame::EditorFrame(EditorContext& context, Header header, QWidget* parent)
             Q_EMIT advancedModeChanged(on);
         });
     } else {
-        m_header = new QGroupBox(QStringLiteral("Gene header"), parent);
+        m_header = new QGroupBox(tr("Gene header"), parent);
         m_bytes = new HexEditControl(m_header);
         m_bytes->setObjectName(QStringLiteral("headerBytes"));
         auto* row = new QHBoxLayout(m_header);

@@ -3,6 +3,7 @@
 #include "gui/controls/ByteSlider.h"
 #include "gui/controls/HexEditControl.h"
 #include "gui/controls/NameCombo.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UserDialogs.h"
 
 #include <QAbstractItemView>
@@ -27,9 +28,8 @@ class SliderControl final : public FieldControl {
 public:
     SliderControl(const FieldSpec& spec, QWidget* parent)
         : FieldControl(spec),
-          m_slider(new ByteSlider(parent,
-                                  spec.lowLabel ? QString::fromLatin1(spec.lowLabel) : QString(),
-                                  spec.highLabel ? QString::fromLatin1(spec.highLabel) : QString()))
+          m_slider(new ByteSlider(parent, spec.lowLabel ? FieldText(spec.lowLabel) : QString(),
+                                  spec.highLabel ? FieldText(spec.highLabel) : QString()))
     {}
     QWidget* widget() const override { return m_slider; }
     void show(std::span<const std::uint8_t> bytes) override { m_slider->setValue(bytes[0]); }
@@ -80,7 +80,7 @@ private:
 class CheckBitControl final : public FieldControl {
 public:
     CheckBitControl(const FieldSpec& spec, QWidget* parent)
-        : FieldControl(spec), m_box(new QCheckBox(QString::fromLatin1(spec.caption), parent))
+        : FieldControl(spec), m_box(new QCheckBox(FieldText(spec.caption), parent))
     {}
     QWidget* widget() const override { return m_box; }
     bool captionInside() const override { return true; }
@@ -103,8 +103,8 @@ class RadioBitControl final : public FieldControl {
 public:
     RadioBitControl(const FieldSpec& spec, QWidget* parent)
         : FieldControl(spec), m_widget(new QWidget(parent)),
-          m_set(new QRadioButton(QString::fromLatin1(spec.caption), m_widget)),
-          m_clear(new QRadioButton(QString::fromLatin1(spec.clearCaption), m_widget))
+          m_set(new QRadioButton(FieldText(spec.caption), m_widget)),
+          m_clear(new QRadioButton(FieldText(spec.clearCaption), m_widget))
     {
         m_set->setObjectName(QStringLiteral("set"));
         m_clear->setObjectName(QStringLiteral("clear"));

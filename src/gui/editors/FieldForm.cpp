@@ -4,6 +4,7 @@
 #include "gui/controls/ByteSlider.h"
 #include "gui/controls/NameCombo.h"
 #include "gui/editors/FieldControls.h"
+#include "gui/platform/Translations.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -54,7 +55,7 @@ void FieldForm::buildControls(QWidget* container)
             if (row.group.empty()) {
                 outer->addLayout(placed.layout);
             } else {
-                placed.owner = new QGroupBox(QString::fromStdString(row.group), container);
+                placed.owner = new QGroupBox(FieldText(row.group.c_str()), container);
                 placed.owner->setLayout(placed.layout);
                 outer->addWidget(placed.owner);
             }
@@ -74,7 +75,7 @@ void FieldForm::buildControls(QWidget* container)
             QLabel* label = nullptr;
             if (!control->captionInside()) {
                 if (*spec->caption != '\0') {
-                    label = new QLabel(QString::fromLatin1(spec->caption), parent);
+                    label = new QLabel(FieldText(spec->caption), parent);
                     label->setBuddy(widget);
                     grid->addWidget(label, line, column);
                 }
@@ -82,7 +83,7 @@ void FieldForm::buildControls(QWidget* container)
             }
             // The field's help shows over the control and its caption alike.
             if (spec->help != nullptr) {
-                const QString help = QString::fromLatin1(spec->help);
+                const QString help = FieldText(spec->help);
                 widget->setToolTip(help);
                 widget->setWhatsThis(help);
                 if (label != nullptr)

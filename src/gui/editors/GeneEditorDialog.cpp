@@ -17,7 +17,7 @@ namespace hw::gui {
 GeneEditorDialog::GeneEditorDialog(EditorContext& context)
     : QDialog(context.owner), m_context(context),
       m_frame(new EditorFrame(context, EditorFrame::Header::Fields, this)),
-      m_dataGroup(new QGroupBox(QStringLiteral("Gene data"), this)),
+      m_dataGroup(new QGroupBox(tr("Gene data"), this)),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
     setObjectName(QStringLiteral("geneEditor"));

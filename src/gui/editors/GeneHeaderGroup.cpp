@@ -5,8 +5,7 @@
 namespace hw::gui {
 
 GeneHeaderGroup::GeneHeaderGroup(GenomeVersion version, QWidget* parent)
-    : QGroupBox(QStringLiteral("Gene header"), parent),
-      m_form(new FieldForm(GeneHeaderLayout(), version, this))
+    : QGroupBox(tr("Gene header"), parent), m_form(new FieldForm(GeneHeaderLayout(), version, this))
 {
     setObjectName(QStringLiteral("geneHeader"));
 }

@@ -7,6 +7,7 @@
 #include "gui/editors/FieldControls.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 
@@ -16,11 +17,13 @@ namespace hw::gui {
 namespace {
 
 // What the two fields do.
-constexpr const char* kChemicalHelp =
-    "Which chemical's half life the slider shows; choosing one does not change the gene.";
-constexpr const char* kHalfLifeHelp =
+constexpr const char* kChemicalHelp = QT_TRANSLATE_NOOP(
+    "hw::gui::HalfLivesEditorDialog",
+    "Which chemical's half life the slider shows; choosing one does not change the gene.");
+constexpr const char* kHalfLifeHelp = QT_TRANSLATE_NOOP(
+    "hw::gui::HalfLivesEditorDialog",
     "How long the chosen chemical lasts in the bloodstream before half of it has decayed: 0 it "
-    "vanishes at once ... 255 the longest. Range 0 to 255.";
+    "vanishes at once ... 255 the longest. Range 0 to 255.");
 
 } // namespace
 
@@ -34,14 +37,16 @@ HalfLivesEditorDialog::HalfLivesEditorDialog(EditorContext& context)
     FillNameCombo(*m_chemical, context.version(), &ChemicalNames);
     FitPopupToEntries(*m_chemical);
 
-    m_chemical->setToolTip(QString::fromLatin1(kChemicalHelp));
+    m_chemical->setToolTip(
+        QCoreApplication::translate("hw::gui::HalfLivesEditorDialog", kChemicalHelp));
     m_chemical->setWhatsThis(m_chemical->toolTip());
-    m_halfLife->setToolTip(QString::fromLatin1(kHalfLifeHelp));
+    m_halfLife->setToolTip(
+        QCoreApplication::translate("hw::gui::HalfLivesEditorDialog", kHalfLifeHelp));
     m_halfLife->setWhatsThis(m_halfLife->toolTip());
 
     auto* layout = new QFormLayout(dataGroup());
-    layout->addRow(QStringLiteral("Chemical"), m_chemical);
-    layout->addRow(QStringLiteral("Half live of cemical"), m_halfLife);
+    layout->addRow(tr("Chemical"), m_chemical);
+    layout->addRow(tr("Half live of cemical"), m_halfLife);
 
     connect(m_chemical, &QComboBox::currentIndexChanged, this, [this](int position) {
         keepShownValue();

@@ -8,6 +8,7 @@
 #include "gui/editors/EditorTitle.h"
 #include "gui/platform/ModalRunner.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -25,6 +26,8 @@ constexpr std::size_t kRows = 8;
 // Any gene's header and data, byte by byte: the header (marker included) in one field and the
 // first 256 data bytes in eight rows of 32. Bytes past the first 256 are kept as they are.
 class HexEditorDialog final : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(hw::gui::HexEditorDialog)
+
 public:
     explicit HexEditorDialog(EditorContext& context)
         : QDialog(context.owner), m_context(context),
@@ -36,7 +39,7 @@ public:
         m_data = gene.data;
         m_frame->load();
 
-        auto* dataGroup = new QGroupBox(QStringLiteral("Gene data"), this);
+        auto* dataGroup = new QGroupBox(tr("Gene data"), this);
         auto* dataLayout = new QVBoxLayout(dataGroup);
         for (std::size_t row = 0; row < kRows; ++row) {
             auto* field = new HexEditControl(dataGroup);

@@ -19,7 +19,7 @@ namespace hw::gui {
 namespace {
 
 struct FlagBox {
-    const char* caption; // as the gene editors name the flags
+    const char* caption; // as the gene editors name the flags: a caption of the header layout
     const char* name;
     std::uint8_t flag;
 };
@@ -53,7 +53,7 @@ SetHeaderDialog::SetHeaderDialog(GenomeVersion version, std::size_t selectedGene
     auto* flags = new QGroupBox(UiText(kSetHeaderFlags), this);
     auto* flagGrid = new QGridLayout(flags);
     for (std::size_t i = 0; i < kFlagBoxes.size(); ++i) {
-        auto* box = new QCheckBox(QString::fromLatin1(kFlagBoxes[i].caption), flags);
+        auto* box = new QCheckBox(FieldText(kFlagBoxes[i].caption), flags);
         box->setObjectName(QString::fromLatin1(kFlagBoxes[i].name));
         box->setTristate(true);
         box->setCheckState(Qt::PartiallyChecked);
@@ -65,9 +65,10 @@ SetHeaderDialog::SetHeaderDialog(GenomeVersion version, std::size_t selectedGene
     flagGrid->addWidget(legend, 2, 0, 1, 2);
     layout->addWidget(flags);
 
+    // The values are named as the gene header group names them: its captions, in the field schema.
     auto* fields = new QGroupBox(UiText(kSetHeaderFields), this);
     auto* grid = new QGridLayout(fields);
-    m_setActiveSince = new QCheckBox(QStringLiteral("active since"), fields);
+    m_setActiveSince = new QCheckBox(FieldText("active since"), fields);
     m_setActiveSince->setObjectName(QStringLiteral("setActiveSince"));
     m_activeSince = new QComboBox(fields);
     m_activeSince->setObjectName(QStringLiteral("activeSince"));
@@ -77,7 +78,7 @@ SetHeaderDialog::SetHeaderDialog(GenomeVersion version, std::size_t selectedGene
     grid->addWidget(m_setActiveSince, 0, 0);
     grid->addWidget(m_activeSince, 0, 1);
 
-    m_setSex = new QCheckBox(QStringLiteral("Sex dependence"), fields);
+    m_setSex = new QCheckBox(FieldText("Sex dependence"), fields);
     m_setSex->setObjectName(QStringLiteral("setSexDependence"));
     m_sex = new QComboBox(fields);
     m_sex->setObjectName(QStringLiteral("sexDependence"));
@@ -88,7 +89,7 @@ SetHeaderDialog::SetHeaderDialog(GenomeVersion version, std::size_t selectedGene
     grid->addWidget(m_sex, 1, 1);
 
     if (HasMutationRate(version)) {
-        m_setRate = new QCheckBox(QStringLiteral("Mutation rate"), fields);
+        m_setRate = new QCheckBox(FieldText("Mutation rate"), fields);
         m_setRate->setObjectName(QStringLiteral("setMutationRate"));
         m_rate = new QSpinBox(fields);
         m_rate->setObjectName(QStringLiteral("mutationRate"));

@@ -16,7 +16,7 @@ constexpr std::uint8_t kFirstPastSensoryEvents = 0x20;
 StimulusEditorDialog::StimulusEditorDialog(EditorContext& context)
     : FieldEditorDialog(context, *FindEditorLayout(EditorKind::Stimulus))
 {
-    form().list(kSensoryNeuroneByte)->setItemText(kNoNeurone, QStringLiteral("FF none"));
+    form().list(kSensoryNeuroneByte)->setItemText(kNoNeurone, tr("FF none"));
 }
 
 void StimulusEditorDialog::adjustWrites(FieldWrites& writes)

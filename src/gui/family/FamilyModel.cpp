@@ -124,7 +124,7 @@ QVariant FamilyModel::data(const QModelIndex& index, int role) const
             (column == Father && member.father && !member.fatherMember))
             return UiText(kFamilyParentNotInFolder);
         if (column >= Mutated && !member.comparisonFailure.empty())
-            return QString::fromStdString(member.comparisonFailure);
+            return CoreText(member.comparisonFailure);
         return {};
     case Qt::TextAlignmentRole:
         if (column >= Generation)
@@ -140,7 +140,7 @@ QVariant FamilyModel::headerData(int section, Qt::Orientation orientation, int r
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return QString::fromLatin1(kFamilyColumns[section]);
+    return UiText(kFamilyColumns[section]);
 }
 
 } // namespace hw::gui

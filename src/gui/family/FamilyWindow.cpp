@@ -244,7 +244,7 @@ void FamilyWindow::finishReading(int read, Result<Family> family, Result<drawing
         if (!family->unreadable.empty())
             status += UiText(kFamilyUnreadable).arg(family->unreadable.size());
         if (!pedigree)
-            status += QStringLiteral(" - ") + QString::fromStdString(pedigree.error());
+            status += QStringLiteral(" - ") + CoreText(pedigree.error());
         else if (!pedigree->note.isEmpty())
             status += QStringLiteral(" - ") + pedigree->note;
         m_status->setText(status);
@@ -255,7 +255,7 @@ void FamilyWindow::finishReading(int read, Result<Family> family, Result<drawing
             m_pedigreeView->fitPicture();
         }
     } else {
-        m_status->setText(QString::fromStdString(family.error()));
+        m_status->setText(CoreText(family.error()));
     }
     updateButtons();
     Q_EMIT readingFinished();
@@ -266,12 +266,12 @@ void FamilyWindow::showProblems(const Family& family)
     m_problems->clear();
     for (const UnreadableGenome& file : family.unreadable) {
         m_problems->addItem(
-            QStringLiteral("%1: %2").arg(file.file, QString::fromStdString(file.failure.message)));
+            QStringLiteral("%1: %2").arg(file.file, CoreText(file.failure.message)));
     }
     for (const FamilyMember& member : family.members) {
         if (!member.comparisonFailure.empty()) {
-            m_problems->addItem(QStringLiteral("%1: %2").arg(
-                member.file, QString::fromStdString(member.comparisonFailure)));
+            m_problems->addItem(
+                QStringLiteral("%1: %2").arg(member.file, CoreText(member.comparisonFailure)));
         }
     }
     for (const RepeatedMoniker& repeated : family.repeated) {

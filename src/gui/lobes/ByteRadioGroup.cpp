@@ -6,14 +6,14 @@
 
 namespace hw::gui {
 
-ByteRadioGroup::ByteRadioGroup(const QString& title, const QStringList& captions, QWidget* parent)
+ByteRadioGroup::ByteRadioGroup(const QString& title, const QStringList& captions,
+                               const QStringList& names, QWidget* parent)
     : QGroupBox(title, parent), m_buttons(new QButtonGroup(this))
 {
-    setObjectName(title);
     auto* layout = new QVBoxLayout(this);
     for (int value = 0; value < captions.size(); ++value) {
         auto* button = new QRadioButton(captions[value], this);
-        button->setObjectName(captions[value]);
+        button->setObjectName(names.value(value));
         m_buttons->addButton(button, value);
         layout->addWidget(button);
     }

@@ -1,7 +1,9 @@
 #include "gui/lobes/DendriteDynamicsPage.h"
 
 #include "gui/lobes/StateRuleField.h"
+#include "gui/platform/Translations.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,7 +18,7 @@ namespace hw::gui {
 namespace {
 
 // A rule's button caption, the name in its dialog's title ("D0 <name> state rule") and what the
-// rule does (its help).
+// rule does (its help); shown through Text().
 struct RuleField {
     DendriteRule rule;
     const char* button;
@@ -24,33 +26,63 @@ struct RuleField {
     const char* help;
 };
 constexpr RuleField kRules[] = {
-    {DendriteRule::GainEvery, "if", "Gain every",
-     "The state rule that decides when a dendrite gains strength: the gain applies while it "
-     "comes out above 0."},
-    {DendriteRule::LooseEvery, "if", "Loose every",
-     "The state rule that decides when a dendrite loses strength: the loss applies while it "
-     "comes out above 0."},
-    {DendriteRule::Susceptibility, "Susceptibility", "Susceptibility",
-     "The state rule that makes a dendrite ready to be reinforced, from the cell's and the "
-     "dendrite's states."},
-    {DendriteRule::Reinforcement, "Reinforcement", "Reinforcement",
-     "The state rule that reinforces a susceptible dendrite, usually from reward and punishment."},
-    {DendriteRule::Forward, "Forward", "forward",
-     "The state rule that gives the signal a dendrite passes from its source cell to its cell."},
-    {DendriteRule::Backward, "Backward", "backward",
-     "The state rule that works back from the cell to the dendrite's source cell."},
+    {DendriteRule::GainEvery, QT_TRANSLATE_NOOP("hw::gui::DendriteDynamicsPage", "if"),
+     QT_TRANSLATE_NOOP("hw::gui::DendriteDynamicsPage", "Gain every"),
+     QT_TRANSLATE_NOOP("hw::gui::DendriteDynamicsPage",
+                       "The state rule that decides when a dendrite gains strength: the gain "
+                       "applies while it comes out above 0.")},
+    {DendriteRule::LooseEvery, QT_TRANSLATE_NOOP("hw::gui::DendriteDynamicsPage", "if"),
+     QT_TRANSLATE_NOOP("hw::gui::DendriteDynamicsPage", "Loose every"),
+     QT_TRANSLATE_NOOP("hw::gui::DendriteDynamicsPage",
+                       "The state rule that decides when a dendrite loses strength: the loss "
+                       "applies while it comes out above 0.")},
+    {DendriteRule::Susceptibility,
+     QT_TRANSLATE_NOOP("hw::gui::DendriteDynamicsPage", "Susceptibility"),
+     QT_TRANSLATE_NOOP("hw::gui::DendriteDynamicsPage", "Susceptibility"),
+     QT_TRANSLATE_NOOP("hw::gui::DendriteDynamicsPage",
+                       "The state rule that makes a dendrite ready to be reinforced, from the "
+                       "cell's and the dendrite's states.")},
+    {DendriteRule::Reinforcement,
+     QT_TRANSLATE_NOOP("hw::gui::DendriteDynamicsPage", "Reinforcement"),
+     QT_TRANSLATE_NOOP("hw::gui::DendriteDynamicsPage", "Reinforcement"),
+     QT_TRANSLATE_NOOP("hw::gui::DendriteDynamicsPage",
+                       "The state rule that reinforces a susceptible dendrite, usually from reward "
+                       "and punishment.")},
+    {DendriteRule::Forward, QT_TRANSLATE_NOOP("hw::gui::DendriteDynamicsPage", "Forward"),
+     QT_TRANSLATE_NOOP("hw::gui::DendriteDynamicsPage", "forward"),
+     QT_TRANSLATE_NOOP("hw::gui::DendriteDynamicsPage",
+                       "The state rule that gives the signal a dendrite passes from its source "
+                       "cell to its cell.")},
+    {DendriteRule::Backward, QT_TRANSLATE_NOOP("hw::gui::DendriteDynamicsPage", "Backward"),
+     QT_TRANSLATE_NOOP("hw::gui::DendriteDynamicsPage", "backward"),
+     QT_TRANSLATE_NOOP("hw::gui::DendriteDynamicsPage",
+                       "The state rule that works back from the cell to the dendrite's source "
+                       "cell.")},
 };
+
+QString Text(const char* text)
+{
+    return QCoreApplication::translate("hw::gui::DendriteDynamicsPage", text);
+}
+
+// The page's object name, and its title on the tab.
+QString PageName(std::size_t dendrite)
+{
+    return QStringLiteral("D%1 dynamics").arg(dendrite);
+}
 
 QString PageTitle(std::size_t dendrite)
 {
-    return QStringLiteral("D%1 dynamics").arg(dendrite);
+    return QCoreApplication::translate("hw::gui::DendriteDynamicsPage", "D%1 dynamics")
+        .arg(dendrite);
 }
 
 } // namespace
 
 DendriteDynamicsPage::DendriteDynamicsPage(EditorContext& context, const LobeLayout& layout,
                                            std::size_t dendrite)
-    : LobePage(PageTitle(dendrite), context, layout), m_block(layout.dendrites[dendrite].dynamics)
+    : LobePage(PageName(dendrite), PageTitle(dendrite), context, layout),
+      m_block(layout.dendrites[dendrite].dynamics)
 {
     makeFields(LobePageKind::DendriteDynamics, dendrite);
     loadFields();
@@ -64,11 +96,12 @@ DendriteDynamicsPage::DendriteDynamicsPage(EditorContext& context, const LobeLay
         const bool conditional =
             field.rule == DendriteRule::GainEvery || field.rule == DendriteRule::LooseEvery;
         auto* rule = new StateRuleField(
-            QString::fromLatin1(field.button),
-            QStringLiteral("D%1 %2 state rule").arg(dendrite).arg(QLatin1String(field.name)), this,
+            Text(field.button),
+            QStringLiteral("D%1 %2 state rule").arg(dendrite).arg(QLatin1String(field.name)),
+            tr("D%1 %2 state rule").arg(dendrite).arg(Text(field.name)), this,
             conditional ? QStringLiteral("> 0") : QString());
         rule->setRule(version(), ruleAt(m_block.rule(field.rule)));
-        rule->setToolTip(QString::fromLatin1(field.help));
+        rule->setToolTip(Text(field.help));
         rule->setWhatsThis(rule->toolTip());
         rules.push_back(rule);
     }
@@ -78,7 +111,7 @@ DendriteDynamicsPage::DendriteDynamicsPage(EditorContext& context, const LobeLay
     // Each amount ("Gain every", then "Loose every") with, below it, the rule that decides when
     // it applies.
     const char* const strengthGroup = "Strength adjustment";
-    auto* strength = new QGroupBox(QString::fromLatin1(strengthGroup), this);
+    auto* strength = new QGroupBox(FieldText(strengthGroup), this);
     auto* adjustment = new QGridLayout(strength);
     int row = 0;
     auto rule = static_cast<std::size_t>(DendriteRule::GainEvery);

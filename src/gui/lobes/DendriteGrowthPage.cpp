@@ -1,26 +1,33 @@
 #include "gui/lobes/DendriteGrowthPage.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QVBoxLayout>
 
 namespace hw::gui {
 namespace {
 
-QString PageTitle(std::size_t dendrite)
+// The page's object name, and its title on the tab.
+QString PageName(std::size_t dendrite)
 {
     return QStringLiteral("D%1 growth").arg(dendrite);
+}
+
+QString PageTitle(std::size_t dendrite)
+{
+    return QCoreApplication::translate("hw::gui::DendriteGrowthPage", "D%1 growth").arg(dendrite);
 }
 
 } // namespace
 
 DendriteGrowthPage::DendriteGrowthPage(EditorContext& context, const LobeLayout& layout,
                                        std::size_t dendrite)
-    : LobePage(PageTitle(dendrite), context, layout)
+    : LobePage(PageName(dendrite), PageTitle(dendrite), context, layout)
 {
     makeFields(LobePageKind::DendriteGrowth, dendrite);
 
-    auto* source = new QGroupBox(QStringLiteral("Source lobe"), this);
+    auto* source = new QGroupBox(tr("Source lobe"), this);
     (new QVBoxLayout(source))->addWidget(field<QComboBox>("sourceLobe"));
 
     auto* page = new QVBoxLayout(this);

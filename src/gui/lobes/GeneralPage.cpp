@@ -3,6 +3,7 @@
 #include "gui/editors/EditorFrame.h"
 #include "gui/editors/EditorTitle.h"
 #include "gui/lobes/HexBuddyEdit.h"
+#include "gui/platform/Translations.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -16,7 +17,7 @@
 namespace hw::gui {
 
 GeneralPage::GeneralPage(EditorContext& context, const LobeLayout& layout)
-    : LobePage(QStringLiteral("General"), context, layout),
+    : LobePage(QStringLiteral("General"), tr("General"), context, layout),
       m_frame(new EditorFrame(context, EditorFrame::Header::Fields, this))
 {
     makeFields(LobePageKind::General);
@@ -37,12 +38,12 @@ GeneralPage::GeneralPage(EditorContext& context, const LobeLayout& layout)
     left->addStretch();
 
     auto* idRow = new QHBoxLayout;
-    idRow->addWidget(new QLabel(QStringLiteral("Lobe ID"), this));
+    idRow->addWidget(new QLabel(tr("Lobe ID"), this));
     idRow->addWidget(lobeId, 1);
     // Two fields a row (X and Y, Width and Height), each caption then field, and the neurone
     // count below them.
     const char* const placeGroup = "Lobe position and size";
-    auto* place = new QGroupBox(QString::fromLatin1(placeGroup), this);
+    auto* place = new QGroupBox(FieldText(placeGroup), this);
     auto* grid = new QGridLayout(place);
     int cell = 0;
     for (const LobeFieldSpec& spec : LobeFields()) {
@@ -91,8 +92,7 @@ GeneralPage::GeneralPage(EditorContext& context, const LobeLayout& layout)
 
 void GeneralPage::showNeuroneCount()
 {
-    m_neurones->setText(
-        QStringLiteral("%1 neurone(s)").arg(int(m_width->byte()) * int(m_height->byte())));
+    m_neurones->setText(tr("%1 neurone(s)").arg(int(m_width->byte()) * int(m_height->byte())));
 }
 
 void GeneralPage::store()

@@ -5,6 +5,7 @@
 #include "gui/controls/NameCombo.h"
 #include "gui/lobes/ByteRadioGroup.h"
 #include "gui/lobes/HexBuddyEdit.h"
+#include "gui/platform/Translations.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -15,10 +16,11 @@
 
 namespace hw::gui {
 
-LobePage::LobePage(const QString& title, EditorContext& context, const LobeLayout& layout)
-    : m_context(context), m_layout(layout)
+LobePage::LobePage(const QString& name, const QString& title, EditorContext& context,
+                   const LobeLayout& layout)
+    : m_title(title), m_context(context), m_layout(layout)
 {
-    setObjectName(title);
+    setObjectName(name);
 }
 
 void LobePage::makeFields(LobePageKind page, std::size_t dendrite)
@@ -30,9 +32,9 @@ void LobePage::makeFields(LobePageKind page, std::size_t dendrite)
         QWidget* widget = nullptr;
         switch (spec.kind) {
         case LobeFieldKind::Slider:
-            widget = MakeLobeSlider(
-                name, this, spec.lowLabel ? QString::fromLatin1(spec.lowLabel) : QString(),
-                spec.highLabel ? QString::fromLatin1(spec.highLabel) : QString());
+            widget =
+                MakeLobeSlider(name, this, spec.lowLabel ? FieldText(spec.lowLabel) : QString(),
+                               spec.highLabel ? FieldText(spec.highLabel) : QString());
             break;
         case LobeFieldKind::NameList: {
             auto* list = new QComboBox(this);
@@ -46,15 +48,18 @@ void LobePage::makeFields(LobePageKind page, std::size_t dendrite)
             break;
         case LobeFieldKind::Choice: {
             QStringList captions;
-            for (const char* choice : spec.choices)
-                captions << QString::fromLatin1(choice);
-            widget = new ByteRadioGroup(QString::fromLatin1(spec.caption), captions, this);
+            QStringList names;
+            for (const char* choice : spec.choices) {
+                captions << FieldText(choice);
+                names << QString::fromLatin1(choice);
+            }
+            widget = new ByteRadioGroup(FieldText(spec.caption), captions, names, this);
             break;
         }
         }
         widget->setObjectName(name);
         if (spec.help != nullptr) {
-            widget->setToolTip(QString::fromLatin1(spec.help));
+            widget->setToolTip(FieldText(spec.help));
             widget->setWhatsThis(widget->toolTip());
         }
         m_fields.push_back({&spec, widget, spec.offsetIn(m_layout, dendrite)});
@@ -82,7 +87,7 @@ QWidget* LobePage::fieldWidget(const char* name) const
 QLabel* LobePage::makeCaption(const char* name, QWidget* parent)
 {
     PlacedField* placed = placedField(name);
-    auto* caption = new QLabel(QString::fromLatin1(placed->spec->caption), parent);
+    auto* caption = new QLabel(FieldText(placed->spec->caption), parent);
     caption->setBuddy(placed->widget);
     caption->setToolTip(placed->widget->toolTip());
     caption->setEnabled(placed->widget->isEnabled());
@@ -92,7 +97,7 @@ QLabel* LobePage::makeCaption(const char* name, QWidget* parent)
 
 QGroupBox* LobePage::makeFieldGroup(const char* group, bool fieldsStayAtSizeHint)
 {
-    auto* box = new QGroupBox(QString::fromLatin1(group), this);
+    auto* box = new QGroupBox(FieldText(group), this);
     auto* rows = new QFormLayout(box);
     if (fieldsStayAtSizeHint)
         rows->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);

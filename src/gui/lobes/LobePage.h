@@ -28,10 +28,12 @@ class LobePage : public QWidget {
     Q_OBJECT
 
 public:
-    // `context.gene` is the sheet's copy of the gene.
-    LobePage(const QString& title, EditorContext& context, const LobeLayout& layout);
+    // `context.gene` is the sheet's copy of the gene. `name`: the page's object name (its title in
+    // English); `title`: the title on its tab.
+    LobePage(const QString& name, const QString& title, EditorContext& context,
+             const LobeLayout& layout);
 
-    QString title() const { return objectName(); }
+    QString title() const { return m_title; }
     // Writes the controls into the gene copy.
     virtual void store() = 0;
 
@@ -47,7 +49,8 @@ protected:
     // A group box holding the fields of `group`, a row each: caption, then control.
     QGroupBox* makeFieldGroup(const char* group, bool fieldsStayAtSizeHint = false);
     // The caption of a field, for pages that place it themselves; it looks as enabled as the
-    // field's control.
+    // field's control. The fields' captions, group titles, words and help are texts of the field
+    // schema, shown through FieldText().
     QLabel* makeCaption(const char* name, QWidget* parent);
     // Shows the byte of one field, or of every field in their order.
     void loadField(const char* name);
@@ -93,11 +96,12 @@ private:
 
     std::vector<PlacedField> m_fields;
 
+    QString m_title;
     EditorContext& m_context;
     const LobeLayout& m_layout;
 };
 
-// A 0..255 slider named after its caption.
+// A 0..255 slider named after its caption (in English); the labels are shown at its two ends.
 ByteSlider* MakeLobeSlider(const QString& caption, QWidget* parent,
                            const QString& lowLabel = QString(),
                            const QString& highLabel = QString());

@@ -22,7 +22,7 @@ StateRuleDialog::StateRuleDialog(QWidget* parent, const QString& title, GenomeVe
     setObjectName(QStringLiteral("stateRule"));
     setWindowTitle(title);
 
-    auto* group = new QGroupBox(QStringLiteral("State rule"), this);
+    auto* group = new QGroupBox(tr("State rule"), this);
     auto* column = new QVBoxLayout(group);
     for (std::size_t i = 0; i < m_rule.size(); ++i) {
         auto* token = new QComboBox(group);

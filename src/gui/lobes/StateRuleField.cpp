@@ -10,12 +10,12 @@
 
 namespace hw::gui {
 
-StateRuleField::StateRuleField(const QString& buttonText, const QString& title, QWidget* parent,
-                               const QString& suffix)
+StateRuleField::StateRuleField(const QString& buttonText, const QString& name, const QString& title,
+                               QWidget* parent, const QString& suffix)
     : QWidget(parent), m_title(title), m_button(new QPushButton(buttonText, this)),
       m_text(new QLineEdit(this))
 {
-    setObjectName(title);
+    setObjectName(name);
     m_button->setObjectName(QStringLiteral("edit"));
     m_button->setAutoDefault(false);
     m_text->setObjectName(QStringLiteral("text"));

@@ -12,16 +12,17 @@ class QPushButton;
 
 // A state rule on a lobe page: a button that opens the State rule dialog on the rule's bytes,
 // and a read-only line with the rule's text, which changes only when the dialog ends with OK.
-// The widget's object name is the dialog's title ("D0 Gain every state rule").
+// The widget's object name is the dialog's title in English ("D0 Gain every state rule").
 namespace hw::gui {
 
 class StateRuleField : public QWidget {
     Q_OBJECT
 
 public:
-    // `suffix`, when given, stands after the text ("> 0").
-    StateRuleField(const QString& buttonText, const QString& title, QWidget* parent,
-                   const QString& suffix = QString());
+    // `name`: the object name; `title`: the dialog's title as shown. `suffix`, when given, stands
+    // after the text ("> 0").
+    StateRuleField(const QString& buttonText, const QString& name, const QString& title,
+                   QWidget* parent, const QString& suffix = QString());
 
     // The rule bytes inside the gene being edited; an empty span (the gene is too short to hold
     // the rule) disables the field.

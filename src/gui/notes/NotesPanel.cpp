@@ -104,7 +104,7 @@ void NotesPanel::captionEdited(const QString& text)
     if (m_loading || m_notes == nullptr || !m_gene)
         return;
     const Status stored = m_notes->setCaption(*m_gene, text);
-    showProblem(stored ? QString() : QString::fromStdString(stored.error()));
+    showProblem(stored ? QString() : CoreText(stored.error()));
 }
 
 void NotesPanel::commentEdited()
@@ -112,7 +112,7 @@ void NotesPanel::commentEdited()
     if (m_loading || m_notes == nullptr || !m_gene)
         return;
     const Status stored = m_notes->setComment(*m_gene, m_comment->toPlainText());
-    showProblem(stored ? QString() : QString::fromStdString(stored.error()));
+    showProblem(stored ? QString() : CoreText(stored.error()));
 }
 
 void NotesPanel::showProblem(const QString& text)

@@ -1,6 +1,7 @@
 #include "gui/pictures/PictureExport.h"
 
 #include "drawing/PicturePainter.h"
+#include "gui/platform/Translations.h"
 #include "gui/platform/UserDialogs.h"
 
 namespace hw::gui {
@@ -12,9 +13,9 @@ void ExportPicture(QWidget* owner, const drawing::Picture& picture)
         return;
     const Status written = drawing::WritePicture(picture, fileName);
     if (!written) {
-        QString text = QString::fromStdString(written.error());
+        QString text = CoreText(written.error());
         if (!written.detail().empty())
-            text += QStringLiteral("\n") + QString::fromStdString(written.detail());
+            text += QStringLiteral("\n") + CoreText(written.detail());
         ShowError(owner, text);
     }
 }

@@ -40,7 +40,7 @@ PictureWindow::PictureWindow(PictureKind kind, AppState& state, QWidget* parent)
     const QString fileName = m_document != nullptr && !m_document->fileName().isEmpty()
                                  ? QFileInfo(m_document->fileName()).fileName()
                                  : UiText(kUntitledGenome);
-    setWindowTitle(QString::fromLatin1(brain ? kBrainMapTitle : kBiochemistryTitle).arg(fileName));
+    setWindowTitle(UiText(brain ? kBrainMapTitle : kBiochemistryTitle).arg(fileName));
     resize(brain ? 840 : 960, brain ? 660 : 700);
 
     auto* bar = new QHBoxLayout;
@@ -213,7 +213,7 @@ void PictureWindow::finishLayout(int layout, Result<drawing::Picture> picture)
         m_view->setFocus();
     if (!picture) {
         // A cancelled layout leaves the last picture; a failed one, none.
-        m_problem->setText(QString::fromStdString(picture.error()));
+        m_problem->setText(CoreText(picture.error()));
         if (picture.error() != msg::kGraphLayoutCancelled) {
             m_picture = {};
             m_view->showPicture(m_picture);

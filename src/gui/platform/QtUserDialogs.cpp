@@ -89,7 +89,7 @@ FileDialogSettings SettingsFor(FileKind kind)
     const char* title = kind == FileKind::MotherGenome   ? kMotherFileDialogTitle
                         : kind == FileKind::FatherGenome ? kFatherFileDialogTitle
                                                          : kGenomeFileDialogTitle;
-    return {QString::fromLatin1(title), UiText(kGenomeFileFilter), QStringLiteral("gen")};
+    return {UiText(title), UiText(kGenomeFileFilter), QStringLiteral("gen")};
 }
 
 void QtUserDialogs::message(QWidget* owner, const QString& caption, const QString& text,

@@ -138,8 +138,12 @@ inline constexpr const char* kNoFreeIds =
 // The Family window: a folder of genomes as a family.
 inline constexpr const char* kFamilyWindowTitle = QT_TRANSLATE_NOOP("UiTexts", "Family");
 inline constexpr const char* kFamilyColumns[] = {
-    "Moniker", "Species", "Mother",    "Father",  "Generation", "Genes",
-    "Mutated", "New",     "Duplicate", "Missing", "Crossovers",
+    QT_TRANSLATE_NOOP("UiTexts", "Moniker"),    QT_TRANSLATE_NOOP("UiTexts", "Species"),
+    QT_TRANSLATE_NOOP("UiTexts", "Mother"),     QT_TRANSLATE_NOOP("UiTexts", "Father"),
+    QT_TRANSLATE_NOOP("UiTexts", "Generation"), QT_TRANSLATE_NOOP("UiTexts", "Genes"),
+    QT_TRANSLATE_NOOP("UiTexts", "Mutated"),    QT_TRANSLATE_NOOP("UiTexts", "New"),
+    QT_TRANSLATE_NOOP("UiTexts", "Duplicate"),  QT_TRANSLATE_NOOP("UiTexts", "Missing"),
+    QT_TRANSLATE_NOOP("UiTexts", "Crossovers"),
 };
 inline constexpr const char* kFamilyParentNotInFolder =
     QT_TRANSLATE_NOOP("UiTexts", "not in the folder");
@@ -194,7 +198,9 @@ inline constexpr const char* kPictureFileFilter =
 // The organ view, the Chemicals window and the genome check window.
 inline constexpr const char* kBeforeFirstOrganHeading =
     QT_TRANSLATE_NOOP("UiTexts", "before the first organ");
-inline constexpr const char* kOrganColumnTitles[] = {"gene nr", "gene", "id", "organ data"};
+inline constexpr const char* kOrganColumnTitles[] = {
+    QT_TRANSLATE_NOOP("UiTexts", "gene nr"), QT_TRANSLATE_NOOP("UiTexts", "gene"),
+    QT_TRANSLATE_NOOP("UiTexts", "id"), QT_TRANSLATE_NOOP("UiTexts", "organ data")};
 inline constexpr const char* kEditGeneButton = QT_TRANSLATE_NOOP("UiTexts", "Edit gene");
 inline constexpr const char* kDeleteGeneButton = QT_TRANSLATE_NOOP("UiTexts", "Delete gene");
 inline constexpr const char* kSelectGeneButton = QT_TRANSLATE_NOOP("UiTexts", "Select");
@@ -206,22 +212,26 @@ inline constexpr const char* kMoveGeneDown = QT_TRANSLATE_NOOP("UiTexts", "Move 
 inline constexpr const char* kMovedToOrgan =
     QT_TRANSLATE_NOOP("UiTexts", "Gene %1 moved from %2 to %3.");
 inline constexpr const char* kMoveTookGenes =
-    QT_TRANSLATE_NOOP("UiTexts", "The move took %n gene(s) to another organ.");
+    QT_TRANSLATE_N_NOOP("UiTexts", "The move took %n gene(s) to another organ.");
 // An organ as the status bar names it: "body organ id 5 (gene 30)"; a gene before every organ.
 inline constexpr const char* kOrganOfGene = QT_TRANSLATE_NOOP("UiTexts", "organ id %1 (gene %2)");
 inline constexpr const char* kNoOrgan = QT_TRANSLATE_NOOP("UiTexts", "no organ");
 inline constexpr const char* kOrganCount = QT_TRANSLATE_NOOP("UiTexts", "%1 organs");
 inline constexpr const char* kChemicalsTitle = QT_TRANSLATE_NOOP("UiTexts", "Chemicals");
-inline constexpr const char* kChemicalColumnTitles[] = {"chemical",  "half-life", "initial",
-                                                        "emitters",  "receptors", "reactions",
-                                                        "instincts", "stimuli"};
+inline constexpr const char* kChemicalColumnTitles[] = {
+    QT_TRANSLATE_NOOP("UiTexts", "chemical"),  QT_TRANSLATE_NOOP("UiTexts", "half-life"),
+    QT_TRANSLATE_NOOP("UiTexts", "initial"),   QT_TRANSLATE_NOOP("UiTexts", "emitters"),
+    QT_TRANSLATE_NOOP("UiTexts", "receptors"), QT_TRANSLATE_NOOP("UiTexts", "reactions"),
+    QT_TRANSLATE_NOOP("UiTexts", "instincts"), QT_TRANSLATE_NOOP("UiTexts", "stimuli")};
 inline constexpr const char* kNoChemicals =
     QT_TRANSLATE_NOOP("UiTexts", "No gene refers to a chemical.");
 inline constexpr const char* kCheckGenomeTitle = QT_TRANSLATE_NOOP("UiTexts", "Check genome");
-inline constexpr const char* kCheckColumnTitles[] = {"gene", "code", "text"};
+inline constexpr const char* kCheckColumnTitles[] = {QT_TRANSLATE_NOOP("UiTexts", "gene"),
+                                                     QT_TRANSLATE_NOOP("UiTexts", "code"),
+                                                     QT_TRANSLATE_NOOP("UiTexts", "text")};
 inline constexpr const char* kGenomeWideFinding = QT_TRANSLATE_NOOP("UiTexts", "genome");
 inline constexpr const char* kCheckClean = QT_TRANSLATE_NOOP("UiTexts", "The check finds nothing.");
-inline constexpr const char* kCheckCount = QT_TRANSLATE_NOOP("UiTexts", "%n finding(s).");
+inline constexpr const char* kCheckCount = QT_TRANSLATE_N_NOOP("UiTexts", "%n finding(s).");
 // Gene notes (".gno") beside the genome.
 inline constexpr const char* kNotesFileExistsQuestion =
     QT_TRANSLATE_NOOP("UiTexts", "The notes file exists, overwrite ?");

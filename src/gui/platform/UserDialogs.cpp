@@ -80,14 +80,12 @@ QString ChooseFileToSaveOrOverwrite(QWidget* owner, FileKind kind)
         const FileContent content = IdentifyFileContent(fileName);
         const FileContent written = ContentOf(kind);
         const bool otherKind = content != FileContent::Missing && content != written;
-        const QString question = otherKind
-                                     ? UiText(kReplaceOtherKindQuestion)
-                                           .arg(QFileInfo(fileName).fileName(),
-                                                QString::fromLatin1(FileContentName(content)),
-                                                QString::fromLatin1(kind == FileKind::GeneExport
-                                                                        ? kGeneExportFileName
-                                                                        : FileContentName(written)))
-                                     : sameKindQuestion;
+        const QString question =
+            otherKind ? UiText(kReplaceOtherKindQuestion)
+                            .arg(QFileInfo(fileName).fileName(), CoreText(FileContentName(content)),
+                                 kind == FileKind::GeneExport ? UiText(kGeneExportFileName)
+                                                              : CoreText(FileContentName(written)))
+                      : sameKindQuestion;
         const Answer answer =
             Dialogs().ask(owner, UiText(kOopsCaption), question, QuestionButtons::YesNoCancel,
                           MessageIcon::Question, otherKind ? Answer::No : Answer::Yes);

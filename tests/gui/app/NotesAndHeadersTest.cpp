@@ -25,7 +25,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 using namespace hw;
@@ -425,11 +425,11 @@ private Q_SLOTS:
         window.documents().openFile(gen);
         TriggerMenu(window, command::CheckGenome);
         auto* findings =
-            window.views().checkWindow()->findChild<QTreeWidget*>(QStringLiteral("findings"));
+            window.views().checkWindow()->findChild<QTreeView*>(QStringLiteral("findings"));
         QVERIFY(findings != nullptr);
         QStringList codes;
-        for (int row = 0; row < findings->topLevelItemCount(); ++row)
-            codes << findings->topLevelItem(row)->text(1);
+        for (int row = 0; row < findings->model()->rowCount(); ++row)
+            codes << findings->model()->index(row, 1).data().toString();
         QCOMPARE(codes.count(QStringLiteral("notes-orphaned")), qsizetype{1});
         QVERIFY(dialogs.problems().isEmpty());
     }

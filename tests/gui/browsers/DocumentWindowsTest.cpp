@@ -1,11 +1,15 @@
 #include "BrowserTestSupport.h"
 #include "gui/actions/MenuItemIds.h"
+#include "gui/browsers/ChemicalsModel.h"
 #include "gui/browsers/ChemicalsWindow.h"
+#include "gui/browsers/GenomeCheckModel.h"
 #include "gui/browsers/GenomeCheckWindow.h"
 
-#include <QTextBlock>
-#include <QTextBrowser>
-#include <QTreeWidget>
+#include <QAbstractItemModelTester>
+#include <QLabel>
+#include <QMenu>
+#include <QTableView>
+#include <QTreeView>
 
 using namespace hw;
 using namespace hw::gui;
@@ -32,31 +36,22 @@ std::vector<GeneSpec> ChemicalGenome()
     };
 }
 
-// Clicks the link to `href` in the browser the way the user does: with the mouse, on its text.
-void ClickLink(QTextBrowser& browser, const QString& href)
+// The cells of a table model's row, as shown.
+QStringList RowTexts(const QAbstractItemModel& model, int row)
 {
-    QTextDocument* document = browser.document();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
-            if (fragment.fragment().charFormat().anchorHref() != href)
-                continue;
-            QTextCursor cursor(document);
-            cursor.setPosition(fragment.fragment().position() + 1);
-            browser.setTextCursor(cursor);
-            browser.ensureCursorVisible();
-            const QRect rect = browser.cursorRect(cursor);
-            const QPoint point(rect.left() - 2, rect.center().y());
-            QTest::mouseClick(browser.viewport(), Qt::LeftButton, {}, point);
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no link to ") + href));
+    QStringList cells;
+    for (int column = 0; column < model.columnCount(); ++column)
+        cells << model.index(row, column).data().toString();
+    return cells;
 }
 
-// The row of the chemical in the table, as plain text cells.
-QString TableText(QTextBrowser& browser)
+// Double-clicks a cell the way the user does: with the mouse, on the cell.
+void DoubleClickCell(QAbstractItemView& view, const QModelIndex& index)
 {
-    return browser.document()->toPlainText();
+    view.scrollTo(index);
+    const QPoint centre = view.visualRect(index).center();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, centre);
 }
 
 // The chain place of the gene chosen in the browser shown, or -1.
@@ -73,12 +68,13 @@ qsizetype ShownGene(BrowserWindow& browser)
     return index ? static_cast<qsizetype>(*index) : -1;
 }
 
-QStringList FindingRows(QTreeWidget& findings)
+// Each finding as its gene's place (or "genome") and its code.
+QStringList FindingRows(const QAbstractItemModel& findings)
 {
     QStringList rows;
-    for (int i = 0; i < findings.topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = findings.topLevelItem(i);
-        rows << item->text(0).section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + item->text(1);
+    for (int i = 0; i < findings.rowCount(); ++i) {
+        const QStringList cells = RowTexts(findings, i);
+        rows << cells[0].section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + cells[1];
     }
     return rows;
 }
@@ -99,36 +95,74 @@ private Q_SLOTS:
         QVERIFY(window != nullptr);
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("Chemicals"));
-        QTextBrowser& table = *window->table();
-        const QString text = TableText(table);
-        // One row: name, half-life 33, no initial concentration, emitter gene 5, receptors 4 and 6.
-        QVERIFY2(text.contains(QStringLiteral("33\n-\n5\n4, 6")), qPrintable(text));
+        QAbstractItemModelTester tester(window->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QTableView& table = *window->table();
+        const QAbstractItemModel& model = *table.model();
+        QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("chemical"));
+        QCOMPARE(model.headerData(4, Qt::Horizontal).toString(), QStringLiteral("receptors"));
+        // One row: half-life 33, no initial concentration, emitter gene 5, receptors 4 and 6.
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(RowTexts(model, 0).mid(1, 4), (QStringList{"33", "-", "5", "4, 6"}));
+        QVERIFY(window->findChild<QLabel*>(QStringLiteral("noChemicals"))->isHidden());
 
         // Choosing the menu item again brings the same window back.
         TriggerMenu(browser.window(), command::Chemicals);
         QCOMPARE(browser.window().findChildren<ChemicalsWindow*>().size(), 1);
 
-        // A link shows its gene: the gene list by type does not list receptors while it shows
-        // its first gene type, so the genes come in file order with the receptor chosen.
-        ClickLink(table, QStringLiteral("gene:5"));
+        // A cell of two genes offers both in a menu at the cell; choosing the second receptor
+        // shows it: the gene list by type does not list receptors while it shows its first gene
+        // type, so the genes come in file order with the receptor chosen.
+        DoubleClickCell(table, model.index(0, ChemicalsModel::ReceptorsColumn));
+        QMenu* genes = nullptr;
+        QTRY_VERIFY((genes = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+        QCOMPARE(genes->objectName(), QStringLiteral("cellGenes"));
+        QStringList items;
+        for (const QAction* item : genes->actions())
+            items << item->text();
+        QCOMPARE(items, (QStringList{"Gene 4", "Gene 6"}));
+        QTest::keyClick(genes, Qt::Key_Down);
+        QTest::keyClick(genes, Qt::Key_Down);
+        QTest::keyClick(genes, Qt::Key_Return);
         QCOMPARE(browser.window().shownBrowser(), browser.window().geneOrderBrowser());
         QCOMPARE(ShownGene(browser), 5);
-        ClickLink(table, QStringLiteral("gene:4"));
+        // A cell of one gene shows it at once, by Return as by a double click.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        table.setFocus();
+        table.setCurrentIndex(model.index(0, ChemicalsModel::EmittersColumn));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(ShownGene(browser), 4);
 
         // The window follows the document: the second receptor senses another chemical now.
         GeneRecord edited = browser.genome().gene(5);
         edited.data[3] = 0x47;
         browser.document().applyEdit(browser.genome().gene(5), edited);
-        QVERIFY2(TableText(table).contains(QStringLiteral("33\n-\n5\n4\n")),
-                 qPrintable(TableText(table)));
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(RowTexts(model, 0).mid(1, 4), (QStringList{"33", "-", "5", "4"}));
         browser.document().history().undo();
-        QVERIFY(TableText(table).contains(QStringLiteral("33\n-\n5\n4, 6")));
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(RowTexts(model, 0).mid(1, 4), (QStringList{"33", "-", "5", "4, 6"}));
 
         // Closing the document closes the window.
         TriggerMenu(browser.window(), command::Close);
         QVERIFY(browser.window().views().chemicalsWindow() == nullptr || !window->isVisible());
         QVERIFY(dialogs.shown().isEmpty());
+    }
+
+    // A genome whose genes name no chemical says so instead of an empty table.
+    void chemicalsOfAGenomeWithoutThemSaySo()
+    {
+        ScriptedUserDialogs dialogs;
+        BrowserWindow browser;
+        browser.open(kGenomeV2, {{2, 1, 1, Bytes(9, 0)}});
+        TriggerMenu(browser.window(), command::Chemicals);
+        auto* window = qobject_cast<ChemicalsWindow*>(browser.window().views().chemicalsWindow());
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->model()->rowCount(), 0);
+        auto* none = window->findChild<QLabel*>(QStringLiteral("noChemicals"));
+        QVERIFY(none->isVisible());
+        QCOMPARE(none->text(), QStringLiteral("No gene refers to a chemical."));
     }
 
     void checkListsFindingsAndShowsTheirGenes()
@@ -143,21 +177,26 @@ private Q_SLOTS:
         auto* window = qobject_cast<GenomeCheckWindow*>(browser.window().views().checkWindow());
         QVERIFY(window != nullptr);
         QCOMPARE(window->windowTitle(), QStringLiteral("Check genome"));
-        QTreeWidget& findings = *window->findings();
+        QAbstractItemModelTester tester(window->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QTreeView& view = *window->findings();
+        const QAbstractItemModel& findings = *view.model();
+        QCOMPARE(findings.headerData(1, Qt::Horizontal).toString(), QStringLiteral("code"));
         QCOMPARE(FindingRows(findings), (QStringList{"7 data-length", "8 organ-empty"}));
-        QCOMPARE(findings.topLevelItem(0)->text(2),
+        QCOMPARE(findings.index(0, 2).data().toString(),
                  QStringLiteral("Expected 2 bytes gene data; found 1 bytes."));
         QCOMPARE(LabelText(*window, "findingCount"), QStringLiteral("2 finding(s)."));
 
         // A double click shows the gene in the main window.
-        const QRect row = findings.visualItemRect(findings.topLevelItem(1));
-        QTest::mouseClick(findings.viewport(), Qt::LeftButton, {}, row.center());
-        QTest::mouseDClick(findings.viewport(), Qt::LeftButton, {}, row.center());
+        DoubleClickCell(view, findings.index(1, 0));
         QCOMPARE(ShownGene(browser), 7);
 
         // The genome is checked again after each change: deleting the genus gene adds a finding
-        // about the whole genome and moves the others up one gene.
+        // about the whole genome and moves the others up one gene; the row the user is on stays
+        // the current row.
+        view.setCurrentIndex(findings.index(1, 0));
         browser.document().deleteGeneAt(0);
+        QCOMPARE(view.currentIndex().row(), 1);
         QCOMPARE(FindingRows(findings),
                  (QStringList{"genome genus-missing", "6 data-length", "7 organ-empty"}));
         browser.document().history().undo();
@@ -165,10 +204,8 @@ private Q_SLOTS:
 
         // A finding about the genome as a whole shows no gene.
         browser.document().deleteGeneAt(0);
-        const QRect wide = findings.visualItemRect(findings.topLevelItem(0));
         const qsizetype before = ShownGene(browser);
-        QTest::mouseClick(findings.viewport(), Qt::LeftButton, {}, wide.center());
-        QTest::mouseDClick(findings.viewport(), Qt::LeftButton, {}, wide.center());
+        DoubleClickCell(view, findings.index(0, 0));
         QCOMPARE(ShownGene(browser), before);
 
         // Closing the document (without saving) closes the window.
@@ -186,7 +223,7 @@ private Q_SLOTS:
         TriggerMenu(browser.window(), command::CheckGenome);
         auto* window = qobject_cast<GenomeCheckWindow*>(browser.window().views().checkWindow());
         QVERIFY(window != nullptr);
-        QCOMPARE(window->findings()->topLevelItemCount(), 0);
+        QCOMPARE(window->model()->rowCount(), 0);
         QCOMPARE(LabelText(*window, "findingCount"), QStringLiteral("The check finds nothing."));
     }
 };
