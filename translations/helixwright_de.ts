@@ -371,6 +371,38 @@
         <source>This genome&apos;s version has no chemicals.</source>
         <translation>Die Version dieses Genoms hat keine Chemikalien.</translation>
     </message>
+    <message>
+        <source>no file</source>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <source>an empty file</source>
+        <translation>eine leere Datei</translation>
+    </message>
+    <message>
+        <source>a genome file</source>
+        <translation>eine Genomdatei</translation>
+    </message>
+    <message>
+        <source>a creature export</source>
+        <translation>ein Kreaturexport</translation>
+    </message>
+    <message>
+        <source>an egg</source>
+        <translation>ein Ei</translation>
+    </message>
+    <message>
+        <source>a gene notes file</source>
+        <translation>eine Gen-Notizdatei</translation>
+    </message>
+    <message>
+        <source>a picture</source>
+        <translation>ein Bild</translation>
+    </message>
+    <message>
+        <source>a file of another kind</source>
+        <translation>eine Datei anderer Art</translation>
+    </message>
 </context>
 <context>
     <name>Fields</name>

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtGlobal>
 
 #include <array>
 
@@ -65,23 +66,23 @@ const char* FileContentName(FileContent content)
 {
     switch (content) {
     case FileContent::Missing:
-        return "no file";
+        return QT_TRANSLATE_NOOP("CoreTexts", "no file");
     case FileContent::Empty:
-        return "an empty file";
+        return QT_TRANSLATE_NOOP("CoreTexts", "an empty file");
     case FileContent::Genome:
-        return "a genome file";
+        return QT_TRANSLATE_NOOP("CoreTexts", "a genome file");
     case FileContent::CreatureExport:
-        return "a creature export";
+        return QT_TRANSLATE_NOOP("CoreTexts", "a creature export");
     case FileContent::Egg:
-        return "an egg";
+        return QT_TRANSLATE_NOOP("CoreTexts", "an egg");
     case FileContent::GeneNotes:
-        return "a gene notes file";
+        return QT_TRANSLATE_NOOP("CoreTexts", "a gene notes file");
     case FileContent::Picture:
-        return "a picture";
+        return QT_TRANSLATE_NOOP("CoreTexts", "a picture");
     case FileContent::Other:
         break;
     }
-    return "a file of another kind";
+    return QT_TRANSLATE_NOOP("CoreTexts", "a file of another kind");
 }
 
 } // namespace hw

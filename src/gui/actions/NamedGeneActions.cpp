@@ -82,14 +82,19 @@ void NamedGeneActions::offer()
     }
 }
 
-void NamedGeneActions::searchNamedGene(NamedGene which)
+std::unique_ptr<Genome> NamedGeneActions::storedGenes(NamedGene which) const
 {
     if (!m_shell.documentOpen())
-        return;
-    GenomeDocument& document = m_shell.document();
-    const auto stored = StoredGenesOrError(&m_shell.window(), which, document.version());
+        return nullptr;
+    return StoredGenesOrError(&m_shell.window(), which, m_shell.document().version());
+}
+
+void NamedGeneActions::searchNamedGene(NamedGene which)
+{
+    const auto stored = storedGenes(which);
     if (!stored)
         return;
+    GenomeDocument& document = m_shell.document();
     auto outcome = document.searchGenes(*stored);
     if (outcome) {
         Dialogs().message(&m_shell.window(), CoreText(kGenesFoundCaption),
@@ -101,12 +106,10 @@ void NamedGeneActions::searchNamedGene(NamedGene which)
 
 void NamedGeneActions::injectNamedGene(NamedGene which)
 {
-    if (!m_shell.documentOpen())
-        return;
-    GenomeDocument& document = m_shell.document();
-    const auto stored = StoredGenesOrError(&m_shell.window(), which, document.version());
+    const auto stored = storedGenes(which);
     if (!stored)
         return;
+    GenomeDocument& document = m_shell.document();
     const std::string_view name = FindStoredGene(which).injectText;
     const QString stepName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     MergeCounts counts;

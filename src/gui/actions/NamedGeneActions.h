@@ -5,6 +5,8 @@
 #include <QList>
 #include <QObject>
 
+#include <memory>
+
 class QAction;
 
 // The Search and Mutations menus: looking for the six named genes and injecting them.
@@ -24,6 +26,9 @@ public:
 
 private:
     void offer();
+    // The stored genes of a named gene for the open genome's version; nothing, after the error
+    // box, when they cannot be had, and nothing while no genome is open.
+    std::unique_ptr<Genome> storedGenes(NamedGene which) const;
     void searchNamedGene(NamedGene which);
     void injectNamedGene(NamedGene which);
 

@@ -64,7 +64,7 @@ void RecentFiles::choose(int index)
     const QStringList files = EditorSettings::recentFiles();
     if (index < 0 || index >= files.size())
         return;
-    const QString fileName = files[index];
+    const QString& fileName = files[index];
     Q_EMIT fileChosen(fileName);
     // A file that is gone leaves the list; one that could not be read this time stays.
     if (!QFileInfo::exists(fileName)) {

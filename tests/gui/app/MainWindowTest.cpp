@@ -31,22 +31,12 @@ using namespace hw::gui;
 using hw::gui::test::HasDocumentMenu;
 using hw::gui::test::MenuAction;
 using hw::gui::test::ScriptedUserDialogs;
+using hw::gui::test::ShownMenuTitles;
 using hw::gui::test::TriggerMenu;
 
 namespace {
 
 const QString kTitle = QString::fromLatin1(kProgramTitle);
-
-// The titles of the menus shown.
-QStringList MenuTitles(QMainWindow& window)
-{
-    QStringList titles;
-    for (QAction* action : window.menuBar()->actions()) {
-        if (action->isVisible())
-            titles << action->text();
-    }
-    return titles;
-}
 
 // Item texts of a menu as it shows them, with "-" for separators and "+" before a sub menu's
 // title: hidden items left out, and separators folded as the menu folds them (none first or
@@ -130,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(window.windowTitle(), kTitle);
         // The window starts at 640 x 480 and may grow (EditorComfortTest).
         QCOMPARE(window.size(), QSize(640, 480));
-        QCOMPARE(MenuTitles(window), (QStringList{"&File", "&Options", "&Help"}));
+        QCOMPARE(ShownMenuTitles(window), (QStringList{"&File", "&Options", "&Help"}));
         QCOMPARE(
             ItemTexts(TopMenu(window, QStringLiteral("&File"))),
             (QStringList{"+&New", "&Open", "Open &folder\u2026", "+Recent f&iles", "-", "E&xit"}));
@@ -161,8 +151,8 @@ private Q_SLOTS:
         ScriptedUserDialogs dialogs;
         MainWindow window;
         TriggerMenu(window, command::NewV2);
-        QCOMPARE(MenuTitles(window), (QStringList{"&File", "&Edit", "&View", "&Search",
-                                                  "&Mutations", "&Options", "&Help"}));
+        QCOMPARE(ShownMenuTitles(window), (QStringList{"&File", "&Edit", "&View", "&Search",
+                                                       "&Mutations", "&Options", "&Help"}));
         QCOMPARE(ItemTexts(TopMenu(window, QStringLiteral("&Edit"))),
                  (QStringList{"&Undo", "&Redo", "-", "&Find genes", "-",
                               QStringLiteral(u"Set &header of selected genes\u2026"),

@@ -20,21 +20,12 @@
 using namespace hw;
 using namespace hw::gui;
 using hw::gui::test::ScriptedUserDialogs;
+using hw::gui::test::ShownMenuTitles;
 using hw::gui::test::TriggerMenu;
 
 namespace {
 
-// The titles of the menus shown, and the texts of the File menu's items shown.
-QStringList MenuTitles(QMainWindow& window)
-{
-    QStringList titles;
-    for (QAction* action : window.menuBar()->actions()) {
-        if (action->isVisible())
-            titles << action->text();
-    }
-    return titles;
-}
-
+// The texts of the File menu's items shown.
 QStringList FileItems(QMainWindow& window)
 {
     QStringList items;
@@ -65,10 +56,11 @@ private Q_SLOTS:
         ConfigureApplication(*qApp);
         ScriptedUserDialogs dialogs;
         MainWindow window;
-        QCOMPARE(MenuTitles(window), (QStringList{"&Datei", "&Optionen", "&Hilfe"}));
+        QCOMPARE(ShownMenuTitles(window), (QStringList{"&Datei", "&Optionen", "&Hilfe"}));
         TriggerMenu(window, command::NewV2);
-        QCOMPARE(MenuTitles(window), (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "&Suchen",
-                                                  "&Mutationen", "&Optionen", "&Hilfe"}));
+        QCOMPARE(ShownMenuTitles(window),
+                 (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "&Suchen", "&Mutationen",
+                              "&Optionen", "&Hilfe"}));
         const QStringList items = FileItems(window);
         QVERIFY2(items.contains(QStringLiteral("&Speichern")), qPrintable(items.join(u'|')));
         QVERIFY2(!items.contains(QStringLiteral("&Save")), qPrintable(items.join(u'|')));
@@ -83,10 +75,10 @@ private Q_SLOTS:
         ConfigureApplication(*qApp);
         ScriptedUserDialogs dialogs;
         MainWindow window;
-        QCOMPARE(MenuTitles(window), (QStringList{"&File", "&Options", "&Help"}));
+        QCOMPARE(ShownMenuTitles(window), (QStringList{"&File", "&Options", "&Help"}));
         TriggerMenu(window, command::NewV2);
-        QCOMPARE(MenuTitles(window), (QStringList{"&File", "&Edit", "&View", "&Search",
-                                                  "&Mutations", "&Options", "&Help"}));
+        QCOMPARE(ShownMenuTitles(window), (QStringList{"&File", "&Edit", "&View", "&Search",
+                                                       "&Mutations", "&Options", "&Help"}));
         QCOMPARE(FileItems(window).mid(0, 6),
                  (QStringList{"&New", "&Open", QStringLiteral(u"Open &folder\u2026"),
                               "Recent f&iles", "&Close", "&Reload"}));

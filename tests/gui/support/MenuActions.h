@@ -31,6 +31,17 @@ inline QAction* FindShownItem(const QList<QAction*>& actions, int commandId)
 
 } // namespace detail
 
+// The titles of the menus the bar shows, in order.
+inline QStringList ShownMenuTitles(QMainWindow& window)
+{
+    QStringList titles;
+    for (QAction* action : window.menuBar()->actions()) {
+        if (action->isVisible())
+            titles << action->text();
+    }
+    return titles;
+}
+
 // The item with the command id in the menus shown, or nullptr when none shows it.
 inline QAction* MenuAction(QMainWindow& window, int commandId)
 {
