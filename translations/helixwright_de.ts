@@ -1899,6 +1899,10 @@ ausgewählten Typs erzeugen! Bitte warten Sie auf die nächste Version.</transla
         <source>Lists the genes whose description, type, sub type or header contains what you type, whatever the filters choose (case does not matter). Esc clears it; Down or Return goes to the first gene found.</source>
         <translation>Listet die Gene, deren Beschreibung, Typ, Subtyp oder Gen-Kopf das Eingegebene enthält, unabhängig von den Filtern (Groß- und Kleinschreibung egal). Esc leert das Feld; Pfeil nach unten oder Eingabe springt zum ersten gefundenen Gen.</translation>
     </message>
+    <message>
+        <source>severity</source>
+        <translation>Schwere</translation>
+    </message>
 </context>
 <context>
     <name>hw::gui::AboutDialog</name>
@@ -2555,6 +2559,76 @@ damit die nächste Version es nutzen kann.</translation>
     <message>
         <source>%1 neurone(s)</source>
         <translation>%1 Neuron(en)</translation>
+    </message>
+</context>
+<context>
+    <name>hw::gui::GenomeCheckModel</name>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <translation>Hinweis</translation>
+    </message>
+</context>
+<context>
+    <name>hw::gui::GenomeCheckWindow</name>
+    <message>
+        <source>every finding</source>
+        <translation>alle Befunde</translation>
+    </message>
+    <message>
+        <source>warnings and errors</source>
+        <translation>Warnungen und Fehler</translation>
+    </message>
+    <message>
+        <source>errors</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>every code</source>
+        <translation>alle Codes</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Zeigen:</translation>
+    </message>
+    <message>
+        <source>C&amp;ode:</source>
+        <translation>&amp;Code:</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare with…</source>
+        <translation>&amp;Vergleichen mit…</translation>
+    </message>
+    <message>
+        <source>Lists only what this genome has that another genome (the genome before your edits) does not.</source>
+        <translation>Zeigt nur, was dieses Genom hat und ein anderes Genom (das Genom vor Ihren Änderungen) nicht.</translation>
+    </message>
+    <message>
+        <source>Compare with &amp;parents…</source>
+        <translation>Mit &amp;Eltern vergleichen…</translation>
+    </message>
+    <message>
+        <source>Lists only what this genome has that neither parent has: what breeding added.</source>
+        <translation>Zeigt nur, was dieses Genom hat und keiner der Eltern: was die Zucht hinzugefügt hat.</translation>
+    </message>
+    <message>
+        <source>Show &amp;all</source>
+        <translation>&amp;Alle zeigen</translation>
+    </message>
+    <message>
+        <source>Only what %1 does not have.</source>
+        <translation>Nur, was %1 nicht hat.</translation>
+    </message>
+    <message>
+        <source>Only what %1 and %2 do not have.</source>
+        <translation>Nur, was %1 und %2 nicht haben.</translation>
     </message>
 </context>
 <context>

@@ -3,17 +3,28 @@
 #include "cli/GeneIndexJson.h"
 #include "cli/GenomeIo.h"
 #include "cli/JsonWriter.h"
-#include "core/check/FindingCodes.h"
+#include "core/check/CheckBaseline.h"
+#include "core/check/FindingSeverity.h"
 #include "core/check/GenomeCheck.h"
 #include "core/check/NotesCheck.h"
 #include "core/notes/GeneNotesFile.h"
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace hw::cli {
 namespace {
 
-void WriteCheckJson(const Genome& genome, const GenomeFindings& findings, std::ostream& out)
+constexpr const char* kBaselineVersionDiffers =
+    "the baseline is of another version than the genome checked.";
+
+// The JSON form: the genome's version, whether no finding is reported, whether the check
+// passed (no finding at or above --fail-on), and the findings with their severities.
+void WriteCheckJson(const Genome& genome, const GenomeFindings& findings, Severity failOn,
+                    bool passed, std::ostream& out)
 {
     JsonWriter json(out);
     json.beginObject();
@@ -21,6 +32,10 @@ void WriteCheckJson(const Genome& genome, const GenomeFindings& findings, std::o
     json.value(static_cast<std::size_t>(genome.version()));
     json.key("clean");
     json.value(findings.empty());
+    json.key("fail_on");
+    json.value(std::string(SeverityName(failOn)));
+    json.key("passed");
+    json.value(passed);
     json.key("findings");
     json.beginArray();
     for (const auto& finding : findings) {
@@ -34,6 +49,8 @@ void WriteCheckJson(const Genome& genome, const GenomeFindings& findings, std::o
         WriteOptionalIndex(json, "index", finding.gene);
         json.key("code");
         json.value(std::string(finding.code));
+        json.key("severity");
+        json.value(std::string(SeverityName(SeverityOf(finding.code))));
         json.key("message");
         json.value(finding.message);
         json.endObject();
@@ -41,6 +58,22 @@ void WriteCheckJson(const Genome& genome, const GenomeFindings& findings, std::o
     json.endArray();
     json.endObject();
     json.finish();
+}
+
+// One line per finding, always six fields: the gene's number, header and description (each "-"
+// for the genome as a whole), the severity, the code and the text.
+void WriteCheckText(const Genome& genome, const GenomeFindings& findings, std::ostream& out)
+{
+    for (const auto& finding : findings) {
+        if (finding.gene) {
+            out << *finding.gene + 1 << '\t'
+                << GeneSummary(genome.version(), genome.gene(*finding.gene)) << '\t';
+        } else {
+            out << "-\t-\t-\t";
+        }
+        out << SeverityName(SeverityOf(finding.code)) << '\t' << finding.code << '\t'
+            << finding.message << '\n';
+    }
 }
 
 // The notes the check reads with the genome: the file --notes names, else the one beside a genome
@@ -65,6 +98,29 @@ std::optional<GeneNotes> ReadNotesFor(const CommandLine& line, const QString& ge
     return std::move(notes).value();
 }
 
+// The baselines --baseline names, each with its own findings (its notes are not read: notes
+// belong to the genome being checked). Nothing after the message when one cannot be read or is of
+// another version.
+std::optional<std::vector<CheckBaseline>> ReadBaselines(const QStringList& names,
+                                                        const Genome& genome,
+                                                        std::vector<std::unique_ptr<Genome>>& kept,
+                                                        Io& io)
+{
+    std::vector<CheckBaseline> baselines;
+    for (const QString& name : names) {
+        auto baseline = ReadGenome(name, io);
+        if (!baseline)
+            return std::nullopt;
+        if (baseline->version() != genome.version()) {
+            io.err << InputName(name).toStdString() << ": " << kBaselineVersionDiffers << '\n';
+            return std::nullopt;
+        }
+        baselines.push_back({baseline.get(), CheckGenomeRules(*baseline)});
+        kept.push_back(std::move(baseline));
+    }
+    return baselines;
+}
+
 int RunCheck(const QStringList& arguments, Io& io)
 {
     const QCommandLineOption notesOption(
@@ -72,62 +128,94 @@ int RunCheck(const QStringList& arguments, Io& io)
         QStringLiteral("The gene notes to check with the genome (default: the .gno file beside "
                        "it, when there is one)."),
         QStringLiteral("FILE.gno"));
-    CommandLine line(
-        CheckCommand().info,
-        {notesOption, JsonOption(QStringLiteral("whether the genome is clean and its findings"))});
+    const QCommandLineOption failOnOption(
+        QStringLiteral("fail-on"),
+        QStringLiteral("Exit 1 when a finding of this severity or above is reported: error, "
+                       "warning (default) or note."),
+        QStringLiteral("SEVERITY"), QStringLiteral("warning"));
+    const QCommandLineOption baselineOption(
+        QStringLiteral("baseline"),
+        QStringLiteral("Report only the findings this genome (a parent, the genome before your "
+                       "edits) does not have for the same gene identity and code; give it twice "
+                       "for both parents."),
+        QStringLiteral("REF.gen"));
+    CommandLine line(CheckCommand().info,
+                     {notesOption, failOnOption, baselineOption,
+                      JsonOption(QStringLiteral("whether the genome passed and its findings"))});
     if (auto done = line.parse(arguments, 1, 1, io))
         return *done;
+    const auto failOn = SeverityNamed(line.value(QStringLiteral("fail-on")).toStdString());
+    if (!failOn) {
+        return line.usageError(QStringLiteral("--fail-on takes error, warning or note, not \"%1\".")
+                                   .arg(line.value(QStringLiteral("fail-on"))),
+                               io);
+    }
     const QString genomeName = line.positional().at(0);
+    const QStringList baselineNames = line.values(QStringLiteral("baseline"));
+    if (ReadsStandardInputTwice(line, QStringList{genomeName} + baselineNames, io))
+        return kExitError;
     auto genome = ReadGenome(genomeName, io);
     if (!genome)
         return kExitError;
     const auto notes = ReadNotesFor(line, genomeName, io);
     if (!notes)
         return kExitError;
+    std::vector<std::unique_ptr<Genome>> kept;
+    const auto baselines = ReadBaselines(baselineNames, *genome, kept, io);
+    if (!baselines)
+        return kExitError;
 
-    const GenomeFindings findings = CheckGenomeWithNotes(*genome, &*notes);
-    if (line.isSet(QStringLiteral("json"))) {
-        WriteCheckJson(*genome, findings, io.out);
-        return findings.empty() ? kExitOk : kExitFindings;
-    }
-    for (const auto& finding : findings) {
-        if (finding.gene) {
-            io.out << *finding.gene + 1 << '\t'
-                   << GeneSummary(genome->version(), genome->gene(*finding.gene)) << '\t';
-        }
-        io.out << finding.code << '\t' << finding.message << '\n';
-    }
-    return findings.empty() ? kExitOk : kExitFindings;
+    GenomeFindings findings = CheckGenomeWithNotes(*genome, &*notes);
+    if (!baselines->empty())
+        findings = FindingsNotInBaselines(*genome, findings, *baselines);
+    const bool passed = std::none_of(findings.begin(), findings.end(), [&](const auto& finding) {
+        return SeverityOf(finding.code) >= *failOn;
+    });
+    if (line.isSet(QStringLiteral("json")))
+        WriteCheckJson(*genome, findings, *failOn, passed, io.out);
+    else
+        WriteCheckText(*genome, findings, io.out);
+    return passed ? kExitOk : kExitFindings;
 }
 
 // The help, with the codes as the genome check has them.
 std::string CheckDetails()
 {
     std::string details =
-        "Reports, one line per finding, what the genome check finds: the number of the gene,\n"
-        "its header and description (left out for a finding about the genome as a whole), the\n"
-        "finding's code and its text, separated by tabs. Findings about the genome as a whole\n"
-        "come first, then each gene's in file order. Among them are the genes the editor asks\n"
-        "about before it edits them (\"Gene description not found!\", \"Genes of this kind\n"
-        "should not appear in V1!\", \"Expected 9 bytes gene data; found 8 bytes.\") and genes\n"
-        "that would not read back as they are written. The gene notes beside the genome (its\n"
-        "name with .gno), or those --notes names, are checked with it: notes whose gene the\n"
-        "genome does not hold are findings about the genome as a whole.\n"
+        "Reports, one line per finding, what the genome check finds, in six fields separated by\n"
+        "tabs: the number of the gene, its header, its description (\"-\" in each for a finding\n"
+        "about the genome as a whole), the finding's severity, its code and its text.\n"
+        "Findings about the genome as a whole come first, then each gene's in file order. Among\n"
+        "them are the genes the editor asks about before it edits them (\"Gene description not\n"
+        "found!\", \"Genes of this kind should not appear in V1!\", \"Expected 9 bytes gene\n"
+        "data; found 8 bytes.\") and genes that would not read back as they are written. The\n"
+        "gene notes beside the genome (its name with .gno), or those --notes names, are checked\n"
+        "with it: notes whose gene the genome does not hold are findings about the genome as a\n"
+        "whole.\n"
+        "Severities: error (the game or the editor would misread the genome), warning (legal but\n"
+        "almost surely a mistake), note (what the game's own genomes carry); docs/cli-json.md\n"
+        "gives each code's and why.\n"
         "Codes:";
-    std::size_t column = 6;
-    for (const char* code : finding::kAllCodes) {
-        const std::size_t width = std::string_view(code).size() + 1;
-        if (column + width > 78) {
-            details += "\n ";
-            column = 1;
+    for (const Severity severity : {Severity::Error, Severity::Warning, Severity::Note}) {
+        details += "\n ";
+        details += SeverityName(severity);
+        details += ':';
+        std::size_t column = SeverityName(severity).size() + 2;
+        for (const CodeSeverity& entry : FindingSeverities()) {
+            if (entry.severity != severity)
+                continue;
+            const std::size_t width = entry.code.size() + 1;
+            if (column + width > 78) {
+                details += "\n  ";
+                column = 2;
+            }
+            details += ' ';
+            details += entry.code;
+            column += width;
         }
-        details += ' ';
-        details += code;
-        column += width;
     }
-    details +=
-        "\nPrints nothing for a clean genome. Exit status 0 when clean, 1 when something was\n"
-        "reported.";
+    details += "\nPrints nothing for a clean genome. Exit status 0 when no finding at or above\n"
+               "--fail-on (default warning) is reported, 1 when one is, 2 on an error.";
     return details;
 }
 
@@ -136,10 +224,10 @@ std::string CheckDetails()
 const Command& CheckCommand()
 {
     static const std::string details = CheckDetails();
-    static const Command command{{"check", "[--json] FILE",
-                                  "Report what the genome check finds in a genome.",
-                                  details.c_str()},
-                                 RunCheck};
+    static const Command command{
+        {"check", "[--fail-on SEVERITY] [--baseline REF.gen]... [--json] FILE",
+         "Report what the genome check finds in a genome.", details.c_str()},
+        RunCheck};
     return command;
 }
 

@@ -65,8 +65,10 @@ Bytes LobeData(GenomeVersion version)
     Append(data, {0x00, 0x20, 0x00, 0x80});
     Append(data, Rule(version, {state, plus, input}));
     Append(data, {0x00});
-    AppendDendrites(data, version, 0x00); // D0 from "00 perceptible i/ps"
-    AppendDendrites(data, version, 0x01); // D1 from "01 drive i/ps"
+    AppendDendrites(data, version, 0x00); // D0 from "00 perceptible i/ps", the lobe itself
+    // D1 from the same lobe: the sample has no other, and a dendrite must grow from a lobe
+    // the genome holds.
+    AppendDendrites(data, version, 0x00);
     return data;
 }
 

@@ -1,9 +1,16 @@
 #include "CliTestSupport.h"
 #include "core/check/FindingCodes.h"
+#include "core/check/FindingSeverity.h"
 #include "core/check/GenomeCheck.h"
 #include "core/genome/ReadBackCheck.h"
 #include "core/notes/GeneNotesFile.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -102,7 +109,7 @@ TEST(GenomeCheck, AnEmptyV1GenomeCannotBeReadBack)
 
 using CheckCommand = CliTest;
 
-TEST_F(CheckCommand, PrintsOneLinePerFindingAndExitsOneWhenThereAreAny)
+TEST_F(CheckCommand, PrintsOneLinePerFindingWithItsSeverity)
 {
     const GeneSpec receptor{1, 0, 3, {0, 0, 0, 0x3A, 0, 0, 0, 0}};
     const GeneSpec shortReceptor{1, 0, 4, {0, 0, 0, 0x3A, 0, 0}};
@@ -111,10 +118,11 @@ TEST_F(CheckCommand, PrintsOneLinePerFindingAndExitsOneWhenThereAreAny)
     const auto run = RunTool({QStringLiteral("check"), genome});
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, "genus-missing\tThe genome has no genus gene.\n"
+    EXPECT_EQ(run.out, "-\t-\t-\terror\tgenus-missing\tThe genome has no genus gene.\n"
                        "2\tgene 01 00 04 00 00 00\t01 biochemistry / 00 receptors / 04 drive - "
-                       "coldness\tdata-length\tExpected 8 bytes gene data; found 6 bytes.\n"
-                       "3\tgene 03 00 02 00 00 00\t03 unknown / 00 unknown / 02 unknown\t"
+                       "coldness\terror\tdata-length\tExpected 8 bytes gene data; found 6 "
+                       "bytes.\n"
+                       "3\tgene 03 00 02 00 00 00\t03 unknown / 00 unknown / 02 unknown\terror\t"
                        "kind-not-in-version\tGenes of this kind should not appear in V1!\n");
 }
 
@@ -166,11 +174,11 @@ TEST_F(CheckCommand, ChecksTheNotesBesideTheGenomeOrThoseNamed)
     GeneNotes otherNotes;
     otherNotes.entries = {{2, 1, 1, "genus", ""}};
     ASSERT_TRUE(SaveGeneNotesFile(path("other.gno"), otherNotes));
-    const std::string orphaned = "notes-orphaned\tNote 2 is about gene 01/00/09, which the "
-                                 "genome does not hold.\n";
+    const std::string orphaned = "-\t-\t-\tnote\tnotes-orphaned\tNote 2 is about gene "
+                                 "01/00/09, which the genome does not hold.\n";
     const std::string shortLine = "3\tgene 01 00 04 00 00 00 00\t01 biochemistry / 00 "
-                                  "receptors / 04 drive - coldness\tdata-length\tExpected 8 "
-                                  "bytes gene data; found 6 bytes.\n";
+                                  "receptors / 04 drive - coldness\terror\tdata-length\t"
+                                  "Expected 8 bytes gene data; found 6 bytes.\n";
 
     struct Case {
         const char* name;
@@ -196,6 +204,143 @@ TEST_F(CheckCommand, ChecksTheNotesBesideTheGenomeOrThoseNamed)
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(QString::fromStdString(run.err).startsWith(broken + QStringLiteral(": ")))
         << run.err;
+}
+
+// The exit status follows the most severe finding and --fail-on; every line has the same
+// fields whatever the finding is about.
+TEST_F(CheckCommand, ExitsByTheSeverityOfWhatItFinds)
+{
+    // A note: a receptor of a chemical V2 leaves unnamed, as the game's own genomes have.
+    const GeneSpec unnamed{1, 0, 3, {0, 0, 0, 0xC8, 0, 0, 0, 0}};
+    GeneSpec staged{1, 0, 5, {0, 0, 0, 0x46, 0, 0, 0, 0}};
+    staged.activeSince = 7; // a warning: a life stage beyond 6
+    const QString notes = file("notes.gen", GenomeBytes(kGenomeV2, {kGenus, kBodyOrgan, unnamed}));
+    const QString warnings =
+        file("warnings.gen", GenomeBytes(kGenomeV2, {kGenus, kBodyOrgan, unnamed, staged}));
+    const QString errors = file("errors.gen", GenomeBytes(kGenomeV2, {kBodyOrgan, staged}));
+    struct Case {
+        const char* name;
+        QString genome;
+        const char* failOn; // nullptr: the default
+        int code;
+    };
+    for (const Case& c : {
+             Case{"notes pass by default", notes, nullptr, 0},
+             Case{"notes fail on note", notes, "note", 1},
+             Case{"a warning fails by default", warnings, nullptr, 1},
+             Case{"a warning passes on error", warnings, "error", 0},
+             Case{"an error fails on error", errors, "error", 1},
+         }) {
+        QStringList arguments{QStringLiteral("check")};
+        if (c.failOn != nullptr)
+            arguments << QStringLiteral("--fail-on") << QString::fromLatin1(c.failOn);
+        const auto run = RunTool(arguments << c.genome);
+        EXPECT_EQ(run.code, c.code) << c.name;
+        EXPECT_EQ(run.err, "") << c.name;
+        std::istringstream lines(run.out);
+        std::size_t count = 0;
+        for (std::string line; std::getline(lines, line); ++count)
+            EXPECT_EQ(QString::fromStdString(line).count(QLatin1Char('\t')), 5) << line;
+        EXPECT_GT(count, 0u) << c.name;
+    }
+    const auto severities = [&](const QString& genome) {
+        std::vector<std::string> found;
+        std::istringstream lines(RunTool({QStringLiteral("check"), genome}).out);
+        for (std::string line; std::getline(lines, line);)
+            found.push_back(
+                QString::fromStdString(line).split(QLatin1Char('\t')).at(3).toStdString());
+        return found;
+    };
+    EXPECT_EQ(severities(warnings), (std::vector<std::string>{"note", "warning"}));
+    EXPECT_EQ(severities(errors),
+              (std::vector<std::string>{"error", "warning"})); // no genus; the stage
+
+    const auto wrong = RunTool(
+        {QStringLiteral("check"), QStringLiteral("--fail-on"), QStringLiteral("fatal"), notes});
+    EXPECT_EQ(wrong.code, 2);
+    EXPECT_NE(wrong.err.find("--fail-on takes error, warning or note, not \"fatal\"."),
+              std::string::npos)
+        << wrong.err;
+}
+
+// --baseline: what the child has that its parents do not, by gene identity and code.
+TEST_F(CheckCommand, ABaselineLeavesOnlyWhatTheGenomeAdded)
+{
+    const GeneSpec receptor{1, 0, 3, {0, 0, 0, 0x46, 0, 0, 0, 0}};
+    GeneSpec staged = receptor;
+    staged.activeSince = 7;
+    GeneSpec otherStaged{1, 0, 6, {0, 0, 0, 0x46, 0, 0, 0, 0}};
+    otherStaged.activeSince = 7;
+    // The mother carries the staged receptor already; the child adds a second staged gene.
+    const QString mother = file("mother.gen", GenomeBytes(kGenomeV2, {kGenus, kBodyOrgan, staged}));
+    const QString father =
+        file("father.gen", GenomeBytes(kGenomeV2, {kGenus, kBodyOrgan, receptor}));
+    const QString child =
+        file("child.gen", GenomeBytes(kGenomeV2, {kGenus, kBodyOrgan, staged, otherStaged}));
+    const auto plain = RunTool({QStringLiteral("check"), child});
+    EXPECT_EQ(std::count(plain.out.begin(), plain.out.end(), '\n'), 2) << plain.out;
+
+    const auto withFather =
+        RunTool({QStringLiteral("check"), QStringLiteral("--baseline"), father, child});
+    EXPECT_EQ(std::count(withFather.out.begin(), withFather.out.end(), '\n'), 2) << withFather.out;
+    const auto withParents = RunTool({QStringLiteral("check"), QStringLiteral("--baseline"), mother,
+                                      QStringLiteral("--baseline"), father, child});
+    EXPECT_EQ(withParents.code, 1);
+    EXPECT_EQ(withParents.out.rfind("4\t", 0), 0u) << withParents.out; // only the added gene
+    EXPECT_EQ(std::count(withParents.out.begin(), withParents.out.end(), '\n'), 1);
+    // Against itself, nothing is new: the check passes.
+    const auto itself =
+        RunTool({QStringLiteral("check"), QStringLiteral("--baseline"), child, child});
+    EXPECT_EQ(itself.code, 0);
+    EXPECT_EQ(itself.out, "");
+
+    // A baseline of another version, or one that cannot be read, stops the check.
+    const QString v1 = file("v1.gen", GenomeBytes(kGenomeV1, {receptor}));
+    const auto other = RunTool({QStringLiteral("check"), QStringLiteral("--baseline"), v1, child});
+    EXPECT_EQ(other.code, 2);
+    EXPECT_NE(other.err.find("v1.gen: the baseline is of another version"), std::string::npos)
+        << other.err;
+    const auto missing =
+        RunTool({QStringLiteral("check"), QStringLiteral("--baseline"), path("absent.gen"), child});
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_NE(missing.err.find("absent.gen"), std::string::npos) << missing.err;
+}
+
+// The JSON form carries each finding's severity, the threshold and whether the check passed.
+TEST_F(CheckCommand, JsonCarriesSeverities)
+{
+    GeneSpec staged{1, 0, 3, {0, 0, 0, 0x46, 0, 0, 0, 0}};
+    staged.activeSince = 7;
+    const QString genome = file("v2.gen", GenomeBytes(kGenomeV2, {kGenus, kBodyOrgan, staged}));
+    const auto run = RunTool({QStringLiteral("check"), QStringLiteral("--json"),
+                              QStringLiteral("--fail-on"), QStringLiteral("error"), genome});
+    EXPECT_EQ(run.code, 0);
+    const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
+    EXPECT_EQ(root.value(QStringLiteral("fail_on")).toString(), QStringLiteral("error"));
+    EXPECT_TRUE(root.value(QStringLiteral("passed")).toBool());
+    EXPECT_FALSE(root.value(QStringLiteral("clean")).toBool());
+    const QJsonArray findings = root.value(QStringLiteral("findings")).toArray();
+    ASSERT_EQ(findings.size(), 1);
+    const QJsonObject finding = findings.at(0).toObject();
+    EXPECT_EQ(finding.value(QStringLiteral("index")).toInt(), 2);
+    EXPECT_EQ(finding.value(QStringLiteral("code")).toString(), QStringLiteral("life-stage"));
+    EXPECT_EQ(finding.value(QStringLiteral("severity")).toString(), QStringLiteral("warning"));
+    EXPECT_TRUE(finding.contains(QStringLiteral("message")));
+}
+
+// docs/cli-json.md gives every code its severity as the core's table does.
+TEST(CheckDocumentation, GivesEachCodeItsSeverity)
+{
+    QFile docs(QStringLiteral(HW_DOCS_DIR "/cli-json.md"));
+    ASSERT_TRUE(docs.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(docs.readAll());
+    for (const CodeSeverity& entry : FindingSeverities()) {
+        const QString row = QStringLiteral("| `%1` | %2 |")
+                                .arg(QString::fromUtf8(entry.code.data(),
+                                                       static_cast<qsizetype>(entry.code.size())),
+                                     QString::fromUtf8(SeverityName(entry.severity).data()));
+        EXPECT_TRUE(text.contains(row)) << row.toStdString();
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/catalogue/GeneCatalogue.h"
 #include "core/catalogue/NameTable.h"
 #include "core/check/FindingCodes.h"
+#include "core/check/FindingSeverity.h"
 #include "core/check/GenomeCheck.h"
 #include "core/genome/GenomeFormat.h"
 #include "core/lobes/StateRule.h"
@@ -18,11 +19,15 @@ TEST(SampleGenome, HoldsOneGeneOfEveryKindTheVersionKnowsWithItsLength)
         SCOPED_TRACE(version);
         auto genome = MakeSampleGenome(version);
         ASSERT_TRUE(genome);
-        std::size_t index = 0;
+        // The genus gene first, as the game writes genomes; then the others in catalogue order.
+        ASSERT_GE(genome->geneCount(), 1u);
+        EXPECT_EQ(genome->gene(0).type(), 2);
+        EXPECT_EQ(genome->gene(0).subtype(), 1);
+        std::size_t index = 1;
         for (std::size_t type = 0; type < GeneCatalogue().size(); ++type) {
             const auto subtypes = GeneCatalogue()[type].subtypes;
             for (std::size_t subtype = 0; subtype < subtypes.size(); ++subtype) {
-                if (!subtypes[subtype].presentIn(version))
+                if (!subtypes[subtype].presentIn(version) || (type == 2 && subtype == 1))
                     continue;
                 ASSERT_LT(index, genome->geneCount());
                 const GeneRecord& gene = genome->gene(index++);
@@ -35,12 +40,10 @@ TEST(SampleGenome, HoldsOneGeneOfEveryKindTheVersionKnowsWithItsLength)
             }
         }
         EXPECT_EQ(index, genome->geneCount());
-        // Nothing the editor would ask about before editing a gene, and every gene reads back.
-        for (const GenomeFinding& finding : CheckGenomeRules(*genome)) {
-            for (const char* code : {finding::kKindUnknown, finding::kKindNotInVersion,
-                                     finding::kDataLength, finding::kReadBack})
-                EXPECT_NE(finding.code, code) << finding.message;
-        }
+        // The sample passes its own check: nothing above a note (the V2 body organ, the last
+        // gene, holds no biochemistry genes).
+        for (const GenomeFinding& finding : CheckGenomeRules(*genome))
+            EXPECT_EQ(SeverityOf(finding.code), Severity::Note) << finding.message;
     }
     EXPECT_FALSE(MakeSampleGenome(3));
 }
@@ -104,7 +107,7 @@ TEST(SampleGenome, TheLobeFitsTheBrainGridAndItsRuleReads)
 {
     for (GenomeVersion version : kVersions) {
         auto genome = MakeSampleGenome(version);
-        const GeneRecord& lobe = genome->gene(0);
+        const GeneRecord& lobe = genome->gene(1); // after the genus gene
         ASSERT_EQ(lobe.type(), 0);
         ASSERT_EQ(lobe.subtype(), 0);
         const auto& data = lobe.data;

@@ -169,10 +169,32 @@ std::vector<PlantedCase> PlantedCases()
          {{6, kIdentityRepeated}}},
         {"genus-missing", kGenomeV1, [](Genome& g) { g.take(0); }, {{none, kGenusMissing}}},
         {"genus-not-first", kGenomeV1, [](Genome& g) { g.move(0, 1); }, {{1, kGenusNotFirst}}},
-        {"before-first-organ",
+        {"before-first-organ; the brain organ holds the lobe, so it is not empty",
          kGenomeV2,
          [](Genome& g) { g.move(2, 1); },
-         {{1, kBeforeFirstOrgan}, {2, kOrganEmpty}}},
+         {{1, kBeforeFirstOrgan}}},
+        {"organ-empty: the brain organ of a genome without lobes",
+         kGenomeV2,
+         [](Genome& g) {
+             g.take(3);    // the lobe
+             g.move(2, 3); // the receptor into the body organ
+         },
+         {{1, kOrganEmpty}}},
+        {"dendrite-source-missing: D0 grows from lobe 1 of a genome of one lobe",
+         kGenomeV2,
+         [](Genome& g) {
+             g.gene(3).data[22] = 1; // source lobe
+             g.gene(3).data[24] = 2; // maximum count: the dendrites grow
+         },
+         {{3, kDendriteSourceMissing}}},
+        {"a dendrite type that grows none may name any source",
+         kGenomeV1,
+         [](Genome& g) { g.gene(2).data[65] = 9; },
+         {}},
+        {"dendrites from the lobe itself",
+         kGenomeV1,
+         [](Genome& g) { g.gene(2).data[67] = 3; }, // D1: source 0, maximum 3
+         {}},
         {"no organs in V1", kGenomeV1, [](Genome& g) { g.move(1, 0); }, {{1, kGenusNotFirst}}},
         {"organ-empty",
          kGenomeV2,

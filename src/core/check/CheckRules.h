@@ -11,7 +11,8 @@ namespace hw::check {
 void CheckKinds(const Genome& genome, GenomeFindings& findings);
 // read-back: genes that would not read back as written, and an unreadable empty V1 file.
 void CheckReadBack(const Genome& genome, GenomeFindings& findings);
-// lobe-outside-grid, dendrite-min-above-max, state-rule-token: brain lobe genes.
+// lobe-outside-grid, dendrite-min-above-max, dendrite-source-missing, state-rule-token: brain
+// lobe genes.
 void CheckLobes(const Genome& genome, GenomeFindings& findings);
 // chemical-unnamed, value-unknown: coded bytes the version has no name for.
 void CheckValues(const Genome& genome, GenomeFindings& findings);
@@ -19,7 +20,8 @@ void CheckValues(const Genome& genome, GenomeFindings& findings);
 void CheckIdentities(const Genome& genome, GenomeFindings& findings);
 // genus-missing, genus-not-first.
 void CheckGenus(const Genome& genome, GenomeFindings& findings);
-// before-first-organ, organ-empty: V2 organs.
+// before-first-organ, organ-empty: V2 organs. The brain organ, which holds the lobes, is not
+// empty while the genome has lobes.
 void CheckOrgans(const Genome& genome, GenomeFindings& findings);
 
 } // namespace hw::check

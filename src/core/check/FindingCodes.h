@@ -11,6 +11,7 @@ inline constexpr const char* kReadBack = "read-back";
 inline constexpr const char* kLifeStage = "life-stage";
 inline constexpr const char* kLobeOutsideGrid = "lobe-outside-grid";
 inline constexpr const char* kDendriteMinAboveMax = "dendrite-min-above-max";
+inline constexpr const char* kDendriteSourceMissing = "dendrite-source-missing";
 inline constexpr const char* kStateRuleToken = "state-rule-token";
 inline constexpr const char* kChemicalUnnamed = "chemical-unnamed";
 inline constexpr const char* kValueUnknown = "value-unknown";
@@ -22,26 +23,6 @@ inline constexpr const char* kOrganEmpty = "organ-empty";
 inline constexpr const char* kDuplicate = "duplicate";
 inline constexpr const char* kNotesOrphaned = "notes-orphaned";
 
-// Every code, in the order the check's help lists them. A new rule adds its code here.
-// clang-format off
-inline constexpr const char* kAllCodes[] = {
-    kKindUnknown,
-    kKindNotInVersion,
-    kDataLength,
-    kReadBack,
-    kLifeStage,
-    kLobeOutsideGrid,
-    kDendriteMinAboveMax,
-    kStateRuleToken,
-    kChemicalUnnamed,
-    kValueUnknown,
-    kIdentityRepeated,
-    kGenusMissing,
-    kGenusNotFirst,
-    kBeforeFirstOrgan,
-    kOrganEmpty,
-    kDuplicate,
-};
-// clang-format on
+// Every code, with its severity and why, is in FindingSeverity.h.
 
 } // namespace hw::finding

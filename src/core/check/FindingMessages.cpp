@@ -43,6 +43,13 @@ std::string DendriteMinAboveMaxFinding(std::size_t dendrite, std::string_view wh
            std::to_string(minimum) + " is above the maximum " + std::to_string(maximum) + ".";
 }
 
+std::string DendriteSourceMissingFinding(std::size_t dendrite, int source, std::size_t lobes)
+{
+    return "D" + Number(dendrite) + " dendrites grow from lobe " + std::to_string(source) +
+           ", but the genome's lobes are numbered 0 to " +
+           std::to_string(lobes == 0 ? 0 : lobes - 1) + ".";
+}
+
 std::string StateRuleTokenFinding(std::string_view rule, std::string_view tokens, int version)
 {
     std::string text(rule);

@@ -17,6 +17,8 @@ std::string LobeOutsideGridFinding(int x, int y, int width, int height);
 // `dendrite` 0 or 1; `what` "count", "LTW" or "strength".
 std::string DendriteMinAboveMaxFinding(std::size_t dendrite, std::string_view what, int minimum,
                                        int maximum);
+// `source` the lobe number the dendrites grow from; `lobes` how many lobe genes the genome has.
+std::string DendriteSourceMissingFinding(std::size_t dendrite, int source, std::size_t lobes);
 // `rule` names the rule: "neurone state rule", "D0 gain every rule"; `tokens` "BF, BD".
 std::string StateRuleTokenFinding(std::string_view rule, std::string_view tokens, int version);
 std::string ChemicalUnnamedFinding(std::size_t offset, std::string_view label, int version);

@@ -65,6 +65,22 @@ void CheckDendriteRanges(const LobeLayout& layout, std::size_t index, const Gene
 
 // The tokens of one rule the version has no name for, up to and including its first <end>:
 // the bytes after it carry nothing.
+// Lobes are numbered in file order from 0; a dendrite type the gene grows (its maximum above 0)
+// must come from one of them.
+void CheckDendriteSources(const LobeLayout& layout, std::size_t lobeCount, std::size_t index,
+                          const GeneRecord& gene, GenomeFindings& findings)
+{
+    for (std::size_t d = 0; d < layout.dendrites.size(); ++d) {
+        const DendriteGrowthLayout& growth = layout.dendrites[d].growth;
+        const auto maximum = Byte(gene, growth.maximum);
+        const auto source = Byte(gene, growth.sourceLobe);
+        if (maximum && source && *maximum > 0 && static_cast<std::size_t>(*source) >= lobeCount) {
+            findings.push_back({index, finding::kDendriteSourceMissing,
+                                msg::DendriteSourceMissingFinding(d, *source, lobeCount)});
+        }
+    }
+}
+
 void CheckRule(GenomeVersion version, std::size_t index, const GeneRecord& gene, std::size_t offset,
                const std::string& name, GenomeFindings& findings)
 {
@@ -110,6 +126,11 @@ void CheckLobes(const Genome& genome, GenomeFindings& findings)
     const LobeLayout* layout = FindLobeLayout(genome.version());
     if (layout == nullptr)
         return;
+    std::size_t lobeCount = 0;
+    for (std::size_t index = 0; index < genome.geneCount(); ++index) {
+        if (GeneEditorKind(genome.gene(index)) == EditorKind::LobeSheet)
+            ++lobeCount;
+    }
     for (std::size_t index = 0; index < genome.geneCount(); ++index) {
         const GeneRecord& gene = genome.gene(index);
         // A lobe gene shorter than its layout has lost bytes somewhere, so its later fields are not
@@ -118,6 +139,7 @@ void CheckLobes(const Genome& genome, GenomeFindings& findings)
             continue;
         CheckGrid(*layout, index, gene, findings);
         CheckDendriteRanges(*layout, index, gene, findings);
+        CheckDendriteSources(*layout, lobeCount, index, gene, findings);
         CheckStateRules(*layout, genome.version(), index, gene, findings);
     }
 }

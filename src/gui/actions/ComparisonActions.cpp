@@ -6,6 +6,7 @@
 #include "gui/actions/DocumentActions.h"
 #include "gui/actions/MenuItemIds.h"
 #include "gui/actions/WindowShell.h"
+#include "gui/comparison/ComparedGenomeFiles.h"
 #include "gui/comparison/ComparisonWindow.h"
 #include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
@@ -18,52 +19,6 @@
 
 namespace hw::gui {
 namespace {
-
-// What a genome read for a comparison is: the genome to compare with, the mother's or the
-// father's. A failure names it and its file, as two files are read one after the other.
-const char* RoleOf(FileKind kind)
-{
-    return kind == FileKind::MotherGenome   ? kMotherGenomeRole
-           : kind == FileKind::FatherGenome ? kFatherGenomeRole
-                                            : kComparedGenomeRole;
-}
-
-void ShowComparedFailure(QWidget* owner, FileKind kind, const QString& fileName,
-                         const Status& failure)
-{
-    QString reason = CoreText(failure.error());
-    if (!failure.detail().empty())
-        reason += UiText(kFileFailureDetail).arg(CoreText(failure.detail()));
-    ShowError(owner, UiText(kComparedGenomeFailure).arg(UiText(RoleOf(kind)), fileName, reason));
-}
-
-// Reads a genome to compare with; nothing when the file cannot be read or is of another
-// version than the open genome (the user is told why, and which file).
-std::optional<ComparedGenome> LoadComparedGenome(QWidget* owner, FileKind kind, QString fileName,
-                                                 GenomeVersion version, const char* versionMessage)
-{
-    auto loaded = LoadGenomeFile(fileName);
-    if (!loaded) {
-        ShowComparedFailure(owner, kind, fileName, loaded.failure());
-        return std::nullopt;
-    }
-    if (loaded.value()->version() != version) {
-        ShowComparedFailure(owner, kind, fileName, Failure{versionMessage});
-        return std::nullopt;
-    }
-    return ComparedGenome{std::move(loaded).value(), std::move(fileName)};
-}
-
-// Asks for a genome file and reads it; nothing when the user cancels.
-std::optional<ComparedGenome> ChooseComparedGenome(QWidget* owner, FileKind kind,
-                                                   GenomeVersion version,
-                                                   const char* versionMessage)
-{
-    QString fileName = Dialogs().chooseFileToOpen(owner, kind);
-    if (fileName.isEmpty())
-        return std::nullopt;
-    return LoadComparedGenome(owner, kind, std::move(fileName), version, versionMessage);
-}
 
 // Opens the comparison window beside the main window.
 void OpenComparison(WindowShell& shell, std::vector<ComparedGenome> compared)
@@ -97,8 +52,8 @@ void ComparisonActions::compareWithGenome()
 {
     if (!m_shell.documentOpen())
         return;
-    auto other = ChooseComparedGenome(&m_shell.window(), FileKind::Genome,
-                                      m_shell.document().version(), msg::kComparedVersionsDiffer);
+    auto other =
+        ChooseComparedGenome(&m_shell.window(), FileKind::Genome, m_shell.document().version());
     if (!other)
         return;
     std::vector<ComparedGenome> compared;
@@ -110,20 +65,10 @@ void ComparisonActions::compareWithChosenParents()
 {
     if (!m_shell.documentOpen())
         return;
-    QWidget* owner = &m_shell.window();
-    const GenomeVersion version = m_shell.document().version();
-    auto mother =
-        ChooseComparedGenome(owner, FileKind::MotherGenome, version, msg::kParentVersionsDiffer);
-    if (!mother)
+    auto parents = ChooseParentGenomes(&m_shell.window(), m_shell.document().version());
+    if (!parents)
         return;
-    auto father =
-        ChooseComparedGenome(owner, FileKind::FatherGenome, version, msg::kParentVersionsDiffer);
-    if (!father)
-        return;
-    std::vector<ComparedGenome> compared;
-    compared.push_back(std::move(*mother));
-    compared.push_back(std::move(*father));
-    OpenComparison(m_shell, std::move(compared));
+    OpenComparison(m_shell, std::move(*parents));
 }
 
 void ComparisonActions::compareWithParentFiles(const QString& child, const QString& mother,
@@ -135,12 +80,10 @@ void ComparisonActions::compareWithParentFiles(const QString& child, const QStri
         return;
     QWidget* owner = &m_shell.window();
     const GenomeVersion version = m_shell.document().version();
-    auto mothers = LoadComparedGenome(owner, FileKind::MotherGenome, mother, version,
-                                      msg::kParentVersionsDiffer);
+    auto mothers = LoadComparedGenome(owner, FileKind::MotherGenome, mother, version);
     if (!mothers)
         return;
-    auto fathers = LoadComparedGenome(owner, FileKind::FatherGenome, father, version,
-                                      msg::kParentVersionsDiffer);
+    auto fathers = LoadComparedGenome(owner, FileKind::FatherGenome, father, version);
     if (!fathers)
         return;
     std::vector<ComparedGenome> compared;

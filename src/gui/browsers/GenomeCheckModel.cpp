@@ -1,6 +1,7 @@
 #include "gui/browsers/GenomeCheckModel.h"
 
 #include "core/catalogue/GeneCatalogue.h"
+#include "core/check/FindingSeverity.h"
 #include "core/check/NotesCheck.h"
 #include "gui/document/DocumentChanges.h"
 #include "gui/document/GenomeDocument.h"
@@ -11,6 +12,22 @@
 #include <QCoreApplication>
 
 namespace hw::gui {
+namespace {
+
+QString SeverityText(Severity severity)
+{
+    switch (severity) {
+    case Severity::Error:
+        return QCoreApplication::translate("hw::gui::GenomeCheckModel", "error");
+    case Severity::Warning:
+        return QCoreApplication::translate("hw::gui::GenomeCheckModel", "warning");
+    case Severity::Note:
+        break;
+    }
+    return QCoreApplication::translate("hw::gui::GenomeCheckModel", "note");
+}
+
+} // namespace
 
 GenomeCheckModel::GenomeCheckModel(GenomeDocument& document, const NotesDocument* notes,
                                    QObject* parent)
@@ -40,17 +57,42 @@ QVariant GenomeCheckModel::data(const QModelIndex& index, int role) const
         return {};
     const Row& row = m_rows[static_cast<std::size_t>(index.row())];
     const GenomeFinding& finding = row.finding;
-    if (role == ChainIndexRole)
-        return finding.gene ? static_cast<qlonglong>(*finding.gene) : qlonglong{-1};
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
-        return {};
-    switch (index.column()) {
-    case GeneColumn:
-        return row.gene;
-    case CodeColumn:
-        return QString::fromUtf8(finding.code.data(), static_cast<qsizetype>(finding.code.size()));
+    const Severity severity = SeverityOf(finding.code);
+    const QString code =
+        QString::fromUtf8(finding.code.data(), static_cast<qsizetype>(finding.code.size()));
+    const qlonglong gene = finding.gene ? static_cast<qlonglong>(*finding.gene) : qlonglong{-1};
+    switch (role) {
+    case ChainIndexRole:
+        return gene;
+    case SeverityRole:
+        return static_cast<int>(severity);
+    case CodeRole:
+        return code;
+    case SortRole:
+        switch (index.column()) {
+        case GeneColumn:
+            return gene;
+        case SeverityColumn:
+            return static_cast<int>(severity);
+        case CodeColumn:
+            return code;
+        default:
+            return CoreText(finding.message);
+        }
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        switch (index.column()) {
+        case GeneColumn:
+            return row.gene;
+        case SeverityColumn:
+            return SeverityText(severity);
+        case CodeColumn:
+            return code;
+        default:
+            return CoreText(finding.message);
+        }
     default:
-        return CoreText(finding.message);
+        return {};
     }
 }
 
@@ -59,7 +101,24 @@ QVariant GenomeCheckModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= ColumnCount)
         return {};
-    return QCoreApplication::translate("UiTexts", kCheckColumnTitles[section]);
+    return UiText(kCheckColumnTitles[section]);
+}
+
+void GenomeCheckModel::setBaselines(std::vector<ComparedGenome> baselines)
+{
+    m_baselineGenomes = std::move(baselines);
+    m_baselines.clear();
+    for (const ComparedGenome& baseline : m_baselineGenomes)
+        m_baselines.push_back({baseline.genome.get(), CheckGenomeRules(*baseline.genome)});
+    check();
+}
+
+QStringList GenomeCheckModel::baselineNames() const
+{
+    QStringList names;
+    for (const ComparedGenome& baseline : m_baselineGenomes)
+        names << baseline.fileName;
+    return names;
 }
 
 void GenomeCheckModel::check()
@@ -69,6 +128,8 @@ void GenomeCheckModel::check()
     const Genome& genome = m_document->genome();
     GenomeFindings findings =
         CheckGenomeWithNotes(genome, m_notes != nullptr ? &m_notes->notes() : nullptr);
+    if (!m_baselines.empty())
+        findings = FindingsNotInBaselines(genome, findings, m_baselines);
     std::vector<Row> rows;
     rows.reserve(findings.size());
     for (GenomeFinding& finding : findings) {

@@ -429,7 +429,7 @@ private Q_SLOTS:
         QVERIFY(findings != nullptr);
         QStringList codes;
         for (int row = 0; row < findings->model()->rowCount(); ++row)
-            codes << findings->model()->index(row, 1).data().toString();
+            codes << findings->model()->index(row, 2).data().toString();
         QCOMPARE(codes.count(QStringLiteral("notes-orphaned")), qsizetype{1});
         QVERIFY(dialogs.problems().isEmpty());
     }

@@ -1,4 +1,5 @@
 #include "BrowserTestSupport.h"
+#include "core/check/FindingSeverity.h"
 #include "gui/actions/MenuItemIds.h"
 #include "gui/browsers/ChemicalsModel.h"
 #include "gui/browsers/ChemicalsWindow.h"
@@ -6,8 +7,11 @@
 #include "gui/browsers/GenomeCheckWindow.h"
 
 #include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableView>
 #include <QTreeView>
 
@@ -74,7 +78,7 @@ QStringList FindingRows(const QAbstractItemModel& findings)
     QStringList rows;
     for (int i = 0; i < findings.rowCount(); ++i) {
         const QStringList cells = RowTexts(findings, i);
-        rows << cells[0].section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + cells[1];
+        rows << cells[0].section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + cells[2];
     }
     return rows;
 }
@@ -181,9 +185,11 @@ private Q_SLOTS:
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         QTreeView& view = *window->findings();
         const QAbstractItemModel& findings = *view.model();
-        QCOMPARE(findings.headerData(1, Qt::Horizontal).toString(), QStringLiteral("code"));
+        QCOMPARE(findings.headerData(1, Qt::Horizontal).toString(), QStringLiteral("severity"));
+        QCOMPARE(findings.headerData(2, Qt::Horizontal).toString(), QStringLiteral("code"));
+        QCOMPARE(findings.index(0, 1).data().toString(), QStringLiteral("error"));
         QCOMPARE(FindingRows(findings), (QStringList{"7 data-length", "8 organ-empty"}));
-        QCOMPARE(findings.index(0, 2).data().toString(),
+        QCOMPARE(findings.index(0, 3).data().toString(),
                  QStringLiteral("Expected 2 bytes gene data; found 1 bytes."));
         QCOMPARE(LabelText(*window, "findingCount"), QStringLiteral("2 finding(s)."));
 
@@ -225,6 +231,93 @@ private Q_SLOTS:
         QVERIFY(window != nullptr);
         QCOMPARE(window->model()->rowCount(), 0);
         QCOMPARE(LabelText(*window, "findingCount"), QStringLiteral("The check finds nothing."));
+    }
+
+    // The check's findings sort by any column and filter by severity and code; compared with
+    // the parents, only what the child added is left.
+    void checkSortsFiltersAndComparesWithParents()
+    {
+        ScriptedUserDialogs dialogs;
+        BrowserWindow browser;
+        std::vector<GeneSpec> genes = ChemicalGenome();
+        genes[6].data = {0};                     // pigment one byte short: an error
+        genes[5].activeSince = 7;                // a receptor switched on too late: a warning
+        genes.push_back({3, 0, 2, Bytes(5, 0)}); // an organ without genes: a note
+        // The parents: the mother carries the late receptor, the father the empty organ.
+        std::vector<GeneSpec> mother = ChemicalGenome();
+        mother[5].activeSince = 7;
+        std::vector<GeneSpec> father = ChemicalGenome();
+        father.push_back({3, 0, 2, Bytes(5, 0)});
+        const QString motherFile =
+            browser.writeGenome(QStringLiteral("mother.gen"), kGenomeV2, mother);
+        const QString fatherFile =
+            browser.writeGenome(QStringLiteral("father.gen"), kGenomeV2, father);
+        browser.open(kGenomeV2, genes);
+        TriggerMenu(browser.window(), command::CheckGenome);
+        auto* window = qobject_cast<GenomeCheckWindow*>(browser.window().views().checkWindow());
+        QVERIFY(window != nullptr);
+        QTreeView& view = *window->findings();
+        const QAbstractItemModel& shown = *view.model();
+        QAbstractItemModelTester tester(window->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(FindingRows(shown),
+                 (QStringList{"6 life-stage", "7 data-length", "8 organ-empty"}));
+
+        // Sorted by severity, most severe first, with a click on its title twice.
+        const QHeaderView& header = *view.header();
+        const int severityX = header.sectionViewportPosition(GenomeCheckModel::SeverityColumn) +
+                              header.sectionSize(GenomeCheckModel::SeverityColumn) / 2;
+        QTest::mouseClick(view.header()->viewport(), Qt::LeftButton, {},
+                          QPoint(severityX, header.height() / 2));
+        QCOMPARE(FindingRows(shown),
+                 (QStringList{"8 organ-empty", "6 life-stage", "7 data-length"}));
+        QTest::mouseClick(view.header()->viewport(), Qt::LeftButton, {},
+                          QPoint(severityX, header.height() / 2));
+        QCOMPARE(FindingRows(shown),
+                 (QStringList{"7 data-length", "6 life-stage", "8 organ-empty"}));
+
+        // Filtered: warnings and errors, then one code.
+        auto* severity = window->findChild<QComboBox*>(QStringLiteral("severityFilter"));
+        auto* code = window->findChild<QComboBox*>(QStringLiteral("codeFilter"));
+        severity->setCurrentIndex(severity->findData(static_cast<int>(Severity::Warning)));
+        QCOMPARE(FindingRows(shown), (QStringList{"7 data-length", "6 life-stage"}));
+        code->setCurrentIndex(code->findData(QStringLiteral("life-stage")));
+        QCOMPARE(FindingRows(shown), (QStringList{"6 life-stage"}));
+        severity->setCurrentIndex(0);
+        code->setCurrentIndex(0);
+        QCOMPARE(shown.rowCount(), 3);
+
+        // Compared with the parents: only the short pigment is the child's own.
+        dialogs.chooseFile(motherFile);
+        dialogs.chooseFile(fatherFile);
+        window->findChild<QPushButton*>(QStringLiteral("compareWithParents"))->click();
+        QCOMPARE(FindingRows(shown), (QStringList{"7 data-length"}));
+        QCOMPARE(LabelText(*window, "baselines"),
+                 QStringLiteral("Only what mother.gen and father.gen do not have."));
+        QCOMPARE(dialogs.shown().size(), 2);
+        QCOMPARE(dialogs.shown()[0].fileKind, FileKind::MotherGenome);
+        QCOMPARE(dialogs.shown()[1].fileKind, FileKind::FatherGenome);
+        // The baseline stays while the genome changes: the mother's late receptor, edited in
+        // the child to act earlier, is gone either way.
+        GeneRecord edited = browser.genome().gene(5);
+        edited.header[kActiveSinceByte] = 0;
+        browser.document().applyEdit(browser.genome().gene(5), edited);
+        QCOMPARE(FindingRows(shown), (QStringList{"7 data-length"}));
+        auto* showAll = window->findChild<QPushButton*>(QStringLiteral("showAll"));
+        QVERIFY(showAll->isEnabled());
+        showAll->click();
+        QCOMPARE(FindingRows(shown), (QStringList{"7 data-length", "8 organ-empty"}));
+        QVERIFY(!showAll->isEnabled());
+
+        // A baseline of the other version is refused with a message naming it.
+        const QString v1 =
+            browser.writeGenome(QStringLiteral("v1.gen"), kGenomeV1, {{2, 1, 1, Bytes(9, 0)}});
+        dialogs.clear();
+        dialogs.chooseFile(v1);
+        window->findChild<QPushButton*>(QStringLiteral("compareWith"))->click();
+        QCOMPARE(dialogs.shown().size(), 2); // the file, then the error
+        QVERIFY(dialogs.shown()[1].text.contains(QStringLiteral("v1.gen")));
+        QCOMPARE(shown.rowCount(), 2);
     }
 };
 
