@@ -226,10 +226,9 @@ inline constexpr const char* kChemicalColumnTitles[] = {
 inline constexpr const char* kNoChemicals =
     QT_TRANSLATE_NOOP("UiTexts", "No gene refers to a chemical.");
 inline constexpr const char* kCheckGenomeTitle = QT_TRANSLATE_NOOP("UiTexts", "Check genome");
-inline constexpr const char* kCheckColumnTitles[] = {QT_TRANSLATE_NOOP("UiTexts", "gene"),
-                                                     QT_TRANSLATE_NOOP("UiTexts", "severity"),
-                                                     QT_TRANSLATE_NOOP("UiTexts", "code"),
-                                                     QT_TRANSLATE_NOOP("UiTexts", "text")};
+inline constexpr const char* kCheckColumnTitles[] = {
+    QT_TRANSLATE_NOOP("UiTexts", "gene"), QT_TRANSLATE_NOOP("UiTexts", "severity"),
+    QT_TRANSLATE_NOOP("UiTexts", "code"), QT_TRANSLATE_NOOP("UiTexts", "text")};
 inline constexpr const char* kGenomeWideFinding = QT_TRANSLATE_NOOP("UiTexts", "genome");
 inline constexpr const char* kCheckClean = QT_TRANSLATE_NOOP("UiTexts", "The check finds nothing.");
 inline constexpr const char* kCheckCount = QT_TRANSLATE_N_NOOP("UiTexts", "%n finding(s).");
