@@ -32,8 +32,9 @@ constexpr std::array kSeverities{
         "Without a genus gene the game cannot tell what kind of creature the genome makes; "
         "every real genome has one."},
     CodeSeverity{finding::kLifeStage, Warning,
-        "Life stages run from 0 to 6: a gene switched on at a later stage never acts. Legal, "
-        "but surely not meant (only the damaged V1 genomes carry stage 7)."},
+        "Life stages run from 0 to 6: a gene switched on at a later stage never acts. Legal, and "
+        "a mutation can put it there (the game's V1 export has a stimulus gene at stage 8, the "
+        "players' V1 genomes stage 7), but it silences the gene, which a breeder wants to know."},
     CodeSeverity{finding::kLobeOutsideGrid, Warning,
         "The lobe does not fit the brain's 64 x 48 grid of neurones; all 203 real lobe genes "
         "fit."},
