@@ -228,13 +228,23 @@ void Reap(pid_t child)
 
 } // namespace
 
+std::mutex& GraphvizLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 ChildLayout LayOutInChild(const LayOutFunction& layOut, LayoutEngine engine,
                           std::chrono::milliseconds budget, const std::atomic<bool>* cancel)
 {
     int ends[2] = {-1, -1};
     if (::pipe2(ends, O_CLOEXEC) != 0)
         return {ChildLayout::Ended::Done, Failure{msg::kGraphLayoutFailed, std::strerror(errno)}};
-    const pid_t child = ::fork();
+    pid_t child = -1;
+    {
+        const std::lock_guard<std::mutex> graphviz(GraphvizLock());
+        child = ::fork();
+    }
     if (child < 0) {
         const int error = errno;
         ::close(ends[0]);

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <mutex>
 
 // A layout made in a child process, so that one that takes too long, or is no longer wanted, can
 // be stopped: the child is forked (no program is started), lays the graph out, writes the result
@@ -27,5 +28,10 @@ using LayOutFunction = std::function<Result<GraphLayout>(LayoutEngine)>;
 
 ChildLayout LayOutInChild(const LayOutFunction& layOut, LayoutEngine engine,
                           std::chrono::milliseconds budget, const std::atomic<bool>* cancel);
+
+// Graphviz keeps state of its own and is not made for several threads: this lock is held while it
+// lays a graph out in this process, and while a child is forked, so that no two threads are in it
+// at once and no child starts with its state half changed.
+std::mutex& GraphvizLock();
 
 } // namespace hw

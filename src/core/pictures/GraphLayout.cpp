@@ -59,6 +59,8 @@ std::string Inches(double points)
 // Up to this many nodes, the layout that scales keeps shapes apart ("overlap=prism"): about 3 s
 // for 3,000 nodes, 15 s for 8,000. Beyond, shapes may overlap.
 constexpr std::size_t kMostNodesKeptApart = 4000;
+// The most shapes and links together laid out in the program's own process.
+constexpr std::size_t kLaidOutHereElements = 64;
 
 // About the room a label takes, as Graphviz's own estimate of a font without measuring it.
 QSizeF LabelSize(const std::string& label, double fontSize)
@@ -223,6 +225,15 @@ Result<GraphLayout> LayOutGraph(const LayoutInput& input, const LayoutLimits& li
         labels.push_back(edge.label.toStdString());
     const auto layOut = [&](LayoutEngine engine) { return LayOutHere(input, labels, engine); };
 
+    // A graph this small is laid out in a moment whatever its links (a brain's lobes, a family):
+    // a child process is not worth its fork, which copies the whole program and is only as safe
+    // as every lock the program's other threads may hold at that moment (clang 14's address
+    // sanitizer leaves its allocator's unsafe, and hung such a child now and then).
+    if (input.nodes.size() + input.edges.size() <= kLaidOutHereElements) {
+        const std::lock_guard<std::mutex> graphviz(GraphvizLock());
+        if (auto here = layOut(LayoutEngine::Tidy))
+            return here;
+    }
     ChildLayout tidy = LayOutInChild(layOut, LayoutEngine::Tidy, limits.tidyTime, limits.cancel);
     if (tidy.ended == ChildLayout::Ended::Done && tidy.layout)
         return std::move(tidy.layout);

@@ -21,7 +21,8 @@
 //
 // Graphviz's tidy "dot" layout takes a fraction of a second for the game's own genomes, but hours
 // for a tangle of a few hundred nodes (a genome of random reactions), and it cannot be stopped
-// once started. So every layout runs in a child process of its own (forked, no program is
+// once started. So every layout but the smallest (at most 64 shapes and links, which "dot" lays
+// out in a moment in this process) runs in a child process of its own (forked, no program is
 // started), with a time budget and under a memory limit: "dot" first; when it has not finished
 // within its budget, Graphviz's "sfdp", which scales to tens of thousands of nodes, draws the
 // graph with straight links; when that has not finished within its own budget, or the graph is
