@@ -40,14 +40,14 @@ int FinishOutput(int code, Io& io)
 
 std::span<const Command* const> AllCommands()
 {
-    static const std::array<const Command*, 25> commands = {
+    static const std::array<const Command*, 26> commands = {
         &ListCommand(),   &InfoCommand(),      &CheckCommand(),   &DiffCommand(),
         &OrgansCommand(), &ChemicalsCommand(), &ParentsCommand(), &PatchCommand(),
         &FamilyCommand(), &NamesCommand(),     &CopyCommand(),    &ExportCommand(),
         &ImportCommand(), &SetCommand(),       &SearchCommand(),  &InjectCommand(),
         &DumpCommand(),   &BuildCommand(),     &NotesCommand(),   &SampleCommand(),
         &RenderCommand(), &ExtractCommand(),   &ReplaceCommand(), &EggInfoCommand(),
-        &EggCommand(),
+        &EggCommand(),    &RepairCommand(),
     };
     return commands;
 }

@@ -32,6 +32,7 @@ const Command& EggInfoCommand();
 const Command& EggCommand();
 const Command& SetCommand();
 const Command& NotesCommand();
+const Command& RepairCommand();
 
 // All of them, in the order the help lists them.
 std::span<const Command* const> AllCommands();

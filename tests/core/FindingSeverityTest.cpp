@@ -23,7 +23,7 @@ TEST(FindingSeverity, EveryCodeHasOneSeverityAndItsReason)
         kLifeStage,      kLobeOutsideGrid,  kDendriteMinAboveMax, kDendriteSourceMissing,
         kStateRuleToken, kChemicalUnnamed,  kValueUnknown,        kIdentityRepeated,
         kGenusMissing,   kGenusNotFirst,    kBeforeFirstOrgan,    kOrganEmpty,
-        kDuplicate,      kNotesOrphaned};
+        kDuplicate,      kNotesOrphaned,    kFileDamaged};
     std::set<std::string_view> listed;
     for (const CodeSeverity& entry : FindingSeverities()) {
         EXPECT_TRUE(listed.insert(entry.code).second) << entry.code << " twice";
@@ -57,16 +57,16 @@ TEST(FindingSeverity, TheGamesGenomesByTheirFindingsSeverities)
     const std::map<std::string, Counts> expected = {
         {"v1-01", {0, 0, 0}},
         {"v1-02", {0, 0, 0}},
-        {"v1-03", {129, 21, 40}},
-        {"v1-04", {133, 25, 53}},
-        {"v1-05", {27, 5, 16}},
-        {"v1-06", {21, 3, 11}},
-        {"v1-07", {27, 5, 17}},
-        {"v1-08", {27, 6, 18}},
-        {"v1-09", {26, 5, 17}},
-        {"v1-10", {27, 5, 16}},
-        {"v1-11", {27, 6, 17}},
-        {"v1-12", {26, 5, 17}},
+        {"v1-03", {259, 21, 40}},
+        {"v1-04", {281, 25, 53}},
+        {"v1-05", {55, 5, 16}},
+        {"v1-06", {43, 3, 11}},
+        {"v1-07", {55, 5, 17}},
+        {"v1-08", {55, 6, 18}},
+        {"v1-09", {53, 5, 17}},
+        {"v1-10", {55, 5, 16}},
+        {"v1-11", {55, 6, 17}},
+        {"v1-12", {53, 5, 17}},
         {"v2-01", {0, 0, 60}},
         {"v2-02", {0, 0, 17}},
         {"v2-03", {0, 1, 25}},
@@ -74,7 +74,7 @@ TEST(FindingSeverity, TheGamesGenomesByTheirFindingsSeverities)
         {"v2-05", {0, 0, 78}},
         {"v2-06", {0, 0, 62}},
         {"v2-07", {0, 0, 61}},
-        {"v2-08", {1, 0, 60}},
+        {"v2-08", {3, 0, 60}},
     };
     // clang-format on
     ASSERT_EQ(genomes.size(), expected.size());
@@ -148,7 +148,12 @@ TEST(FindingSeverity, PlantedFaultsAreFoundAtTheirSeverity)
     for (const Case& c : cases) {
         auto genome = sound();
         c.plant(*genome);
-        const GenomeFindings findings = CheckGenomeRules(*genome);
+        GenomeFindings findings = CheckGenomeRules(*genome);
+        // A gene of the wrong length also marks the file damaged, as an error too.
+        const auto damaged = std::erase_if(findings, [](const GenomeFinding& finding) {
+            return finding.code == finding::kFileDamaged;
+        });
+        EXPECT_EQ(damaged, c.code == finding::kDataLength ? 2u : 0u) << c.name;
         ASSERT_EQ(findings.size(), 1u) << c.name;
         EXPECT_EQ(findings[0].code, c.code) << c.name;
         EXPECT_EQ(SeverityOf(findings[0].code), c.severity) << c.name;

@@ -23,5 +23,7 @@ void CheckGenus(const Genome& genome, GenomeFindings& findings);
 // before-first-organ, organ-empty: V2 organs. The brain organ, which holds the lobes, is not
 // empty while the genome has lobes.
 void CheckOrgans(const Genome& genome, GenomeFindings& findings);
+// file-damaged: the marks a text-mode transfer leaves, for the genome and each gene it touched.
+void CheckDamage(const Genome& genome, GenomeFindings& findings);
 
 } // namespace hw::check

@@ -22,6 +22,7 @@ inline constexpr const char* kBeforeFirstOrgan = "before-first-organ";
 inline constexpr const char* kOrganEmpty = "organ-empty";
 inline constexpr const char* kDuplicate = "duplicate";
 inline constexpr const char* kNotesOrphaned = "notes-orphaned";
+inline constexpr const char* kFileDamaged = "file-damaged";
 
 // Every code, with its severity and why, is in FindingSeverity.h.
 

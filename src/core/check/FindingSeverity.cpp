@@ -12,6 +12,11 @@ using enum Severity;
 
 // clang-format off
 constexpr std::array kSeverities{
+    CodeSeverity{finding::kFileDamaged, Error,
+        "A transfer that took the genome for text removed, added or replaced bytes: every gene "
+        "it touched is read with its fields in the wrong places. Ten of the players' V1 genomes "
+        "and v2-08 carry it; the stock genomes do not. helixwright-cli repair undoes it against "
+        "a sound genome."},
     CodeSeverity{finding::kKindUnknown, Error,
         "The catalogue knows no gene of this type and sub type: neither the game nor this editor "
         "can say what its bytes mean."},

@@ -9,6 +9,7 @@ namespace hw {
 GenomeFindings CheckGenomeRules(const Genome& genome)
 {
     GenomeFindings findings;
+    check::CheckDamage(genome, findings);
     check::CheckKinds(genome, findings);
     check::CheckReadBack(genome, findings);
     check::CheckLobes(genome, findings);
