@@ -403,6 +403,14 @@
         <source>a file of another kind</source>
         <translation>eine Datei anderer Art</translation>
     </message>
+    <message>
+        <source>The reference genome is itself damaged. Choose a sound genome of the same version: a stock genome or a relative.</source>
+        <translation>Das Referenzgenom ist selbst beschädigt. Wählen Sie ein unbeschädigtes Genom derselben Version: ein Standardgenom oder einen Verwandten.</translation>
+    </message>
+    <message>
+        <source>The reference is a V%1 genome and the damaged genome a V%2 one: choose a reference of the same version.</source>
+        <translation>Die Referenz ist ein V%1-Genom, das beschädigte Genom ein V%2-Genom: Wählen Sie eine Referenz derselben Version.</translation>
+    </message>
 </context>
 <context>
     <name>Fields</name>
@@ -1903,6 +1911,26 @@ ausgewählten Typs erzeugen! Bitte warten Sie auf die nächste Version.</transla
         <source>severity</source>
         <translation>Schwere</translation>
     </message>
+    <message>
+        <source>The reference genome</source>
+        <translation>Das Referenzgenom</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Beschädigt</translation>
+    </message>
+    <message>
+        <source>yes: 1 gene</source>
+        <translation>ja: 1 Gen</translation>
+    </message>
+    <message>
+        <source>yes: %1 genes</source>
+        <translation>ja: %1 Gene</translation>
+    </message>
+    <message>
+        <source>Select a sound genome to repair from</source>
+        <translation>Unbeschädigtes Genom für die Reparatur wählen</translation>
+    </message>
 </context>
 <context>
     <name>hw::gui::AboutDialog</name>
@@ -2004,7 +2032,7 @@ damit die nächste Version es nutzen kann.</translation>
         <translation>&amp;Vergleichen mit…</translation>
     </message>
     <message>
-        <source>Compare with &amp;parents…</source>
+        <source>Compare &amp;with parents…</source>
         <translation>Mit Elte&amp;rn vergleichen…</translation>
     </message>
 </context>
@@ -2800,6 +2828,41 @@ damit die nächste Version es nutzen kann.</translation>
     <message>
         <source>&amp;Hex edit always</source>
         <translation>Immer &amp;Hex-Bearbeitung</translation>
+    </message>
+</context>
+<context>
+    <name>hw::gui::RepairActions</name>
+    <message>
+        <source>Re&amp;pair from reference…</source>
+        <translation>Aus Referenz re&amp;parieren…</translation>
+    </message>
+    <message>
+        <source>Repair it from a sound genome of the same version (a stock genome or a relative)? Nothing is written until you save, and then to another file.</source>
+        <translation>Aus einem unbeschädigten Genom derselben Version (einem Standardgenom oder einem Verwandten) reparieren? Geschrieben wird erst beim Speichern, und dann in eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Damaged genome</source>
+        <translation>Beschädigtes Genom</translation>
+    </message>
+    <message>
+        <source>Repair from reference</source>
+        <translation>Aus Referenz reparieren</translation>
+    </message>
+    <message>
+        <source>This genome shows no damage: there is nothing to repair.</source>
+        <translation>Dieses Genom zeigt keine Beschädigung: Es gibt nichts zu reparieren.</translation>
+    </message>
+    <message>
+        <source>Repair from %1</source>
+        <translation>Reparatur aus %1</translation>
+    </message>
+    <message>
+        <source>Repaired from %1: %2 genes restored, %3 guessed, %4 left as they were.</source>
+        <translation>Aus %1 repariert: %2 Gene wiederhergestellt, %3 geschätzt, %4 unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>A guessed gene took the reference&apos;s bytes where its own were lost; a gene left as it was has no gene of its kind in the reference. The genome check shows what is still damaged.</source>
+        <translation>Ein geschätztes Gen hat die Bytes der Referenz übernommen, wo seine eigenen verloren waren; ein unverändert gelassenes Gen hat kein Gen seiner Art in der Referenz. Die Genomprüfung zeigt, was noch beschädigt ist.</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,8 @@ void WriteFamilyJson(const Family& family, std::ostream& out)
         WriteCount(json, "duplicate", member.counts, &FamilyCounts::duplicate);
         WriteCount(json, "missing", member.counts, &FamilyCounts::missing);
         WriteCount(json, "crossovers", member.counts, &FamilyCounts::crossovers);
+        json.key("damaged_genes");
+        json.value(member.damagedGenes);
         json.endObject();
     }
     json.endArray();
@@ -109,7 +111,7 @@ void PrintFamily(const Family& family, std::ostream& out)
             << Field(counts, &FamilyCounts::newGenes) << '\t'
             << Field(counts, &FamilyCounts::duplicate) << '\t'
             << Field(counts, &FamilyCounts::missing) << '\t'
-            << Field(counts, &FamilyCounts::crossovers) << '\n';
+            << Field(counts, &FamilyCounts::crossovers) << '\t' << member.damagedGenes << '\n';
     }
 }
 
@@ -181,6 +183,8 @@ const Command& FamilyCommand()
          "                  counts of its genes' origins as 'helixwright-cli help parents'\n"
          "                  explains (the genus gene names the parents, so it differs from\n"
          "                  theirs and counts as mutated); \"-\" otherwise\n"
+         "  damaged genes   how many genes a text-mode transfer damaged, as the check's\n"
+         "                  file-damaged finding counts them; 0 for a sound file\n"
          "A moniker that several files carry is reported, and the first of them in path order\n"
          "is the one taken as a parent. Files that do not load (\"FILE: message\"), creatures\n"
          "whose parents could not be compared with them and repeated monikers are reported on\n"

@@ -1,5 +1,6 @@
 #include "core/pictures/BiochemistryGraph.h"
 #include "core/pictures/GraphLayout.h"
+#include "drawing/DamageMarks.h"
 #include "drawing/DrawingMessages.h"
 #include "drawing/GraphShapes.h"
 #include "drawing/Picture.h"
@@ -59,6 +60,8 @@ PictureShape ShapeOf(const GraphNode& node)
     if (node.kind == GraphNodeKind::Chemical)
         shape.chemical = node.chemical;
     shape.fill = FillOf(shape.kind);
+    if (node.damaged)
+        MarkDamaged(shape);
     return shape;
 }
 
@@ -108,6 +111,7 @@ Result<Picture> BiochemistryPicture(const BiochemistryGraph& graph, const Layout
         picture.links.push_back(std::move(link));
     }
     picture.bounds = layout->bounds.adjusted(0, 0, 2 * kMargin, 2 * kMargin);
+    NoteDamagedShapes(picture, msg::kDamagedNodeNote, msg::kDamagedNodesNote);
     return picture;
 }
 

@@ -1,5 +1,6 @@
 #include "core/lobes/LobeLayout.h"
 #include "core/pictures/BrainMap.h"
+#include "drawing/DamageMarks.h"
 #include "drawing/DrawingMessages.h"
 #include "drawing/Picture.h"
 #include "drawing/PictureStyle.h"
@@ -103,7 +104,6 @@ Result<Picture> BrainMapPicture(const Genome& genome)
 
 Result<Picture> BrainMapPicture(const BrainMap& map)
 {
-
     Picture picture;
     picture.gridCells = QSize(kLobeGridColumns, kLobeGridRows);
     picture.grid = QRectF(0, 0, kLobeGridColumns * kNeuroneSize, kLobeGridRows * kNeuroneSize);
@@ -120,6 +120,8 @@ Result<Picture> BrainMapPicture(const BrainMap& map)
         else if (lobe.overlaps)
             shape.mark = QString::fromLatin1(msg::kOverlapping);
         shape.flagged = lobe.outsideGrid || lobe.overlaps;
+        if (lobe.damaged)
+            MarkDamaged(shape);
         shape.gene = lobe.gene;
         shape.fill = LobeColour(lobe.number);
         bounds = bounds.united(shape.rect).united(TextExtent(shape));
@@ -132,6 +134,7 @@ Result<Picture> BrainMapPicture(const BrainMap& map)
         picture.links.push_back(std::move(link));
     }
     picture.bounds = bounds.adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    NoteDamagedShapes(picture, msg::kDamagedLobeNote, msg::kDamagedLobesNote);
     return picture;
 }
 

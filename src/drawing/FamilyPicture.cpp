@@ -1,5 +1,6 @@
 #include "core/catalogue/NameTable.h"
 #include "core/pictures/GraphLayout.h"
+#include "drawing/DamageMarks.h"
 #include "drawing/DrawingMessages.h"
 #include "drawing/GraphShapes.h"
 #include "drawing/Picture.h"
@@ -34,6 +35,8 @@ PictureShape CreatureShape(const FamilyMember& member, std::size_t index)
     shape.mark = QString::fromLatin1(msg::kGenerationMark).arg(member.generation);
     shape.member = index;
     shape.fill = kCreatureFill;
+    if (member.damagedGenes > 0)
+        MarkDamaged(shape);
     return shape;
 }
 

@@ -40,6 +40,8 @@ struct PictureShape {
     std::optional<std::size_t> member; // the creature: its index in Family::members
     QColor fill;
     bool flagged = false; // a lobe outside the grid or overlapping another
+    // Drawn from a gene, or a creature's genome file, that a text-mode transfer damaged: hatched.
+    bool damaged = false;
 };
 
 struct PictureLink {
@@ -59,7 +61,7 @@ struct Picture {
     std::vector<PictureShape> shapes;
     std::vector<PictureLink> links;
     // How the picture was made, when the reader should know: a graph too tangled for the tidy
-    // layout drawn by the faster one. Empty otherwise.
+    // layout drawn by the faster one, shapes drawn from damaged genes. Empty otherwise.
     QString note;
 };
 

@@ -14,6 +14,7 @@
 #include <QSvgGenerator>
 
 #include <cmath>
+#include <vector>
 
 namespace hw::drawing {
 namespace {
@@ -29,6 +30,8 @@ const QColor kChosenColour(255, 140, 0);
 const QColor kGridLine(232, 232, 232);
 const QColor kGridEdge(150, 150, 150);
 const QColor kAbsentText(110, 110, 110);
+// Dark and half clear: one-pixel lines that leave a lobe's colour and its text readable.
+const QColor kDamageHatch(50, 40, 30, 150);
 
 void PaintLines(QPainter& painter, const PictureShape& shape)
 {
@@ -77,41 +80,75 @@ void PaintLines(QPainter& painter, const PictureShape& shape)
     }
 }
 
-} // namespace
-
-void PaintShape(QPainter& painter, const PictureShape& shape, bool chosen)
+// The shape's outline with the painter's pen and brush.
+void DrawOutline(QPainter& painter, const PictureShape& shape)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPen border(shape.flagged ? kFlagColour : QColor(40, 40, 40), shape.flagged ? 3 : 1);
-    painter.setPen(border);
-    painter.setBrush(shape.fill);
     switch (shape.kind) {
     case ShapeKind::Lobe:
         painter.drawRect(shape.rect);
-        if (shape.flagged) {
-            painter.setBrush(QBrush(kFlagColour, Qt::BDiagPattern));
-            painter.drawRect(shape.rect);
-        }
         break;
     case ShapeKind::Chemical:
         painter.drawRoundedRect(shape.rect, shape.rect.height() / 2, shape.rect.height() / 2);
-        break;
-    case ShapeKind::AbsentParent:
-        painter.setPen(QPen(kAbsentText, 1, Qt::DashLine));
-        painter.drawRoundedRect(shape.rect, 3, 3);
         break;
     default:
         painter.drawRoundedRect(shape.rect, 3, 3);
         break;
     }
+}
+
+// The fill, then the hatches over it: a flagged lobe's red one and a damaged shape's dark one.
+// The two run in opposite directions so that a lobe both flagged and damaged shows both.
+std::vector<QBrush> Fills(const PictureShape& shape)
+{
+    std::vector<QBrush> fills{QBrush(shape.fill)};
+    if (shape.flagged)
+        fills.emplace_back(kFlagColour, Qt::BDiagPattern);
+    if (shape.damaged)
+        fills.emplace_back(kDamageHatch, Qt::FDiagPattern);
+    return fills;
+}
+
+QPen Border(const PictureShape& shape)
+{
+    if (shape.kind == ShapeKind::AbsentParent)
+        return {kAbsentText, 1, Qt::DashLine};
+    return {shape.flagged ? kFlagColour : QColor(40, 40, 40), shape.flagged ? 3.0 : 1.0};
+}
+
+// The shape without its text: fill, hatches, border and the mark of the chosen one.
+void PaintBody(QPainter& painter, const PictureShape& shape, bool chosen)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    for (const QBrush& fill : Fills(shape)) {
+        painter.setBrush(fill);
+        DrawOutline(painter, shape);
+    }
+    painter.setPen(Border(shape));
+    painter.setBrush(Qt::NoBrush);
+    DrawOutline(painter, shape);
     if (chosen) {
         painter.setPen(QPen(kChosenColour, 3));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(shape.rect.adjusted(-2, -2, 2, 2));
     }
+    painter.restore();
+}
+
+void PaintText(QPainter& painter, const PictureShape& shape)
+{
+    painter.save();
     PaintLines(painter, shape);
     painter.restore();
+}
+
+} // namespace
+
+void PaintShape(QPainter& painter, const PictureShape& shape, bool chosen)
+{
+    PaintBody(painter, shape, chosen);
+    PaintText(painter, shape);
 }
 
 void PaintLink(QPainter& painter, const PictureLink& link)
@@ -181,11 +218,14 @@ void PaintPicture(QPainter& painter, const Picture& picture)
             PaintLink(painter, link);
     }
     for (const PictureShape& shape : picture.shapes)
-        PaintShape(painter, shape);
+        PaintBody(painter, shape, false);
     if (linksOnTop) {
         for (const PictureLink& link : picture.links)
             PaintLink(painter, link);
     }
+    // The texts last: a small lobe's lines run past it, over the lobes drawn after it.
+    for (const PictureShape& shape : picture.shapes)
+        PaintText(painter, shape);
     painter.restore();
 }
 

@@ -16,7 +16,8 @@ void PaintShape(QPainter& painter, const PictureShape& shape, bool chosen = fals
 void PaintLink(QPainter& painter, const PictureLink& link);
 // The neurone grid of a brain map.
 void PaintGrid(QPainter& painter, const Picture& picture);
-// The whole picture on a white ground, its bounds' top left at the painter's origin.
+// The whole picture on a white ground, its bounds' top left at the painter's origin; the texts
+// of all shapes over all shapes and links.
 void PaintPicture(QPainter& painter, const Picture& picture);
 
 enum class PictureFormat { Svg, Png };

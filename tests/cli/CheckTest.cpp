@@ -118,21 +118,12 @@ TEST_F(CheckCommand, PrintsOneLinePerFindingWithItsSeverity)
     const auto run = RunTool({QStringLiteral("check"), genome});
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.err, "");
-    const std::string receptorLine =
-        "2\tgene 01 00 04 00 00 00\t01 biochemistry / 00 receptors / 04 drive - coldness\t";
-    EXPECT_EQ(run.out,
-              "-\t-\t-\terror\tfile-damaged\tThis genome looks damaged by a text-mode "
-              "transfer: line feeds were removed. 1 gene is affected. No byte 0A is left "
-              "where one belongs; 1 gene is 2 bytes short in all (the first at offset "
-              "18).\n"
-              "-\t-\t-\terror\tgenus-missing\tThe genome has no genus gene.\n" +
-                  receptorLine +
-                  "error\tfile-damaged\tDamaged in transfer (line feeds were removed): 2 "
-                  "bytes short.\n" +
-                  receptorLine +
-                  "error\tdata-length\tExpected 8 bytes gene data; found 6 bytes.\n"
-                  "3\tgene 03 00 02 00 00 00\t03 unknown / 00 unknown / 02 unknown\terror\t"
-                  "kind-not-in-version\tGenes of this kind should not appear in V1!\n");
+    EXPECT_EQ(run.out, "-\t-\t-\terror\tgenus-missing\tThe genome has no genus gene.\n"
+                       "2\tgene 01 00 04 00 00 00\t01 biochemistry / 00 receptors / 04 drive - "
+                       "coldness\terror\tdata-length\tExpected 8 bytes gene data; found 6 "
+                       "bytes.\n"
+                       "3\tgene 03 00 02 00 00 00\t03 unknown / 00 unknown / 02 unknown\terror\t"
+                       "kind-not-in-version\tGenes of this kind should not appear in V1!\n");
 }
 
 TEST_F(CheckCommand, ACleanGenomePrintsNothingAndExitsZero)
@@ -185,17 +176,9 @@ TEST_F(CheckCommand, ChecksTheNotesBesideTheGenomeOrThoseNamed)
     ASSERT_TRUE(SaveGeneNotesFile(path("other.gno"), otherNotes));
     const std::string orphaned = "-\t-\t-\tnote\tnotes-orphaned\tNote 2 is about gene "
                                  "01/00/09, which the genome does not hold.\n";
-    const std::string damaged = "-\t-\t-\terror\tfile-damaged\tThis genome looks damaged by a "
-                                "text-mode transfer: line feeds were removed. 1 gene is affected. "
-                                "No byte 0A is left where one belongs; 1 gene is 2 bytes short in "
-                                "all (the first at offset 40).\n";
-    const std::string receptor = "3\tgene 01 00 04 00 00 00 00\t01 biochemistry / 00 receptors / "
-                                 "04 drive - coldness\terror\t";
-    const std::string shortLine = receptor +
-                                  "file-damaged\tDamaged in transfer (line feeds were removed): 2 "
-                                  "bytes short.\n" +
-                                  receptor +
-                                  "data-length\tExpected 8 bytes gene data; found 6 bytes.\n";
+    const std::string shortLine = "3\tgene 01 00 04 00 00 00 00\t01 biochemistry / 00 "
+                                  "receptors / 04 drive - coldness\terror\tdata-length\t"
+                                  "Expected 8 bytes gene data; found 6 bytes.\n";
 
     struct Case {
         const char* name;
@@ -203,10 +186,10 @@ TEST_F(CheckCommand, ChecksTheNotesBesideTheGenomeOrThoseNamed)
         std::string out;
     };
     for (const Case& c : {
-             Case{"beside", {QStringLiteral("check"), genome}, damaged + orphaned + shortLine},
+             Case{"beside", {QStringLiteral("check"), genome}, orphaned + shortLine},
              Case{"named",
                   {QStringLiteral("check"), QStringLiteral("--notes"), path("other.gno"), genome},
-                  damaged + shortLine},
+                  shortLine},
          }) {
         const auto run = RunTool(c.arguments);
         EXPECT_EQ(run.code, 1) << c.name;

@@ -18,6 +18,7 @@ using hw::test::ConcentrationSpec;
 using hw::test::GeneSpec;
 using hw::test::GenomeBytes;
 using hw::test::GenusSpec;
+using hw::test::WithReplacementCharacter;
 
 QJsonObject Parsed(const std::string& text)
 {
@@ -37,8 +38,9 @@ QStringList SortedKeys(const QJsonObject& object)
 class FamilyCommand : public CliTest {
 protected:
     // MAMA and PAPA; KIDS their child (gene 1 from the mother, gene 2 from the father, gene 3
-    // mutated); LONE's father is not in the folder; BROK.gen is no genome; deep/PAPA.gen repeats
-    // a moniker one folder down.
+    // mutated); LONE's father is not in the folder; ZAPD's file came through a transfer that
+    // replaced a byte of two of its genes; BROK.gen is no genome; deep/PAPA.gen repeats a moniker
+    // one folder down.
     void SetUp() override
     {
         QDir(m_dir.path()).mkdir(QStringLiteral("deep"));
@@ -53,6 +55,10 @@ protected:
                                      ConcentrationSpec(2, 2), ConcentrationSpec(3, 9)}));
         file("LONE.gen",
              GenomeBytes(kGenomeV2, {GenusSpec("MAMA", "XXXX"), ConcentrationSpec(1, 1)}));
+        file("ZAPD.gen",
+             GenomeBytes(kGenomeV2, {GenusSpec("", ""),
+                                     {1, 4, 1, WithReplacementCharacter({0x90, 1}, 0)},
+                                     {1, 4, 2, WithReplacementCharacter({0x90, 2}, 0)}}));
         file("BROK.gen", Bytes{'o', 'o', 'p', 's'});
         file("deep/PAPA.gen", GenomeBytes(kGenomeV2, {GenusSpec("", "")}));
     }
@@ -68,14 +74,14 @@ TEST_F(FamilyCommand, JsonListsCreaturesUnreadableFilesAndRepeatedMonikers)
               (QStringList{QStringLiteral("creatures"), QStringLiteral("repeated"),
                            QStringLiteral("unreadable")}));
     const QJsonArray creatures = document.value(QStringLiteral("creatures")).toArray();
-    ASSERT_EQ(creatures.size(), 5);
+    ASSERT_EQ(creatures.size(), 6);
     const QStringList keys = {
-        QStringLiteral("crossovers"), QStringLiteral("duplicate"),  QStringLiteral("father"),
-        QStringLiteral("file"),       QStringLiteral("generation"), QStringLiteral("missing"),
-        QStringLiteral("moniker"),    QStringLiteral("mother"),     QStringLiteral("mutated"),
-        QStringLiteral("new"),
+        QStringLiteral("crossovers"), QStringLiteral("damaged_genes"), QStringLiteral("duplicate"),
+        QStringLiteral("father"),     QStringLiteral("file"),          QStringLiteral("generation"),
+        QStringLiteral("missing"),    QStringLiteral("moniker"),       QStringLiteral("mother"),
+        QStringLiteral("mutated"),    QStringLiteral("new"),
     };
-    // In path order: KIDS, LONE, MAMA, PAPA, deep/PAPA.
+    // In path order: KIDS, LONE, MAMA, PAPA, ZAPD, deep/PAPA.
     const QJsonObject kids = creatures.at(0).toObject();
     EXPECT_EQ(SortedKeys(kids), keys);
     EXPECT_EQ(kids.value(QStringLiteral("moniker")).toString(), QStringLiteral("KIDS"));
@@ -89,6 +95,7 @@ TEST_F(FamilyCommand, JsonListsCreaturesUnreadableFilesAndRepeatedMonikers)
     EXPECT_EQ(kids.value(QStringLiteral("duplicate")).toInt(-1), 0);
     EXPECT_EQ(kids.value(QStringLiteral("missing")).toInt(-1), 0);
     EXPECT_EQ(kids.value(QStringLiteral("crossovers")).toInt(-1), 1);
+    EXPECT_EQ(kids.value(QStringLiteral("damaged_genes")).toInt(-1), 0);
 
     const QJsonObject lone = creatures.at(1).toObject();
     EXPECT_EQ(SortedKeys(lone), keys);
@@ -101,7 +108,10 @@ TEST_F(FamilyCommand, JsonListsCreaturesUnreadableFilesAndRepeatedMonikers)
     EXPECT_TRUE(mama.value(QStringLiteral("mother")).isNull());
     EXPECT_TRUE(mama.value(QStringLiteral("father")).isNull());
     EXPECT_EQ(mama.value(QStringLiteral("generation")).toInt(-1), 0);
-    EXPECT_EQ(creatures.at(4).toObject().value(QStringLiteral("file")).toString(),
+    const QJsonObject zapd = creatures.at(4).toObject();
+    EXPECT_EQ(zapd.value(QStringLiteral("moniker")).toString(), QStringLiteral("ZAPD"));
+    EXPECT_EQ(zapd.value(QStringLiteral("damaged_genes")).toInt(-1), 2);
+    EXPECT_EQ(creatures.at(5).toObject().value(QStringLiteral("file")).toString(),
               QStringLiteral("deep/PAPA.gen"));
 
     const QJsonArray unreadable = document.value(QStringLiteral("unreadable")).toArray();
@@ -136,10 +146,11 @@ TEST_F(FamilyCommand, TextHasARowPerGenome)
     const auto run = RunTool({QStringLiteral("family"), m_dir.path()});
     EXPECT_EQ(run.code, 0) << run.err; // without --recursive deep/PAPA.gen is not read
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, "KIDS\tKIDS.gen\tMAMA\tPAPA\t1\t2\t0\t0\t0\t1\n"
-                       "LONE\tLONE.gen\tMAMA\tXXXX\t1\t-\t-\t-\t-\t-\n"
-                       "MAMA\tMAMA.gen\t-\t-\t0\t-\t-\t-\t-\t-\n"
-                       "PAPA\tPAPA.gen\t-\t-\t0\t-\t-\t-\t-\t-\n");
+    EXPECT_EQ(run.out, "KIDS\tKIDS.gen\tMAMA\tPAPA\t1\t2\t0\t0\t0\t1\t0\n"
+                       "LONE\tLONE.gen\tMAMA\tXXXX\t1\t-\t-\t-\t-\t-\t0\n"
+                       "MAMA\tMAMA.gen\t-\t-\t0\t-\t-\t-\t-\t-\t0\n"
+                       "PAPA\tPAPA.gen\t-\t-\t0\t-\t-\t-\t-\t-\t0\n"
+                       "ZAPD\tZAPD.gen\t-\t-\t0\t-\t-\t-\t-\t-\t2\n");
 }
 
 // File names found in the folder and monikers read from genus genes may hold tabs, line breaks
@@ -153,7 +164,7 @@ TEST_F(FamilyCommand, NamesAndMonikersFromTheFilesStayInTheirFields)
     WriteBytes(folder.filePath(QStringLiteral("BAD\nX.gen")), Bytes{'o', 'o', 'p', 's'});
     const auto run = RunTool({QStringLiteral("family"), folder.path()});
     EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(run.out, "EV\\tL\tEV\\tL.gen\t\\x1B[2J\t\\x9D\t0\t-\t-\t-\t-\t-\n");
+    EXPECT_EQ(run.out, "EV\\tL\tEV\\tL.gen\t\\x1B[2J\t\\x9D\t0\t-\t-\t-\t-\t-\t0\n");
     EXPECT_EQ(run.err.rfind("BAD\\nX.gen: ", 0), 0U) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
 }

@@ -13,6 +13,7 @@ using hw::test::ConcentrationSpec;
 using hw::test::GeneSpec;
 using hw::test::GenomeBytes;
 using hw::test::GenusSpec;
+using hw::test::WithReplacementCharacter;
 
 using Render = CliTest;
 
@@ -59,6 +60,37 @@ TEST_F(Render, DrawsTheBrainMapAndTheBiochemistryGraph)
     EXPECT_TRUE(
         FileBytes(path("graph.svg"))
             .contains(QByteArray::fromStdString(">" + ChemicalLabel(kGenomeV2, 0x3A) + "</text>")));
+}
+
+// A lobe and a reaction whose genes a transfer damaged are drawn all the same, marked on the
+// picture; standard error counts them, and the exit status stays 0.
+TEST_F(Render, MarksWhatComesFromDamagedGenes)
+{
+    const QString genome = file(
+        "damaged.gen",
+        GenomeBytes(kGenomeV2,
+                    {{0, 0, 1, WithReplacementCharacter(Lobe(2, 2), 100)},
+                     {0, 0, 2, Lobe(20, 2)},
+                     {1, 2, 1, WithReplacementCharacter({1, 0x3A, 0, 0, 2, 0x0C, 0, 0, 200}, 8)}}));
+    const struct {
+        const char* drawn;
+        const char* note;
+    } cases[] = {
+        {"brain", "1 lobe comes from a gene damaged in transfer: it is drawn hatched, and its "
+                  "place and size may be wrong."},
+        {"biochemistry", "1 shape comes from a gene damaged in transfer: it is drawn hatched, "
+                         "and the chemicals and amounts read from it may be wrong."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drawn);
+        const QString out = path((std::string(c.drawn) + ".svg").c_str());
+        const auto run = RunProgram({QStringLiteral("render"), QString::fromLatin1(c.drawn), genome,
+                                     QStringLiteral("-o"), out});
+        EXPECT_EQ(run.code, 0) << run.err;
+        EXPECT_NE(run.err.find(genome.toStdString() + ": " + c.note + "\n"), std::string::npos)
+            << run.err;
+        EXPECT_EQ(FileBytes(out).count(">damaged</text>"), 1);
+    }
 }
 
 TEST_F(Render, RefusesWhatItCannotDraw)

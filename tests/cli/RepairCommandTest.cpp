@@ -15,21 +15,30 @@ const GeneSpec kGenus{2, 1, 1, {0, 'n', 'o', 'r', 'n', 0, 0, 0, 0}};
 const GeneSpec kReceptor{1, 0, 3, {0, 0, 0, 0x0A, 0, 0, 0, 0}};
 const GeneSpec kHighReceptor{1, 0, 4, {0, 0x0A, 0, 0x90, 0, 0, 0, 0}};
 
+// Sound receptors after the genes the tests damage, enough to make the genome as large as the
+// game's smallest: in a few hundred bytes without a line feed, a short gene is no sign of a
+// transfer.
+Bytes WithBallast(std::vector<GeneSpec> genes)
+{
+    for (std::uint8_t id = 0x20; id < 0x70; ++id)
+        genes.push_back({1, 0, id, Bytes(8, 0x11)});
+    return GenomeBytes(kGenomeV1, genes);
+}
+
 Bytes Sound()
 {
-    return GenomeBytes(kGenomeV1, {kGenus, kReceptor, kHighReceptor});
+    return WithBallast({kGenus, kReceptor, kHighReceptor});
 }
 
 Bytes WithoutLineFeeds()
 {
-    return GenomeBytes(
-        kGenomeV1, {kGenus, {1, 0, 3, {0, 0, 0, 0, 0, 0, 0}}, {1, 0, 4, {0, 0, 0x90, 0, 0, 0, 0}}});
+    return WithBallast(
+        {kGenus, {1, 0, 3, {0, 0, 0, 0, 0, 0, 0}}, {1, 0, 4, {0, 0, 0x90, 0, 0, 0, 0}}});
 }
 
 Bytes HighByteReplaced()
 {
-    return GenomeBytes(kGenomeV1,
-                       {kGenus, kReceptor, {1, 0, 4, {0, 0x0A, 0, 0xEF, 0xBF, 0xBD, 0, 0, 0, 0}}});
+    return WithBallast({kGenus, kReceptor, {1, 0, 4, {0, 0x0A, 0, 0xEF, 0xBF, 0xBD, 0, 0, 0, 0}}});
 }
 
 using RepairCommand = CliTest;

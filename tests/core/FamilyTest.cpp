@@ -1,6 +1,7 @@
 #include "core/family/Family.h"
 
 #include "FamilyFolder.h"
+#include "TestGenomes.h"
 #include "core/family/FamilyMessages.h"
 #include "core/family/GenusMonikers.h"
 #include "core/genome/GenomeFile.h"
@@ -188,6 +189,39 @@ TEST(Family, EmptyFolderIsAnEmptyFamily)
     ASSERT_TRUE(family.ok());
     EXPECT_TRUE(family->members.empty());
     EXPECT_TRUE(family->unreadable.empty());
+}
+
+// Each member counts the genes a text-mode transfer damaged in its own file; a damaged file is
+// still a member, its genes read as they stand.
+TEST(Family, CountsTheGenesATransferDamagedInEachFile)
+{
+    using test::ConcentrationSpec;
+    using test::GenusSpec;
+    using test::WithReplacementCharacter;
+    QTemporaryDir dir;
+    auto write = [&](const char* name, std::vector<test::GeneSpec> genes, std::size_t damaged) {
+        for (std::size_t gene = 1; gene <= damaged; ++gene)
+            genes[gene].data = WithReplacementCharacter(genes[gene].data, 0);
+        const test::Bytes bytes = test::GenomeBytes(kGenomeV2, genes);
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    };
+    const std::vector<test::GeneSpec> genes = {GenusSpec("", ""), ConcentrationSpec(1, 0x90),
+                                               ConcentrationSpec(2, 0x90)};
+    write("ONE.gen", genes, 1);
+    write("SOUND.gen", genes, 0);
+    write("TWO.gen", genes, 2);
+
+    const auto family = ReadFamily(dir.path());
+    ASSERT_TRUE(family.ok()) << family.error();
+    EXPECT_TRUE(family->unreadable.empty());
+    std::vector<std::pair<std::string, std::size_t>> damaged;
+    for (const FamilyMember& member : family->members)
+        damaged.emplace_back(member.moniker.toStdString(), member.damagedGenes);
+    const std::vector<std::pair<std::string, std::size_t>> expected = {
+        {"ONE", 1}, {"SOUND", 0}, {"TWO", 2}};
+    EXPECT_EQ(damaged, expected);
 }
 
 TEST(GenusMonikers, ReadsTheFirstGenusGene)

@@ -148,12 +148,7 @@ TEST(FindingSeverity, PlantedFaultsAreFoundAtTheirSeverity)
     for (const Case& c : cases) {
         auto genome = sound();
         c.plant(*genome);
-        GenomeFindings findings = CheckGenomeRules(*genome);
-        // A gene of the wrong length also marks the file damaged, as an error too.
-        const auto damaged = std::erase_if(findings, [](const GenomeFinding& finding) {
-            return finding.code == finding::kFileDamaged;
-        });
-        EXPECT_EQ(damaged, c.code == finding::kDataLength ? 2u : 0u) << c.name;
+        const GenomeFindings findings = CheckGenomeRules(*genome);
         ASSERT_EQ(findings.size(), 1u) << c.name;
         EXPECT_EQ(findings[0].code, c.code) << c.name;
         EXPECT_EQ(SeverityOf(findings[0].code), c.severity) << c.name;

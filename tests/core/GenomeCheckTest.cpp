@@ -74,10 +74,10 @@ std::vector<PlantedCase> PlantedCases()
     using namespace finding;
     const auto none = std::optional<std::size_t>();
     return {
-        {"data-length: a gene that lost a byte also shows the file as damaged",
+        {"data-length",
          kGenomeV2,
          [](Genome& g) { g.gene(2).data.pop_back(); },
-         {{none, kFileDamaged}, {2, kFileDamaged}, {2, kDataLength}}},
+         {{2, kDataLength}}},
         {"read-back",
          kGenomeV2,
          [](Genome& g) { g.gene(5).data = {0, 0, 0, 0x46, 'g', 'e', 'n', 'd'}; },
@@ -132,7 +132,7 @@ std::vector<PlantedCase> PlantedCases()
              g.gene(2).data[9] = 0x1F;
              g.gene(2).data.resize(111);
          },
-         {{none, kFileDamaged}, {2, kFileDamaged}, {2, kDataLength}}},
+         {{2, kDataLength}}},
         {"state-rule-token: V2 beyond 28",
          kGenomeV2,
          [](Genome& g) { g.gene(3).data[9] = 0x29; },
@@ -214,12 +214,7 @@ std::vector<PlantedCase> PlantedCases()
              g.gene(2).header[kActiveSinceByte] = 9;
              g.take(0);
          },
-         {{none, kFileDamaged},
-          {none, kGenusMissing},
-          {1, kFileDamaged},
-          {1, kDataLength},
-          {1, kLifeStage},
-          {4, kDuplicate}}},
+         {{none, kGenusMissing}, {1, kDataLength}, {1, kLifeStage}, {4, kDuplicate}}},
     };
 }
 
@@ -241,16 +236,11 @@ TEST(GenomeCheck, MessagesSayWhatIsWrong)
     genome->gene(3).data[110] = 4; // D1 minimum count above its maximum 0
     genome->append(std::make_unique<GeneRecord>(genome->gene(5)));
     const auto findings = CheckGenomeRules(*genome);
-    ASSERT_EQ(findings.size(), 6u);
-    EXPECT_EQ(findings[0].message,
-              "This genome looks damaged by a text-mode transfer: line feeds were removed. 1 gene "
-              "is affected. No byte 0A is left where one belongs; 1 gene is 1 byte short in all "
-              "(the first at offset 40).");
-    EXPECT_EQ(findings[1].message, "Damaged in transfer (line feeds were removed): 1 byte short.");
-    EXPECT_EQ(findings[2].message, "Expected 8 bytes gene data; found 7 bytes.");
-    EXPECT_EQ(findings[3].message, "D1 dendrites: minimum count 4 is above the maximum 0.");
-    EXPECT_EQ(findings[4].message, "Neurone state rule holds tokens V2 does not know: 29, BF.");
-    EXPECT_EQ(findings[5].message,
+    ASSERT_EQ(findings.size(), 4u);
+    EXPECT_EQ(findings[0].message, "Expected 8 bytes gene data; found 7 bytes.");
+    EXPECT_EQ(findings[1].message, "D1 dendrites: minimum count 4 is above the maximum 0.");
+    EXPECT_EQ(findings[2].message, "Neurone state rule holds tokens V2 does not know: 29, BF.");
+    EXPECT_EQ(findings[3].message,
               "Same gene type, sub type and id as gene 6: import and search see only the first.");
 }
 

@@ -1,6 +1,7 @@
 #include "RealGenomeFiles.h"
 #include "TestGenomes.h"
 #include "core/chemistry/ChemicalName.h"
+#include "core/damage/TransferDamage.h"
 #include "core/pictures/BiochemistryGraph.h"
 #include "core/pictures/BrainMap.h"
 #include "core/pictures/GraphLayout.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <set>
@@ -110,6 +112,70 @@ TEST(BrainMap, RealGenomesDrawTheirLobesFromTheRightSources)
     EXPECT_TRUE(dendrites.count({attention, lobeWithLabel("08 noun"), 1}));
 }
 
+// What a text-mode transfer did to one gene of a fixture, by its place in the chain.
+struct GeneDamage {
+    std::size_t gene;
+    std::function<Bytes(Bytes)> damage;
+};
+
+std::unique_ptr<Genome> Damaged(std::vector<GeneSpec> genes, const std::optional<GeneDamage>& hit)
+{
+    if (hit)
+        genes.at(hit->gene).data = hit->damage(genes.at(hit->gene).data);
+    return test::MakeGenome(kGenomeV2, genes);
+}
+
+Bytes ReplaceByte(Bytes data)
+{
+    return test::WithReplacementCharacter(std::move(data), 7);
+}
+
+// A lobe is damaged when its own gene is, found by its place in the chain (which the genus gene
+// ahead of the lobes sets apart from the lobe's number); the damage of any other gene leaves it
+// sound. Lobe 2 holds the fixture's one line feed: losing it leaves that gene a byte short.
+TEST(BrainMap, MarksTheLobesWhoseGenesATransferDamaged)
+{
+    constexpr std::size_t kLineFeedAt = 100;
+    GeneSpec lobe2 = V2Lobe(3, 40, 20, 4, 4);
+    lobe2.data[kLineFeedAt] = 0x0A;
+    std::vector<GeneSpec> genes = {
+        {2, 1, 1, Bytes(9, 0)},    // 0: genus
+        V2Lobe(1, 1, 1, 8, 8),     // 1: lobe 0
+        V2Lobe(2, 20, 1, 6, 4, 0), // 2: lobe 1, D0 from lobe 0
+        lobe2,                     // 3: lobe 2
+    };
+    // Sound genes that make the genome as large as a creature's: in a smaller one a gene a byte
+    // short is no sign of a transfer.
+    for (std::uint8_t id = 1; id < 120; ++id)
+        genes.push_back(test::ConcentrationSpec(id, 0x10));
+    const auto dropLineFeed = [](Bytes data) {
+        data.erase(data.begin() + kLineFeedAt);
+        return data;
+    };
+    struct Case {
+        const char* name;
+        std::optional<GeneDamage> hit;
+        std::vector<bool> damaged; // of lobes 0, 1, 2
+    };
+    const Case cases[] = {
+        {"sound", std::nullopt, {false, false, false}},
+        {"a byte of lobe 1 replaced", GeneDamage{2, ReplaceByte}, {false, true, false}},
+        {"the line feed of lobe 2 lost", GeneDamage{3, dropLineFeed}, {false, false, true}},
+        {"the genus gene damaged", GeneDamage{0, ReplaceByte}, {false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto genome = Damaged(genes, c.hit);
+        ASSERT_EQ(FindDamage(*genome).damaged(), c.hit.has_value());
+        const auto map = MapBrain(*genome);
+        ASSERT_TRUE(map.ok()) << map.error();
+        std::vector<bool> damaged;
+        for (const MapLobe& lobe : map->lobes)
+            damaged.push_back(lobe.damaged);
+        EXPECT_EQ(damaged, c.damaged);
+    }
+}
+
 TEST(BrainMap, VersionsWithoutLobesFail)
 {
     Genome genome(3);
@@ -128,22 +194,26 @@ constexpr std::uint8_t kD = 0x0D;
 
 // Reactions between A, B, C and D, an emitter of A in the liver and a receptor of C in the heart;
 // A and C decay.
-std::unique_ptr<Genome> SmallChemistry()
+std::vector<GeneSpec> SmallChemistryGenes()
 {
     Bytes halfLives(256, 0);
     halfLives[kA] = 40;
     halfLives[kC] = 9;
-    return test::MakeGenome(kGenomeV2,
-                            {
-                                {2, 1, 1, Bytes(9, 0)},                        // 0 genus
-                                {3, 0, 4, Bytes(5, 0)},                        // 1 organ: liver
-                                Reaction(1, {1, kA, 2, kB, 1, kC, 0, 0, 40}),  // 2 A + 2 B = C
-                                {1, 1, 1, {1, 0, 0, kA, 0, 0, 0, 0}},          // 3 emits A
-                                {3, 0, 2, Bytes(5, 0)},                        // 4 organ: heart
-                                {1, 0, 1, {1, 0, 0, kC, 0, 0, 0, 0}},          // 5 senses C
-                                Reaction(2, {3, kD, 0, 0, 1, kB, 2, kD, 255}), // 6 3 D = B + 2 D
-                                {1, 3, 1, halfLives},                          // 7 half lives
-                            });
+    return {
+        {2, 1, 1, Bytes(9, 0)},                        // 0 genus
+        {3, 0, 4, Bytes(5, 0)},                        // 1 organ: liver
+        Reaction(1, {1, kA, 2, kB, 1, kC, 0, 0, 40}),  // 2 A + 2 B = C
+        {1, 1, 1, {1, 0, 0, kA, 0, 0, 0, 0}},          // 3 emits A
+        {3, 0, 2, Bytes(5, 0)},                        // 4 organ: heart
+        {1, 0, 1, {1, 0, 0, kC, 0, 0, 0, 0}},          // 5 senses C
+        Reaction(2, {3, kD, 0, 0, 1, kB, 2, kD, 255}), // 6 3 D = B + 2 D
+        {1, 3, 1, halfLives},                          // 7 half lives
+    };
+}
+
+std::unique_ptr<Genome> SmallChemistry()
+{
+    return test::MakeGenome(kGenomeV2, SmallChemistryGenes());
 }
 
 struct EdgeText {
@@ -236,6 +306,38 @@ TEST(BiochemistryGraph, ShowsOneChemicalsNeighbourhood)
     const BiochemistryGraph aroundNothing = BuildBiochemistryGraph(*genome, 0x77);
     EXPECT_TRUE(aroundNothing.nodes.empty());
     EXPECT_TRUE(aroundNothing.edges.empty());
+}
+
+// A reaction, emitter or receptor node is damaged when its own gene is; chemicals never are, and
+// the damage of a gene that is no node (the half lives) marks none.
+TEST(BiochemistryGraph, MarksTheNodesWhoseGenesATransferDamaged)
+{
+    const auto replaceRate = [](Bytes data) {
+        return test::WithReplacementCharacter(std::move(data), 8); // the rate of 255 reads EF
+    };
+    struct Case {
+        const char* name;
+        std::optional<GeneDamage> hit;
+        std::set<std::string> damaged;
+    };
+    const Case cases[] = {
+        {"sound", std::nullopt, {}},
+        {"the rate of reaction 6 replaced", GeneDamage{6, replaceRate}, {"6 rate 239"}},
+        {"a byte of the emitter replaced", GeneDamage{3, ReplaceByte}, {"3 emitter in 04 liver"}},
+        {"a byte of the receptor replaced", GeneDamage{5, ReplaceByte}, {"5 receptor in 02 heart"}},
+        {"the half lives damaged", GeneDamage{7, ReplaceByte}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto genome = Damaged(SmallChemistryGenes(), c.hit);
+        ASSERT_EQ(FindDamage(*genome).damaged(), c.hit.has_value());
+        std::set<std::string> damaged;
+        for (const GraphNode& node : BuildBiochemistryGraph(*genome).nodes) {
+            if (node.damaged)
+                damaged.insert(NodeName(node));
+        }
+        EXPECT_EQ(damaged, c.damaged);
+    }
 }
 
 TEST(BiochemistryGraph, V1HasNoOrgans)

@@ -19,6 +19,13 @@ Bytes Concat(std::initializer_list<Bytes> parts)
     return out;
 }
 
+Bytes WithReplacementCharacter(Bytes bytes, std::size_t at)
+{
+    bytes[at] = 0xEF;
+    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at) + 1, {0xBF, 0xBD});
+    return bytes;
+}
+
 Bytes GeneBytes(GenomeVersion version, const GeneSpec& gene)
 {
     Bytes out = Ascii("gene");

@@ -16,6 +16,9 @@ using Bytes = std::vector<std::uint8_t>;
 
 Bytes Ascii(std::string_view text);
 Bytes Concat(std::initializer_list<Bytes> parts);
+// The bytes with the one at `at` turned into EF BF BD, as a transfer that read a genome as UTF-8
+// turns a byte it cannot read: what makes a gene damaged (core/damage/TransferDamage.h).
+Bytes WithReplacementCharacter(Bytes bytes, std::size_t at);
 
 struct GeneSpec {
     std::uint8_t type = 0;

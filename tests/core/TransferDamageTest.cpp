@@ -78,6 +78,15 @@ std::unique_ptr<Genome> Damaged(const Genome& sound, const Transfer& transfer)
     return parsed.ok() ? std::move(parsed).value() : nullptr;
 }
 
+// Sound receptor genes, enough to make a genome as large as the game's smallest: in a few
+// hundred bytes without a line feed, a short gene is no sign of a transfer.
+std::vector<test::GeneSpec> WithBallast(std::vector<test::GeneSpec> genes)
+{
+    for (std::uint8_t id = 0x20; id < 0x70; ++id)
+        genes.push_back({1, 0, id, Bytes(8, 0x11)});
+    return genes;
+}
+
 std::set<DamageKind> Kinds(const DamageReport& report)
 {
     std::set<DamageKind> kinds;
@@ -242,11 +251,11 @@ TEST(TransferDamage, RestoredGenesAreExactAgainstAnotherGenomeOfTheVersion)
 // genomes hold no 0D 0A.
 TEST(TransferDamage, CarriageReturnsLostBeforeLineFeedsComeBack)
 {
-    const auto sound =
-        test::MakeGenome(kGenomeV1, {{2, 1, 1, Bytes{0, 'n', 'o', 'r', 'n', 0, 0, 0, 0}},
-                                     {1, 0, 3, {0, 0, 0, 0x0D, 0x0A, 0, 0x0D, 0}},
-                                     {1, 0, 4, {0, 0x0D, 0x0A, 0x0A, 0, 0, 0, 0}},
-                                     {1, 0, 5, {0, 0, 0, 0x0A, 0, 0, 0, 0}}});
+    const auto sound = test::MakeGenome(
+        kGenomeV1, WithBallast({{2, 1, 1, Bytes{0, 'n', 'o', 'r', 'n', 0, 0, 0, 0}},
+                                {1, 0, 3, {0, 0, 0, 0x0D, 0x0A, 0, 0x0D, 0}},
+                                {1, 0, 4, {0, 0x0D, 0x0A, 0x0A, 0, 0, 0, 0}},
+                                {1, 0, 5, {0, 0, 0, 0x0A, 0, 0, 0, 0}}}));
     const auto damaged = Damaged(*sound, kFromCrLf);
     const DamageReport report = FindDamage(*damaged);
     EXPECT_EQ(Kinds(report), std::set{DamageKind::CrLfToLineFeeds});
@@ -270,9 +279,10 @@ TEST(TransferDamage, CarriageReturnsLostBeforeLineFeedsComeBack)
 TEST(TransferDamage, AGeneIsLinedUpAgainstItsOwnIdentity)
 {
     const test::GeneSpec genus{2, 1, 1, Bytes{0, 'n', 'o', 'r', 'n', 0, 0, 0, 0}};
-    const auto sound = test::MakeGenome(
-        kGenomeV1,
-        {genus, {1, 0, 0x0A, {1, 2, 3, 4, 5, 6, 7, 8}}, {1, 0, 0x0B, {0x0A, 2, 3, 4, 5, 6, 7, 8}}});
+    const auto sound =
+        test::MakeGenome(kGenomeV1, WithBallast({genus,
+                                                 {1, 0, 0x0A, {1, 2, 3, 4, 5, 6, 7, 8}},
+                                                 {1, 0, 0x0B, {0x0A, 2, 3, 4, 5, 6, 7, 8}}}));
     const auto damaged = Damaged(*sound, kDropLineFeeds);
     EXPECT_EQ(damaged->gene(1).id(), 0x00); // the spare byte moved up
 
@@ -293,7 +303,8 @@ TEST(TransferDamage, AGeneIsLinedUpAgainstItsOwnIdentity)
 
 TEST(TransferDamage, AReferenceMustBeSoundAndOfTheVersion)
 {
-    const auto v1 = test::MakeGenome(kGenomeV1, {{1, 0, 3, {0, 0, 0, 0x0A, 0, 0, 0, 0}}});
+    const auto v1 =
+        test::MakeGenome(kGenomeV1, WithBallast({{1, 0, 3, {0, 0, 0, 0x0A, 0, 0, 0, 0}}}));
     const auto v2 = test::MakeGenome(kGenomeV2, {{1, 0, 3, {0, 0, 0, 0x0A, 0, 0, 0, 0}}});
     const auto damaged = Damaged(*v1, kDropLineFeeds);
     const auto otherVersion = RepairGenome(*damaged, *v2);
@@ -357,6 +368,31 @@ TEST(TransferDamage, TheRealDamagedGenomesAreRecognisedAndRepaired)
     EXPECT_EQ(DamageSummary(FindDamage(*v105)),
               "This genome looks damaged by a text-mode transfer: line feeds were removed. 27 "
               "genes are affected.");
+}
+
+} // namespace
+} // namespace hw
+
+namespace hw {
+namespace {
+
+// A short gene and no line feed say little in a hand-made genome of a few genes; in one as large
+// as a creature's they are the marks of a transfer.
+TEST(TransferDamage, ASmallGenomeIsNotCalledDamagedForOneOddGene)
+{
+    const std::vector<test::GeneSpec> genes = {{2, 1, 1, Bytes(9, 0)},
+                                               {1, 0, 3, {0, 0, 0, 0x3A, 0, 0}},
+                                               {1, 0, 4, {0, 0, 0, 0x3A, 0, 0, 0, 0, 0}}};
+    EXPECT_FALSE(FindDamage(*test::MakeGenome(kGenomeV1, genes)).damaged());
+    const DamageReport large = FindDamage(*test::MakeGenome(kGenomeV1, WithBallast(genes)));
+    EXPECT_EQ(Kinds(large), (std::set{DamageKind::LineFeedsRemoved, DamageKind::LengthChanged}));
+    ASSERT_EQ(large.genes.size(), 2u);
+    EXPECT_EQ(large.genes[0].lengthDelta, -2);
+    EXPECT_EQ(large.genes[1].lengthDelta, 1);
+    // Replacement characters are a transfer's mark at any size.
+    const auto replaced =
+        test::MakeGenome(kGenomeV1, {{1, 0, 3, {0, 0, 0, 0xEF, 0xBF, 0xBD, 0, 0, 0, 0}}});
+    EXPECT_EQ(Kinds(FindDamage(*replaced)), std::set{DamageKind::ReplacementCharacters});
 }
 
 } // namespace

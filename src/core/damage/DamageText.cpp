@@ -140,7 +140,8 @@ std::string GeneDamageText(const DamagedGene& gene)
             phrases += at + 1 == gene.kinds.size() ? " and " : ", ";
         phrases += DamageKindPhrase(gene.kinds[at]);
     }
-    std::string text = "Damaged in transfer (" + phrases + ")";
+    const bool transfer = std::any_of(gene.kinds.begin(), gene.kinds.end(), IsTextTransfer);
+    std::string text = (transfer ? "Damaged in transfer (" : "Damaged (") + phrases + ")";
     if (gene.lengthDelta != 0) {
         const auto bytes = static_cast<std::size_t>(std::abs(gene.lengthDelta));
         text += ": " + Counted(bytes, "byte", "bytes") +

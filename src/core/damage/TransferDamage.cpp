@@ -12,6 +12,9 @@ namespace {
 constexpr std::size_t kMaxOffsets = 8;
 constexpr std::uint8_t kLineFeed = 0x0A;
 constexpr std::uint8_t kCarriageReturn = 0x0D;
+// The size from which a genome is expected to hold a few line feeds and carriage returns: the
+// game's genomes hold one in every 200 to 300 bytes.
+constexpr std::size_t kTellingBytes = 1024;
 
 bool IsContinuation(std::uint8_t byte)
 {
@@ -98,6 +101,7 @@ private:
                 survey.delta =
                     static_cast<std::ptrdiff_t>(body.size()) - static_cast<std::ptrdiff_t>(layout);
             m_totalLineFeeds += survey.marks.lineFeeds.size();
+            m_bodyBytes += body.size();
             m_totalCarriageReturns += survey.marks.carriageReturns;
             m_lineFeedsAlone += survey.marks.lineFeedsAlone;
             m_report.genes[index] = {index, offset, survey.delta.value_or(0), {}};
@@ -200,7 +204,11 @@ private:
             if (m_deltas[index] && *m_deltas[index] < 0)
                 shortGenes.push_back(index);
         }
-        if (shortGenes.empty())
+        // A small genome without a line feed says little: the marks of a transfer are only
+        // believed in a genome large enough to be expected to hold some; otherwise a short gene
+        // is a gene of a changed length.
+        const bool telling = m_bodyBytes >= kTellingBytes;
+        if (shortGenes.empty() || !telling)
             return;
         if (m_totalLineFeeds == 0) {
             lostBytes(shortGenes, DamageKind::LineFeedsRemoved);
@@ -235,9 +243,12 @@ private:
         }
     }
 
-    // Whatever length is still unexplained is damage of no known kind.
+    // Whatever length is still unexplained is damage of no known kind, in a genome large enough
+    // to be a creature's: a small one with a gene of another length is more likely made by hand.
     void decideLengths()
     {
+        if (m_bodyBytes < kTellingBytes)
+            return;
         for (std::size_t index = 0; index < m_surveys.size(); ++index) {
             if (!m_deltas[index] || *m_deltas[index] == 0)
                 continue;
@@ -254,6 +265,7 @@ private:
     std::vector<GeneSurvey> m_surveys;
     std::vector<std::optional<std::ptrdiff_t>> m_deltas;
     std::size_t m_totalLineFeeds = 0;
+    std::size_t m_bodyBytes = 0;
     std::size_t m_totalCarriageReturns = 0;
     std::size_t m_lineFeedsAlone = 0;
     bool m_doubleEncoded = false;

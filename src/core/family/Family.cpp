@@ -1,6 +1,7 @@
 #include "core/family/Family.h"
 
 #include "core/comparison/ParentComparison.h"
+#include "core/damage/TransferDamage.h"
 #include "core/family/FamilyMessages.h"
 #include "core/family/GenusMonikers.h"
 #include "core/files/FileMessages.h"
@@ -64,6 +65,7 @@ struct LoadedFile {
     std::shared_ptr<const Genome> genome; // nothing when it did not load
     Failure failure;
     GenusMonikers genus;
+    std::size_t damagedGenes = 0;
 };
 
 // Loads one file; running out of memory on one file is that file's failure, not the scan's.
@@ -77,6 +79,7 @@ LoadedFile LoadOne(const QString& path)
             return loaded;
         }
         loaded.genus = ReadGenusMonikers(*genome.value());
+        loaded.damagedGenes = FindDamage(*genome.value()).genes.size();
         loaded.genome = std::move(genome).value();
     } catch (const std::bad_alloc&) {
         loaded.genome.reset();
@@ -211,6 +214,7 @@ Result<Family> ReadFamily(const QString& folderName, const FamilyOptions& option
         member.moniker = QFileInfo(files[index]).completeBaseName();
         member.version = file.genome->version();
         member.geneCount = file.genome->geneCount();
+        member.damagedGenes = file.damagedGenes;
         member.species = file.genus.species;
         member.mother = std::move(file.genus.mother);
         member.father = std::move(file.genus.father);

@@ -34,6 +34,9 @@ struct FamilyMember {
     QString moniker; // the file's base name
     GenomeVersion version = kGenomeV2;
     std::size_t geneCount = 0;
+    // The genes a text-mode transfer damaged (core/damage/TransferDamage.h); 0 for a sound file.
+    // Its genes still count in the comparison with its parents, as they stand.
+    std::size_t damagedGenes = 0;
     std::optional<std::uint8_t> species; // the genus gene's; nothing without one
     std::optional<QString> mother;       // as the genus gene names them; nothing for none
     std::optional<QString> father;

@@ -5,6 +5,7 @@
 #include "core/chemistry/ChemicalCrossReference.h"
 #include "core/chemistry/ChemicalFields.h"
 #include "core/chemistry/ChemicalName.h"
+#include "core/damage/TransferDamage.h"
 #include "core/organs/OrganMap.h"
 
 #include <algorithm>
@@ -123,6 +124,7 @@ BiochemistryGraph BuildBiochemistryGraph(const Genome& genome, std::optional<std
         }
     }
 
+    const DamageReport damage = FindDamage(genome);
     BiochemistryGraph graph;
     std::array<std::size_t, 256> nodeOf{};
     for (const ChemicalEntry& entry : CrossReferenceChemicals(genome)) {
@@ -143,6 +145,7 @@ BiochemistryGraph BuildBiochemistryGraph(const Genome& genome, std::optional<std
         const std::size_t node = graph.nodes.size();
         GraphNode added;
         added.gene = member.gene;
+        added.damaged = damage.gene(member.gene) != nullptr;
         if (member.kind == EditorKind::Reaction) {
             added.kind = GraphNodeKind::Reaction;
             added.label = kRateOffset < gene.data.size()

@@ -24,6 +24,9 @@ struct GraphNode {
     std::string label;                    // "3A glucose"; "rate 128"; "emitter"; "receptor"
     std::string detail;                   // an emitter's or receptor's organ (V2): "04 liver"
     std::optional<std::uint8_t> halfLife; // Chemical: a half life other than 0
+    // The gene was damaged by a text-mode transfer (core/damage/TransferDamage.h): the chemicals
+    // and amounts read from it may not be the creature's own.
+    bool damaged = false;
 };
 
 struct GraphEdge {

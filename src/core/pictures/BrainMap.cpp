@@ -2,6 +2,7 @@
 
 #include "core/catalogue/GeneEditorKind.h"
 #include "core/catalogue/HexLabel.h"
+#include "core/damage/TransferDamage.h"
 #include "core/lobes/LobeLayout.h"
 #include "core/pictures/PictureMessages.h"
 
@@ -24,6 +25,7 @@ Result<BrainMap> MapBrain(const Genome& genome)
     if (layout == nullptr)
         return Failure{msg::kNoLobeLayout};
 
+    const DamageReport damage = FindDamage(genome);
     BrainMap map;
     std::map<std::size_t, std::size_t> byNumber; // lobe number to index in map.lobes
     std::size_t number = 0;
@@ -45,6 +47,7 @@ Result<BrainMap> MapBrain(const Genome& genome)
         lobe.width = data[layout->width];
         lobe.height = data[layout->height];
         lobe.outsideGrid = !LobeFitsGrid(lobe.x, lobe.y, lobe.width, lobe.height);
+        lobe.damaged = damage.gene(index) != nullptr;
         byNumber[lobeNumber] = map.lobes.size();
         map.lobes.push_back(std::move(lobe));
     }

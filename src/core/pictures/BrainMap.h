@@ -22,6 +22,9 @@ struct MapLobe {
     int height = 0;
     bool outsideGrid = false;
     bool overlaps = false; // shares a neurone with another lobe
+    // Its gene was damaged by a text-mode transfer (core/damage/TransferDamage.h): bytes lost or
+    // changed ahead of the place and size may have moved them, so neither is to be trusted.
+    bool damaged = false;
 
     int neurones() const { return width * height; }
 };
@@ -40,7 +43,8 @@ struct BrainMap {
 
 // The lobes of a V1 or V2 genome; a failure for a version without lobe genes. A lobe gene too
 // short to hold its place and size is left out, but keeps its number. A dendrite type is drawn
-// when it may grow dendrites (its maximum count is above 0) from a lobe the map holds.
+// when it may grow dendrites (its maximum count is above 0) from a lobe the map holds. Lobes whose
+// genes FindDamage finds damaged are still mapped, from the bytes as they are, and say so.
 Result<BrainMap> MapBrain(const Genome& genome);
 
 } // namespace hw

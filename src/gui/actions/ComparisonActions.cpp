@@ -38,7 +38,7 @@ ComparisonActions::ComparisonActions(WindowShell& shell, DocumentActions& docume
 {
     compareWith = MakeAction(this, tr("Co&mpare with\u2026"), command::CompareWith);
     compareWithParents =
-        MakeAction(this, tr("Compare with &parents\u2026"), command::CompareWithParents);
+        MakeAction(this, tr("Compare &with parents\u2026"), command::CompareWithParents);
     connect(compareWith, &QAction::triggered, this, [this] { compareWithGenome(); });
     connect(compareWithParents, &QAction::triggered, this, [this] { compareWithChosenParents(); });
     const auto offer = [this] {

@@ -131,8 +131,10 @@ bool DocumentActions::loadIntoDocument(const QString& name, LoadMode mode)
     m_shell.replaceDocument(std::move(document));
     m_fileWatch->track(fileName, identity);
     m_recent->remember(fileName);
-    if (!reloading)
+    if (!reloading) {
         m_notes.loadNotesBeside(fileName);
+        Q_EMIT genomeOpened();
+    }
     return true;
 }
 
@@ -197,9 +199,9 @@ bool DocumentActions::saveDocument()
     if (!m_shell.documentOpen())
         return false;
     GenomeDocument& document = m_shell.document();
-    // A genome without a file is given one; any other goes back where it came from, into its
-    // export or egg if it came out of one.
-    if (document.fileName().isEmpty())
+    // A genome without a file is given one, and so is one repaired from a damaged file; any other
+    // goes back where it came from, into its export or egg if it came out of one.
+    if (document.fileName().isEmpty() || document.source().damagedOriginal)
         return saveDocumentAs();
     // Another program's version of the file is not overwritten without asking. No: nothing is
     // written, the document stays modified, and the save did not complete.

@@ -45,6 +45,10 @@ public:
     bool saveDocument();
     bool saveDocumentAs();
 
+Q_SIGNALS:
+    // A genome file (or the genome of an export or egg) was opened, not reloaded.
+    void genomeOpened();
+
 private:
     // Open: the genome of the file takes the place of the open one (and its notes), which stays
     // when the file cannot be read. Reload: the same file again, keeping the notes and the view.

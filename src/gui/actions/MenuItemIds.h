@@ -34,6 +34,7 @@ enum : int {
     ListByOrgan = 40090,
     Chemicals = 40091,
     CheckGenome = 40092,
+    RepairFromReference = 40093,
     // Gene notes and the headers of many genes.
     OpenNotes = 40210,
     SaveNotes = 40211,

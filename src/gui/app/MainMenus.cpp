@@ -11,6 +11,7 @@
 #include "gui/actions/OptionsActions.h"
 #include "gui/actions/PictureActions.h"
 #include "gui/actions/RecentFiles.h"
+#include "gui/actions/RepairActions.h"
 #include "gui/actions/ViewActions.h"
 #include "gui/platform/Translations.h"
 #include "gui/platform/UiTexts.h"
@@ -45,7 +46,7 @@ void FillFileMenu(QMenu& file, const MenuFeatures& features)
     file.addSeparator();
     file.addActions({features.comparison.compareWith, features.comparison.compareWithParents});
     file.addSeparator();
-    file.addAction(features.view.checkGenome);
+    file.addActions({features.view.checkGenome, features.repair.repairFromReference});
     file.addSeparator();
     file.addActions(
         {features.notes.openNotes, features.notes.saveNotes, features.notes.saveNotesAs});

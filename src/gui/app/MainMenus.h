@@ -20,6 +20,7 @@ class NamedGeneActions;
 class NotesActions;
 class OptionsActions;
 class PictureActions;
+class RepairActions;
 class ViewActions;
 
 struct MenuFeatures {
@@ -32,6 +33,7 @@ struct MenuFeatures {
     ComparisonActions& comparison;
     FamilyActions& family;
     EggActions& egg;
+    RepairActions& repair;
     OptionsActions& options;
     HelpActions& help;
 };

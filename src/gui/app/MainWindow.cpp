@@ -11,6 +11,7 @@
 #include "gui/actions/NotesActions.h"
 #include "gui/actions/OptionsActions.h"
 #include "gui/actions/PictureActions.h"
+#include "gui/actions/RepairActions.h"
 #include "gui/actions/ViewActions.h"
 #include "gui/actions/WindowShell.h"
 #include "gui/app/MainMenus.h"
@@ -58,7 +59,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
         MenuFeatures{*m_documents, *m_notesActions, *new EditActions(*m_shell), *m_views,
                      *m_pictures, *new NamedGeneActions(*m_shell), *comparison,
                      *new FamilyActions(*m_shell, *m_documents, *comparison),
-                     *new EggActions(*m_shell), *m_options, *new HelpActions(*this)});
+                     *new EggActions(*m_shell), *new RepairActions(*m_shell, *m_documents),
+                     *m_options, *new HelpActions(*this)});
 
     connect(m_shell, &WindowShell::documentReplaced, this, [this] {
         updateTitle();

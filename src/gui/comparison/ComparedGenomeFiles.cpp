@@ -10,9 +10,10 @@ namespace {
 
 const char* RoleOf(FileKind kind)
 {
-    return kind == FileKind::MotherGenome   ? kMotherGenomeRole
-           : kind == FileKind::FatherGenome ? kFatherGenomeRole
-                                            : kComparedGenomeRole;
+    return kind == FileKind::MotherGenome      ? kMotherGenomeRole
+           : kind == FileKind::FatherGenome    ? kFatherGenomeRole
+           : kind == FileKind::ReferenceGenome ? kReferenceGenomeRole
+                                               : kComparedGenomeRole;
 }
 
 void ShowComparedFailure(QWidget* owner, FileKind kind, const QString& fileName,

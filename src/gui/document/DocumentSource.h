@@ -26,6 +26,9 @@ struct DocumentSource {
     EggParent eggParent = EggParent::Mother;
     // The creature's moniker (the export's, or the egg's parent's); empty when unknown.
     std::string moniker;
+    // The genome was repaired from a damaged file, which is kept as it is: Save asks for
+    // another file.
+    bool damagedOriginal = false;
 
     bool isContainer() const { return kind != SourceKind::GenomeFile; }
 };

@@ -18,6 +18,14 @@ QString ParentText(const std::optional<QString>& moniker)
     return moniker.value_or(QString());
 }
 
+QString DamagedText(std::size_t genes)
+{
+    if (genes == 0)
+        return {};
+    return genes == 1 ? UiText(kFamilyDamagedGene)
+                      : UiText(kFamilyDamagedGenes).arg(static_cast<qulonglong>(genes));
+}
+
 std::optional<std::size_t> Count(const FamilyMember& member, int column)
 {
     if (!member.counts)
@@ -75,6 +83,8 @@ QVariant FamilyModel::display(const FamilyMember& member, int column) const
         return member.generation;
     case Genes:
         return static_cast<qulonglong>(member.geneCount);
+    case Damaged:
+        return DamagedText(member.damagedGenes);
     default:
         if (const auto count = Count(member, column))
             return static_cast<qulonglong>(*count);
@@ -94,6 +104,8 @@ QVariant FamilyModel::sortKey(const FamilyMember& member, int column) const
         return static_cast<qlonglong>(member.generation);
     case Genes:
         return static_cast<qlonglong>(member.geneCount);
+    case Damaged:
+        return static_cast<qlonglong>(member.damagedGenes);
     default:
         if (const auto count = Count(member, column))
             return static_cast<qlonglong>(*count);

@@ -5,9 +5,10 @@
 #include <QAbstractTableModel>
 
 // The creatures of a folder read as a family, a row each in the order of their files' paths:
-// moniker, species, mother, father, generation, genes and, for a creature with both parents in
-// the folder, the origins of its genes. Every column sorts through kSortRole: numbers as numbers,
-// an empty cell before any number.
+// moniker, species, mother, father, generation, genes, whether a text-mode transfer damaged the
+// genome file ("yes: 27 genes", empty when sound) and, for a creature with both parents in the
+// folder, the origins of its genes. Every column sorts through kSortRole: numbers as numbers, an
+// empty cell before any number.
 namespace hw::gui {
 
 class FamilyModel final : public QAbstractTableModel {
@@ -21,6 +22,7 @@ public:
         Father,
         Generation,
         Genes,
+        Damaged,
         Mutated,
         New,
         Duplicate,

@@ -86,9 +86,10 @@ FileDialogSettings SettingsFor(FileKind kind)
     if (kind == FileKind::GeneExport) {
         return {UiText(kExportFileDialogTitle), UiText(kExportFileFilter), QStringLiteral("gex")};
     }
-    const char* title = kind == FileKind::MotherGenome   ? kMotherFileDialogTitle
-                        : kind == FileKind::FatherGenome ? kFatherFileDialogTitle
-                                                         : kGenomeFileDialogTitle;
+    const char* title = kind == FileKind::MotherGenome      ? kMotherFileDialogTitle
+                        : kind == FileKind::FatherGenome    ? kFatherFileDialogTitle
+                        : kind == FileKind::ReferenceGenome ? kReferenceFileDialogTitle
+                                                            : kGenomeFileDialogTitle;
     return {UiText(title), UiText(kGenomeFileFilter), QStringLiteral("gen")};
 }
 

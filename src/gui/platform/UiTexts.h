@@ -99,6 +99,8 @@ inline constexpr const char* kFatherGenomeRole =
     QT_TRANSLATE_NOOP("UiTexts", "The father's genome");
 inline constexpr const char* kComparedGenomeRole =
     QT_TRANSLATE_NOOP("UiTexts", "The genome to compare with");
+inline constexpr const char* kReferenceGenomeRole =
+    QT_TRANSLATE_NOOP("UiTexts", "The reference genome");
 
 // Before writing genes that will not read back as written.
 inline constexpr const char* kReadBackCaption =
@@ -141,10 +143,13 @@ inline constexpr const char* kFamilyColumns[] = {
     QT_TRANSLATE_NOOP("UiTexts", "Moniker"),    QT_TRANSLATE_NOOP("UiTexts", "Species"),
     QT_TRANSLATE_NOOP("UiTexts", "Mother"),     QT_TRANSLATE_NOOP("UiTexts", "Father"),
     QT_TRANSLATE_NOOP("UiTexts", "Generation"), QT_TRANSLATE_NOOP("UiTexts", "Genes"),
-    QT_TRANSLATE_NOOP("UiTexts", "Mutated"),    QT_TRANSLATE_NOOP("UiTexts", "New"),
-    QT_TRANSLATE_NOOP("UiTexts", "Duplicate"),  QT_TRANSLATE_NOOP("UiTexts", "Missing"),
-    QT_TRANSLATE_NOOP("UiTexts", "Crossovers"),
+    QT_TRANSLATE_NOOP("UiTexts", "Damaged"),    QT_TRANSLATE_NOOP("UiTexts", "Mutated"),
+    QT_TRANSLATE_NOOP("UiTexts", "New"),        QT_TRANSLATE_NOOP("UiTexts", "Duplicate"),
+    QT_TRANSLATE_NOOP("UiTexts", "Missing"),    QT_TRANSLATE_NOOP("UiTexts", "Crossovers"),
 };
+// A creature whose genome file a text-mode transfer damaged, with how many genes it touched.
+inline constexpr const char* kFamilyDamagedGene = QT_TRANSLATE_NOOP("UiTexts", "yes: 1 gene");
+inline constexpr const char* kFamilyDamagedGenes = QT_TRANSLATE_NOOP("UiTexts", "yes: %1 genes");
 inline constexpr const char* kFamilyParentNotInFolder =
     QT_TRANSLATE_NOOP("UiTexts", "not in the folder");
 inline constexpr const char* kFamilySubfolders = QT_TRANSLATE_NOOP("UiTexts", "Include subfolders");
@@ -164,6 +169,9 @@ inline constexpr const char* kMotherFileDialogTitle =
     QT_TRANSLATE_NOOP("UiTexts", "Select the mother's genome file");
 inline constexpr const char* kFatherFileDialogTitle =
     QT_TRANSLATE_NOOP("UiTexts", "Select the father's genome file");
+// Repairing a damaged genome.
+inline constexpr const char* kReferenceFileDialogTitle =
+    QT_TRANSLATE_NOOP("UiTexts", "Select a sound genome to repair from");
 inline constexpr const char* kGenomeComparisonTitle =
     QT_TRANSLATE_NOOP("UiTexts", "Comparison with %1");
 inline constexpr const char* kParentsComparisonTitle =

@@ -56,6 +56,7 @@ FileContent ContentOf(FileKind kind)
     case FileKind::GenomeFolder:
     case FileKind::MotherGenome:
     case FileKind::FatherGenome:
+    case FileKind::ReferenceGenome:
         break;
     }
     return FileContent::Genome;

@@ -27,6 +27,7 @@ enum class FileKind {
     GenomeFolder,
     MotherGenome,
     FatherGenome,
+    ReferenceGenome,
     Picture,
     Egg,
     GeneNotes

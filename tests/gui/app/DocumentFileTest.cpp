@@ -3,6 +3,7 @@
 #include "TestGenomes.h"
 #include "core/files/FileMessages.h"
 #include "core/files/FileNames.h"
+#include "core/genome/GenomeFormat.h"
 #include "core/genome/StoredGenes.h"
 #include "gui/actions/DocumentActions.h"
 #include "gui/actions/MenuItemIds.h"
@@ -141,6 +142,100 @@ private Q_SLOTS:
         QTRY_VERIFY(window.pictures().pictureWindow(PictureKind::Biochemistry) == nullptr);
         window.close();
         for (const QString& made : {file, broken, other})
+            QFile::remove(made);
+    }
+
+    // A genome damaged by a text-mode transfer says so once when it is opened and offers the
+    // repair; the repair is one step of the history, and Save then asks for another file, so
+    // the damaged one stays as it was.
+    void aDamagedGenomeIsOfferedItsRepairAndNeverOverwritten()
+    {
+        // Receptors whose line feeds a transfer dropped, among enough sound genes to make the
+        // genome as large as a creature's.
+        std::vector<hw::test::GeneSpec> sound = {{1, 0, 3, {0, 0, 0, 0x0A, 0, 0, 0, 0}},
+                                                 {1, 0, 4, {0, 0x0A, 0, 0x3A, 0, 0, 0, 0}}};
+        std::vector<hw::test::GeneSpec> damaged = {{1, 0, 3, {0, 0, 0, 0, 0, 0, 0}},
+                                                   {1, 0, 4, {0, 0, 0x3A, 0, 0, 0, 0}}};
+        for (std::uint8_t id = 0x20; id < 0x70; ++id) {
+            sound.push_back({1, 0, id, hw::test::Bytes(8, 0x11)});
+            damaged.push_back(sound.back());
+        }
+        const QString stock = writeGenome(QStringLiteral("stock.gen"), sound);
+        const QString file = writeGenome(QStringLiteral("damaged.gen"), damaged);
+        const QByteArray damagedBytes = readFile(file);
+        const QByteArray soundBytes = readFile(stock);
+        const QString question =
+            QStringLiteral("Damaged genome: This genome looks damaged by a text-mode transfer: "
+                           "line feeds were removed. 2 genes are affected.\n\nRepair it from a "
+                           "sound genome of the same version (a stock genome or a relative)? "
+                           "Nothing is written until you save, and then to another file.");
+
+        // No: the genome opens as it is.
+        ScriptedUserDialogs dialogs;
+        MainWindow window;
+        dialogs.chooseFile(file).answer(Answer::No);
+        TriggerMenu(window, command::Open);
+        QCOMPARE(dialogs.transcript(), (QStringList{QStringLiteral("open file"), question}));
+        QCOMPARE(dialogs.shown()[1].icon, MessageIcon::Warning);
+        QVERIFY(!window.state().documentModified());
+
+        // The menu item asks for a sound genome and repairs against it, as one step.
+        dialogs.clear();
+        dialogs.chooseFile(stock);
+        TriggerMenu(window, command::RepairFromReference);
+        QCOMPARE(dialogs.transcript(), QStringList{QStringLiteral("open file")});
+        QCOMPARE(dialogs.shown()[0].fileKind, FileKind::ReferenceGenome);
+        GenomeDocument& document = *window.state().document;
+        QVERIFY(window.state().documentModified());
+        QCOMPARE(document.history().undoText(), QStringLiteral("Repair from stock.gen"));
+        QCOMPARE(window.statusBarText(),
+                 QStringLiteral("Repaired from stock.gen: 2 genes restored, 0 guessed, 0 left "
+                                "as they were."));
+        const auto bytes = [&document] {
+            const auto serialized = SerializeGenome(document.genome(), GeneSelection::All);
+            return QByteArray(reinterpret_cast<const char*>(serialized.data()),
+                              static_cast<qsizetype>(serialized.size()));
+        };
+        QCOMPARE(bytes(), soundBytes);
+        QVERIFY(document.genome().gene(0).modified);
+        QVERIFY(!document.genome().gene(2).modified);
+
+        // Save asks where: the damaged file is kept.
+        dialogs.clear();
+        const QString repaired = path(QStringLiteral("repaired.gen"));
+        dialogs.chooseFile(repaired);
+        TriggerMenu(window, command::Save);
+        QCOMPARE(dialogs.transcript(), QStringList{QStringLiteral("save file")});
+        QCOMPARE(readFile(repaired), soundBytes);
+        QCOMPARE(readFile(file), damagedBytes);
+        QCOMPARE(document.fileName(), repaired);
+
+        // Undo takes the repair back whole.
+        document.history().undo();
+        QCOMPARE(bytes(), damagedBytes);
+
+        // Yes when the damaged genome is opened goes straight to the reference.
+        dialogs.clear();
+        dialogs.answer(Answer::No); // do not save the undone repair
+        dialogs.chooseFile(file).answer(Answer::Yes).chooseFile(stock);
+        window.documents().openDocument();
+        QCOMPARE(dialogs.transcript().size(), 4);
+        QCOMPARE(window.state().document->fileName(), file);
+        QVERIFY(window.state().documentModified());
+        QCOMPARE(window.state().document->history().undoText(),
+                 QStringLiteral("Repair from stock.gen"));
+
+        // A sound genome is not repaired: the menu item says there is nothing to do.
+        dialogs.clear();
+        dialogs.answer(Answer::No).chooseFile(stock);
+        window.documents().openDocument();
+        dialogs.clear();
+        TriggerMenu(window, command::RepairFromReference);
+        QCOMPARE(dialogs.transcript(),
+                 QStringList{QStringLiteral("Repair from reference: This genome shows no damage: "
+                                            "there is nothing to repair.")});
+        window.close();
+        for (const QString& made : {stock, file, repaired})
             QFile::remove(made);
     }
 

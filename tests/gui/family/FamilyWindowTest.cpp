@@ -181,15 +181,15 @@ private Q_SLOTS:
             headers << table->model()->headerData(column, Qt::Horizontal).toString();
         QCOMPARE(headers,
                  (QStringList{"Moniker", "Species", "Mother", "Father", "Generation", "Genes",
-                              "Mutated", "New", "Duplicate", "Missing", "Crossovers"}));
+                              "Damaged", "Mutated", "New", "Duplicate", "Missing", "Crossovers"}));
         QCOMPARE(Column(window, FamilyModel::Moniker),
                  (QStringList{"KIDS", "LONE", "MAMA", "PAPA"}));
         const int kids = RowOf(window, QStringLiteral("KIDS"));
         QStringList kidsRow;
         for (int column = 0; column < FamilyModel::ColumnCount; ++column)
             kidsRow << table->model()->index(kids, column).data().toString();
-        QCOMPARE(kidsRow, (QStringList{"KIDS", "00 morl", "MAMA", "PAPA", "1", "4", "2", "0", "0",
-                                       "0", "1"}));
+        QCOMPARE(kidsRow, (QStringList{"KIDS", "00 morl", "MAMA", "PAPA", "1", "4", "", "2", "0",
+                                       "0", "0", "1"}));
         // LONE's father is not in the folder: grey, and no origins.
         const int lone = RowOf(window, QStringLiteral("LONE"));
         const QModelIndex father = table->model()->index(lone, FamilyModel::Father);
@@ -217,6 +217,42 @@ private Q_SLOTS:
         ClickHeader(window, FamilyModel::Moniker);
         QCOMPARE(Column(window, FamilyModel::Moniker),
                  (QStringList{"KIDS", "LONE", "MAMA", "PAPA"}));
+    }
+
+    // A file a text-mode transfer damaged says so, with how many genes it touched, and sorts
+    // after the sound ones; its creature's box in the pedigree is hatched.
+    void damagedColumnSaysWhichFilesATransferDamaged()
+    {
+        QTemporaryDir dir;
+        const std::vector<GeneSpec> genes = {GenusSpec("", ""), ConcentrationSpec(1, 0x90),
+                                             ConcentrationSpec(2, 0x90)};
+        auto write = [&](const char* moniker, std::size_t damaged) {
+            std::vector<GeneSpec> file = genes;
+            for (std::size_t gene = 1; gene <= damaged; ++gene)
+                file[gene].data = hw::test::WithReplacementCharacter(file[gene].data, 0);
+            Write(QDir(dir.path()).filePath(QLatin1String(moniker) + QStringLiteral(".gen")),
+                  GenomeBytes(kGenomeV2, file));
+        };
+        write("ONEG", 1);
+        write("SOND", 0);
+        write("TWOG", 2);
+        FamilyWindow window;
+        window.show();
+        QVERIFY(ReadAndWait(window, dir.path()));
+
+        QCOMPARE(Column(window, FamilyModel::Moniker), (QStringList{"ONEG", "SOND", "TWOG"}));
+        QCOMPARE(Column(window, FamilyModel::Damaged),
+                 (QStringList{"yes: 1 gene", "", "yes: 2 genes"}));
+        ClickHeader(window, FamilyModel::Damaged);
+        QCOMPARE(Column(window, FamilyModel::Moniker), (QStringList{"SOND", "ONEG", "TWOG"}));
+
+        QStringList hatched;
+        for (const drawing::PictureShape& shape : window.pedigree().shapes) {
+            if (shape.damaged)
+                hatched << shape.label;
+        }
+        hatched.sort();
+        QCOMPARE(hatched, (QStringList{"ONEG", "TWOG"}));
     }
 
     void doubleClickAsksForTheGenome()
