@@ -37,6 +37,7 @@
 #include "gui/notes/NotesPanel.h"
 #include "gui/pictures/PictureView.h"
 #include "gui/pictures/PictureWindow.h"
+#include "gui/platform/QtUserDialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -54,6 +55,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -76,6 +78,29 @@ bool Save(QWidget& window, const QString& folder, const char* name)
     const QString path = QDir(folder).filePath(QString::fromLatin1(name));
     const bool saved = window.grab().save(path);
     QTextStream(stdout) << (saved ? "wrote " : "could not write ") << path << '\n';
+    return saved;
+}
+
+// The question a player meets on opening a genome damaged in transfer, as the real message box
+// shows it (a players' V1 genome that lost its line feeds); nothing without the real genomes.
+bool SaveDamagedGenomeQuestion(const QString& folder)
+{
+    const QString damaged = QDir(QString::fromStdString(hw::test::RealGenomesDir()))
+                                .filePath(QStringLiteral("v1-05.gen"));
+    if (!QFileInfo::exists(damaged))
+        return true;
+    QtUserDialogs real;
+    ScopedUserDialogs scope(real);
+    MainWindow window;
+    window.show();
+    bool saved = false;
+    QTimer::singleShot(300, [&saved, &folder] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            saved = Save(*box, folder, "damaged-genome.png");
+            box->close(); // No: the genome opens as it is
+        }
+    });
+    window.documents().openFile(damaged);
     return saved;
 }
 
@@ -471,5 +496,6 @@ int main(int argc, char* argv[])
         ->setText(QStringLiteral("Bred for hardiness"));
     saved = Save(egg, folder, "make-egg.png") && saved;
     saved = SaveComfortPictures(window, folder) && saved;
+    saved = SaveDamagedGenomeQuestion(folder) && saved;
     return saved ? 0 : 1;
 }
