@@ -2327,6 +2327,26 @@ damit die nächste Version es nutzen kann.</translation>
         <source>unknown</source>
         <translation>unbekannt</translation>
     </message>
+    <message>
+        <source>%1 (gene %2): D%3</source>
+        <translation>%1 (Gen %2): D%3</translation>
+    </message>
+    <message>
+        <source>These dendrites grow from the lobe %1:
+
+%2
+
+Deleted, the lobe leaves them without a source: they will name no lobe. Delete it anyway?</source>
+        <translation>Diese Dendriten wachsen aus dem Lappen %1:
+
+%2
+
+Gelöscht, lässt der Lappen sie ohne Quelle: Sie nennen dann keinen Lappen. Trotzdem löschen?</translation>
+    </message>
+    <message>
+        <source>Delete gene</source>
+        <translation>Gen löschen</translation>
+    </message>
 </context>
 <context>
     <name>hw::gui::GeneEditorDialog</name>
@@ -2669,6 +2689,20 @@ damit die nächste Version es nutzen kann.</translation>
         <source>Delete gene</source>
         <translation>Gen löschen</translation>
     </message>
+    <message numerus="yes">
+        <source>%n dendrite source(s) renumbered</source>
+        <translation>
+            <numerusform>%n Dendritenquelle umnummeriert</numerusform>
+            <numerusform>%n Dendritenquellen umnummeriert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n source lobe(s) gone</source>
+        <translation>
+            <numerusform>%n Quelllappen fehlt</numerusform>
+            <numerusform>%n Quelllappen fehlen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>hw::gui::HalfLivesEditorDialog</name>
@@ -2900,6 +2934,23 @@ damit die nächste Version es nutzen kann.</translation>
     <message>
         <source>Chec&amp;k genome</source>
         <translation>&amp;Genom prüfen</translation>
+    </message>
+</context>
+<context>
+    <name>hw::gui::WindowShell</name>
+    <message numerus="yes">
+        <source>%n dendrite source(s) renumbered to keep the brain&apos;s wiring.</source>
+        <translation>
+            <numerusform>%n Dendritenquelle umnummeriert, damit die Verdrahtung des Gehirns bleibt.</numerusform>
+            <numerusform>%n Dendritenquellen umnummeriert, damit die Verdrahtung des Gehirns bleibt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dendrite type(s) lost their source lobe and now name none.</source>
+        <translation>
+            <numerusform>%n Dendritentyp hat seinen Quelllappen verloren und nennt nun keinen.</numerusform>
+            <numerusform>%n Dendritentypen haben ihren Quelllappen verloren und nennen nun keinen.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -23,7 +23,7 @@ TEST(FindingSeverity, EveryCodeHasOneSeverityAndItsReason)
         kLifeStage,      kLobeOutsideGrid,  kDendriteMinAboveMax, kDendriteSourceMissing,
         kStateRuleToken, kChemicalUnnamed,  kValueUnknown,        kIdentityRepeated,
         kGenusMissing,   kGenusNotFirst,    kBeforeFirstOrgan,    kOrganEmpty,
-        kDuplicate,      kNotesOrphaned,    kFileDamaged};
+        kDuplicate,      kNotesOrphaned,    kFileDamaged,         kLobeSourceMissing};
     std::set<std::string_view> listed;
     for (const CodeSeverity& entry : FindingSeverities()) {
         EXPECT_TRUE(listed.insert(entry.code).second) << entry.code << " twice";

@@ -191,6 +191,13 @@ std::vector<PlantedCase> PlantedCases()
          kGenomeV1,
          [](Genome& g) { g.gene(2).data[65] = 9; },
          {}},
+        {"lobe-source-missing: the source lobe deleted, grown or not",
+         kGenomeV1,
+         [](Genome& g) {
+             g.gene(2).data[65] = 0xFF; // D1 source
+             g.gene(2).data[67] = 3;    // and it grows: no dendrite-source-missing besides
+         },
+         {{2, kLobeSourceMissing}}},
         {"dendrites from the lobe itself",
          kGenomeV1,
          [](Genome& g) { g.gene(2).data[67] = 3; }, // D1: source 0, maximum 3

@@ -1,6 +1,8 @@
 #include "TestGenomes.h"
 
 #include "core/genome/GenomeFormat.h"
+#include "core/lobes/LobeLayout.h"
+#include "core/lobes/LobeWiring.h"
 
 #include <filesystem>
 
@@ -66,6 +68,30 @@ GeneSpec GenusSpec(const char* mother, const char* father)
     for (std::size_t at = 0; at < 4 && father[at] != 0; ++at)
         data[5 + at] = static_cast<std::uint8_t>(father[at]);
     return {.type = 2, .subtype = 1, .id = 0, .data = data};
+}
+
+GeneSpec V1LobeSpec(std::uint8_t id, std::uint8_t d0Source, std::uint8_t d1Source)
+{
+    const LobeLayout& layout = *FindLobeLayout(kGenomeV1);
+    Bytes data(layout.dataLength, 0);
+    data[layout.dendrites[0].growth.sourceLobe] = d0Source;
+    data[layout.dendrites[1].growth.sourceLobe] = d1Source;
+    data[layout.dendrites[0].growth.maximum] = 4;
+    data[layout.dendrites[1].growth.maximum] = 2;
+    return {0, 0, id, data};
+}
+
+std::vector<std::string> V1LobeSources(const Genome& genome)
+{
+    const LobeLayout& layout = *FindLobeLayout(kGenomeV1);
+    std::vector<std::string> sources;
+    for (std::size_t place : LobeGeneIndexes(genome)) {
+        const GeneRecord& gene = genome.gene(place);
+        sources.push_back(std::to_string(gene.id()) + ":" +
+                          std::to_string(gene.data[layout.dendrites[0].growth.sourceLobe]) + "," +
+                          std::to_string(gene.data[layout.dendrites[1].growth.sourceLobe]));
+    }
+    return sources;
 }
 
 GeneSpec ConcentrationSpec(std::uint8_t id, std::uint8_t value)

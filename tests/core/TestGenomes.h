@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,10 @@ std::unique_ptr<Genome> MakeGenome(GenomeVersion version, const std::vector<Gene
 std::unique_ptr<GeneRecord> MakeGene(const GeneSpec& gene);
 // A genus gene naming the parents by their monikers ("" for none).
 GeneSpec GenusSpec(const char* mother, const char* father);
+// A whole V1 lobe gene that grows D0 and D1 from the lobes of those numbers.
+GeneSpec V1LobeSpec(std::uint8_t id, std::uint8_t d0Source, std::uint8_t d1Source);
+// The D0 and D1 source bytes of every lobe gene of a V1 genome, "id:d0,d1", in chain order.
+std::vector<std::string> V1LobeSources(const Genome& genome);
 // A concentration gene of that sub type number.
 GeneSpec ConcentrationSpec(std::uint8_t id, std::uint8_t value);
 

@@ -23,6 +23,7 @@ inline constexpr const char* kOrganEmpty = "organ-empty";
 inline constexpr const char* kDuplicate = "duplicate";
 inline constexpr const char* kNotesOrphaned = "notes-orphaned";
 inline constexpr const char* kFileDamaged = "file-damaged";
+inline constexpr const char* kLobeSourceMissing = "lobe-source-missing";
 
 // Every code, with its severity and why, is in FindingSeverity.h.
 

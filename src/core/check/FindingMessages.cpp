@@ -50,6 +50,12 @@ std::string DendriteSourceMissingFinding(std::size_t dendrite, int source, std::
            std::to_string(lobes == 0 ? 0 : lobes - 1) + ".";
 }
 
+std::string LobeSourceMissingFinding(std::size_t dendrite)
+{
+    return "D" + Number(dendrite) +
+           " dendrites come from no lobe: the lobe gene they grew from was deleted.";
+}
+
 std::string StateRuleTokenFinding(std::string_view rule, std::string_view tokens, int version)
 {
     std::string text(rule);

@@ -19,6 +19,8 @@ std::string DendriteMinAboveMaxFinding(std::size_t dendrite, std::string_view wh
                                        int maximum);
 // `source` the lobe number the dendrites grow from; `lobes` how many lobe genes the genome has.
 std::string DendriteSourceMissingFinding(std::size_t dendrite, int source, std::size_t lobes);
+// "D0 dendrites come from no lobe: the lobe gene they grew from was deleted."
+std::string LobeSourceMissingFinding(std::size_t dendrite);
 // `rule` names the rule: "neurone state rule", "D0 gain every rule"; `tokens` "BF, BD".
 std::string StateRuleTokenFinding(std::string_view rule, std::string_view tokens, int version);
 std::string ChemicalUnnamedFinding(std::size_t offset, std::string_view label, int version);

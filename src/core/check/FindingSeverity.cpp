@@ -33,6 +33,10 @@ constexpr std::array kSeverities{
     CodeSeverity{finding::kDendriteSourceMissing, Error,
         "A dendrite grows from a lobe the genome does not have: the brain the game builds is "
         "not the one the gene describes. Every real lobe gene's sources exist."},
+    CodeSeverity{finding::kLobeSourceMissing, Error,
+        "The lobe gene a dendrite type grew from was deleted, and the editor left its source "
+        "byte naming no lobe (FF) rather than another lobe: the dendrites need a new source "
+        "before the brain is what was meant."},
     CodeSeverity{finding::kGenusMissing, Error,
         "Without a genus gene the game cannot tell what kind of creature the genome makes; "
         "every real genome has one."},

@@ -6,6 +6,7 @@
 #include "core/check/FindingCodes.h"
 #include "core/check/FindingMessages.h"
 #include "core/lobes/LobeLayout.h"
+#include "core/lobes/LobeWiring.h"
 #include "core/lobes/StateRule.h"
 
 #include <array>
@@ -74,7 +75,11 @@ void CheckDendriteSources(const LobeLayout& layout, std::size_t lobeCount, std::
         const DendriteGrowthLayout& growth = layout.dendrites[d].growth;
         const auto maximum = Byte(gene, growth.maximum);
         const auto source = Byte(gene, growth.sourceLobe);
-        if (maximum && source && *maximum > 0 && static_cast<std::size_t>(*source) >= lobeCount) {
+        if (source && *source == kNoSourceLobe) {
+            findings.push_back(
+                {index, finding::kLobeSourceMissing, msg::LobeSourceMissingFinding(d)});
+        } else if (maximum && source && *maximum > 0 &&
+                   static_cast<std::size_t>(*source) >= lobeCount) {
             findings.push_back({index, finding::kDendriteSourceMissing,
                                 msg::DendriteSourceMissingFinding(d, *source, lobeCount)});
         }

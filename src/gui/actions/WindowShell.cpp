@@ -49,6 +49,17 @@ void WindowShell::replaceDocument(std::unique_ptr<GenomeDocument> document)
     connect(opened, &GenomeDocument::modifiedChanged, this, announce);
     connect(&opened->history(), &QUndoStack::indexChanged, this, announce);
     connect(opened, &GenomeDocument::flagsChanged, this, announce);
+    // The brain's wiring kept through a change of the lobe genes' order is worth a word.
+    connect(opened, &GenomeDocument::lobeSourcesRenumbered, this,
+            [this](std::size_t renumbered, std::size_t orphaned) {
+                QString text = tr("%n dendrite source(s) renumbered to keep the brain's wiring.",
+                                  nullptr, static_cast<int>(renumbered - orphaned));
+                if (orphaned > 0)
+                    text += QLatin1Char(' ') +
+                            tr("%n dendrite type(s) lost their source lobe and now name none.",
+                               nullptr, static_cast<int>(orphaned));
+                setStatus(text);
+            });
     m_browsers.showChosen();
     Q_EMIT documentReplaced();
 }

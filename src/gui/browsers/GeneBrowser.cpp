@@ -1,10 +1,13 @@
 #include "gui/browsers/GeneBrowser.h"
 
 #include "core/catalogue/GeneCatalogue.h"
+#include "core/catalogue/HexLabel.h"
+#include "core/lobes/LobeWiring.h"
 #include "gui/browsers/GeneFindField.h"
 #include "gui/browsers/GeneRowsModel.h"
 #include "gui/browsers/GeneView.h"
 #include "gui/editing/EditDispatch.h"
+#include "gui/platform/UserDialogs.h"
 #include "gui/state/AppState.h"
 
 #include <QAction>
@@ -130,11 +133,41 @@ bool GeneBrowser::editGene(const GeneRecord& gene)
     return true;
 }
 
+// Deleting a lobe gene whose lobe other lobes grow dendrites from cuts them: the user is told
+// which, and decides. No is the default: the brain stays as it is.
+bool GeneBrowser::mayCutDendrites(const GeneRecord& gene)
+{
+    const Genome& genome = document()->genome();
+    const auto index = genome.indexOf(&gene);
+    if (!index)
+        return true;
+    const auto cut = DendritesGrowingFrom(genome, *index);
+    if (cut.empty())
+        return true;
+    const auto label = [&genome](const GeneRecord& lobe) {
+        return QString::fromStdString(LabelOrUnknown(
+            DescribeGeneId(genome.version(), lobe.type(), lobe.subtype(), lobe.id()), lobe.id()));
+    };
+    QStringList dendrites;
+    for (const OrphanedDendrite& dendrite : cut) {
+        dendrites << tr("%1 (gene %2): D%3")
+                         .arg(label(genome.gene(dendrite.gene)))
+                         .arg(dendrite.gene + 1)
+                         .arg(dendrite.dendrite);
+    }
+    const QString text =
+        tr("These dendrites grow from the lobe %1:\n\n%2\n\nDeleted, the lobe leaves them "
+           "without a source: they will name no lobe. Delete it anyway?")
+            .arg(label(gene), dendrites.join(QLatin1Char('\n')));
+    return Dialogs().ask(window(), tr("Delete gene"), text, QuestionButtons::YesNo,
+                         MessageIcon::Warning, Answer::No) == Answer::Yes;
+}
+
 void GeneBrowser::deleteSelectedGene()
 {
     int row = -1;
     const GeneRecord* gene = selectedRowGene(&row);
-    if (gene == nullptr || !document()->deleteGene(gene))
+    if (gene == nullptr || !mayCutDendrites(*gene) || !document()->deleteGene(gene))
         return;
     m_view->selectRow(row < m_view->model()->rowCount() ? row : 0);
     focusList();

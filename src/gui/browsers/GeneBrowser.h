@@ -82,6 +82,9 @@ protected:
     // "Delete gene": removes the selected gene and selects the row that takes its place (the
     // first row after the last).
     void deleteSelectedGene();
+    // Before a lobe gene other lobes grow dendrites from is deleted: asks, listing them; true
+    // when the gene may go.
+    bool mayCutDendrites(const GeneRecord& gene);
 
     // Follows the open document's undo and redo.
     void watchDocument();

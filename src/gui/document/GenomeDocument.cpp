@@ -1,5 +1,7 @@
 #include "gui/document/GenomeDocument.h"
 
+#include "core/lobes/LobeWiring.h"
+
 #include <QCoreApplication>
 #include <QUndoCommand>
 
@@ -7,6 +9,28 @@
 #include <optional>
 
 namespace hw::gui {
+namespace {
+
+// "Delete gene (2 dendrite source(s) renumbered, 1 source lobe(s) gone)": the step's name tells
+// what it did to the brain's wiring besides.
+QString RenumberedStepName(const QString& name, const LobeRewiring& rewiring)
+{
+    const auto lost = static_cast<int>(rewiring.orphaned.size());
+    const auto renumbered = static_cast<int>(rewiring.changes.size()) - lost;
+    QString what;
+    if (renumbered > 0)
+        what = QCoreApplication::translate("hw::gui::GenomeDocument",
+                                           "%n dendrite source(s) renumbered", nullptr, renumbered);
+    if (lost > 0) {
+        if (!what.isEmpty())
+            what += QStringLiteral(", ");
+        what += QCoreApplication::translate("hw::gui::GenomeDocument", "%n source lobe(s) gone",
+                                            nullptr, lost);
+    }
+    return QStringLiteral("%1 (%2)").arg(name, what);
+}
+
+} // namespace
 
 // A step of the history. `apply` makes the change, `revert` takes it back, both through the
 // document's announced writes; both return the place of the gene the views should show
@@ -19,13 +43,28 @@ public:
         : QUndoCommand(name), m_document(document)
     {}
 
+    // A step that adds, removes or moves lobe genes renumbers the lobes after them: the dendrite
+    // source bytes that named those lobes are rewritten with the step, so that every dendrite
+    // still comes from the same lobe gene, and taken back before it is.
     void redo() final
     {
+        const LobeWiring wiring = LobeWiring::Capture(m_document.genome());
         const Focus focus = apply(m_document);
+        m_rewiring = wiring.rewire(m_document.genome());
+        writeSourceBytes(false);
+        if (m_firstTime && !m_rewiring.empty())
+            setText(RenumberedStepName(text(), m_rewiring));
         m_document.stepApplied(focus, m_firstTime);
+        if (m_firstTime && !m_rewiring.empty())
+            Q_EMIT m_document.lobeSourcesRenumbered(m_rewiring.changes.size(),
+                                                    m_rewiring.orphaned.size());
         m_firstTime = false;
     }
-    void undo() final { m_document.stepApplied(revert(m_document), false); }
+    void undo() final
+    {
+        writeSourceBytes(true);
+        m_document.stepApplied(revert(m_document), false);
+    }
 
 protected:
     virtual Focus apply(GenomeDocument& document) = 0;
@@ -56,8 +95,26 @@ protected:
     }
 
 private:
+    void writeSourceBytes(bool undo)
+    {
+        std::vector<std::size_t> genes;
+        for (const SourceByteChange& change : m_rewiring.changes)
+            genes.push_back(change.gene);
+        std::sort(genes.begin(), genes.end());
+        genes.erase(std::unique(genes.begin(), genes.end()), genes.end());
+        for (std::size_t gene : genes) {
+            changeGene(m_document, gene, [this, gene, undo](GeneRecord& record) {
+                for (const SourceByteChange& change : m_rewiring.changes) {
+                    if (change.gene == gene)
+                        record.data[change.offset] = undo ? change.before : change.after;
+                }
+            });
+        }
+    }
+
     GenomeDocument& m_document;
     bool m_firstTime = true;
+    LobeRewiring m_rewiring;
 };
 
 namespace {

@@ -120,6 +120,10 @@ Q_SIGNALS:
     // gene the step was about, or -1 when it is no longer in the genome.
     void restored(qsizetype focus);
     void modifiedChanged(bool modified);
+    // A step renumbered dendrite source bytes so that every dendrite still comes from its lobe
+    // gene (`renumbered`, the bytes of dendrites that lost their source lobe gene included), and
+    // `orphaned` dendrites lost their source lobe gene; announced when the step is first made.
+    void lobeSourcesRenumbered(std::size_t renumbered, std::size_t orphaned);
 
 private:
     friend class DocumentStep;

@@ -4,6 +4,7 @@
 
 #include "../browsers/BrowserTestSupport.h"
 #include "../lobes/LobeTestSupport.h"
+#include "core/genome/GenomeFile.h"
 #include "core/genome/StoredGenes.h"
 #include "gui/actions/MenuItemIds.h"
 #include "gui/browsers/OrganTreeBrowser.h"
@@ -673,6 +674,46 @@ private Q_SLOTS:
 
     // Every menu item, in the menus with and without a genome, has a key letter of its own in
     // its menu, and so has every menu of the bar.
+    // Delete in a gene list deletes a lobe gene by keyboard, after a question (No by default)
+    // when other lobes grow dendrites from it; Ctrl+S writes the genome with every other
+    // dendrite still on its lobe gene.
+    void deletingALobeByKeyboardKeepsTheWiring()
+    {
+        ScriptedUserDialogs dialogs;
+        BrowserWindow browser;
+        browser.open(kGenomeV1, {{2, 1, 1, Bytes(9, 0)},
+                                 hw::test::V1LobeSpec(1, 0, 0),
+                                 {1, 0, 3, {1, 2, 3, 4, 5, 6, 7, 8}},
+                                 hw::test::V1LobeSpec(2, 0, 2),
+                                 hw::test::V1LobeSpec(3, 1, 2)});
+        MainWindow& window = browser.window();
+        TriggerMenu(window, command::ListByFileOrder);
+        QVERIFY(Activate(window));
+        QCOMPARE(FocusName(), QStringLiteral("geneOrder"));
+        Press(Qt::Key_Home);
+        Press(Qt::Key_Down); // lobe A
+
+        // Enter answers the question with its default, No: nothing is deleted.
+        dialogs.answer(Answer::No);
+        Press(Qt::Key_Delete);
+        QCOMPARE(dialogs.shown().size(), 1);
+        QCOMPARE(dialogs.shown()[0].defaultAnswer, Answer::No);
+        QVERIFY(dialogs.shown()[0].text.contains(QStringLiteral("(gene 4): D0")));
+        QCOMPARE(browser.genome().geneCount(), 5u);
+
+        dialogs.answer(Answer::Yes);
+        Press(Qt::Key_Delete);
+        QCOMPARE(browser.genome().geneCount(), 4u);
+        QVERIFY(window.statusBarText().contains(QStringLiteral("renumbered")));
+        Press(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!browser.state().documentModified());
+        const auto saved = LoadGenomeFile(browser.document().fileName());
+        QVERIFY(saved.ok());
+        QCOMPARE(hw::test::V1LobeSources(*saved.value()),
+                 (std::vector<std::string>{"2:255,1", "3:0,1"}));
+        QCOMPARE(dialogs.shown().size(), 2);
+    }
+
     void everyMenuItemHasItsOwnKey()
     {
         ScriptedUserDialogs dialogs;

@@ -45,6 +45,27 @@ std::unique_ptr<GenomeDocument> MakeDocument()
 
 using Step = std::function<void(GenomeDocument&)>;
 
+// A V1 brain of three lobe genes with a receptor between: lobe A (gene 1) grows D0 and D1 from
+// itself, lobe B (gene 3) D0 from A and D1 from C, lobe C (gene 4) D0 from B and D1 from itself.
+std::unique_ptr<GenomeDocument> MakeBrainDocument()
+{
+    using hw::test::V1LobeSpec;
+    auto genome = hw::test::MakeGenome(kGenomeV1, {{2, 1, 1, hw::test::Bytes(9, 0)},
+                                                   V1LobeSpec(1, 0, 0),
+                                                   {1, 0, 3, {1, 2, 3, 4, 5, 6, 7, 8}},
+                                                   V1LobeSpec(2, 0, 2),
+                                                   V1LobeSpec(3, 1, 2)});
+    return std::make_unique<GenomeDocument>(std::move(genome), QStringLiteral("brain.gen"));
+}
+
+QStringList Sources(const Genome& genome)
+{
+    QStringList sources;
+    for (const std::string& lobe : hw::test::V1LobeSources(genome))
+        sources << QString::fromStdString(lobe);
+    return sources;
+}
+
 } // namespace
 
 class GenomeDocumentTest : public QObject {
@@ -178,6 +199,65 @@ private Q_SLOTS:
         QVERIFY(document->isModified());
         document->history().redo();
         QVERIFY(!document->isModified());
+    }
+
+    // Every step that adds, removes or moves lobe genes keeps each dendrite on the lobe gene it
+    // came from, as one step with the change; a dendrite whose lobe gene is deleted is left
+    // naming no lobe, and undo puts every byte back.
+    void lobeStepsKeepEveryDendriteOnItsLobe_data()
+    {
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<QStringList>("sources");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("orphaned");
+        QTest::newRow("delete a gene that is no lobe")
+            << Step([](GenomeDocument& d) { d.deleteGeneAt(2); })
+            << QStringList{"1:0,0", "2:0,2", "3:1,2"} << QStringLiteral("Delete gene") << 0;
+        QTest::newRow("delete lobe A: B's D0 loses its lobe, the rest move up one")
+            << Step([](GenomeDocument& d) { d.deleteGeneAt(1); }) << QStringList{"2:255,1", "3:0,1"}
+            << QStringLiteral("Delete gene (3 dendrite source(s) renumbered, 1 source lobe(s) "
+                              "gone)")
+            << 1;
+        QTest::newRow("move lobe C first")
+            << Step([](GenomeDocument& d) { d.moveGene(4, 1, QStringLiteral("Move gene")); })
+            << QStringList{"3:2,0", "1:1,1", "2:1,0"}
+            << QStringLiteral("Move gene (6 dendrite source(s) renumbered)") << 0;
+        QTest::newRow("copy of lobe A at the end: the others keep their numbers")
+            << Step([](GenomeDocument& d) {
+                   auto copy = std::make_unique<GeneRecord>(d.genome().gene(1));
+                   d.addGene(std::move(copy), QStringLiteral("Copy gene"));
+               })
+            << QStringList{"1:0,0", "2:0,2", "3:1,2", "1:0,0"} << QStringLiteral("Copy gene") << 0;
+        QTest::newRow("import: lobe B replaced in place keeps its place in the wiring")
+            << Step([](GenomeDocument& d) {
+                   auto source = hw::test::MakeGenome(kGenomeV1, {hw::test::V1LobeSpec(2, 0, 2)});
+                   source->gene(0).data[5] = 0x42; // another lobe B
+                   QVERIFY(d.mergeGenes(*source, QStringLiteral("Import")).ok());
+               })
+            << QStringList{"1:0,0", "2:0,2", "3:1,2"} << QStringLiteral("Import") << 0;
+    }
+
+    void lobeStepsKeepEveryDendriteOnItsLobe()
+    {
+        QFETCH(Step, step);
+        QFETCH(QStringList, sources);
+        QFETCH(QString, name);
+        QFETCH(int, orphaned);
+        auto document = MakeBrainDocument();
+        QSignalSpy renumbered(document.get(), &GenomeDocument::lobeSourcesRenumbered);
+        const State before = Capture(document->genome());
+        step(*document);
+        QCOMPARE(Sources(document->genome()), sources);
+        QCOMPARE(document->history().undoText(), name);
+        QCOMPARE(document->history().count(), 1);
+        if (!renumbered.isEmpty())
+            QCOMPARE(renumbered.first().at(1).value<std::size_t>(), std::size_t(orphaned));
+        const State after = Capture(document->genome());
+        document->history().undo();
+        QVERIFY(Capture(document->genome()) == before);
+        document->history().redo();
+        QVERIFY(Capture(document->genome()) == after);
+        QCOMPARE(renumbered.size(), name.contains(QStringLiteral("renumbered")) ? 1 : 0);
     }
 
     void selectionIsNoChange()
