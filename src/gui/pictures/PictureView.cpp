@@ -193,6 +193,7 @@ QRectF PictureView::shapeRectOfChemical(std::uint8_t code) const
 
 void PictureView::zoomBy(double factor)
 {
+    m_keepFitted = false;
     const double scale = transform().m11() * factor;
     if (scale < kMinimumScale || scale > kMaximumScale)
         return;
@@ -201,7 +202,25 @@ void PictureView::zoomBy(double factor)
 
 void PictureView::fitPicture()
 {
+    m_keepFitted = true;
     fitInView(sceneRect(), Qt::KeepAspectRatio);
+}
+
+// A fit made before the window had its size (a picture laid out at once, before it is shown)
+// showed it as a dot: the fit is made again whenever the view's size changes, until the user
+// zooms.
+void PictureView::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    if (m_keepFitted)
+        fitInView(sceneRect(), Qt::KeepAspectRatio);
+}
+
+void PictureView::showEvent(QShowEvent* event)
+{
+    QGraphicsView::showEvent(event);
+    if (m_keepFitted)
+        fitInView(sceneRect(), Qt::KeepAspectRatio);
 }
 
 const drawing::PictureShape* PictureView::shapeAt(QPoint position) const
@@ -217,19 +236,18 @@ void PictureView::mousePressEvent(QMouseEvent* event)
 {
     const PictureShape* shape =
         event->button() == Qt::LeftButton ? shapeAt(event->position().toPoint()) : nullptr;
+    // A press on a shape chooses its gene or creature, and a drag from it pans the picture as
+    // a drag from anywhere else does.
     if (shape != nullptr && shape->gene) {
         const std::size_t gene = *shape->gene;
         chooseGene(gene);
         Q_EMIT geneClicked(gene);
-        event->accept();
     } else if (shape != nullptr && shape->member) {
         const std::size_t member = *shape->member;
         chooseMember(member);
         Q_EMIT memberClicked(member);
-        event->accept();
-    } else {
-        QGraphicsView::mousePressEvent(event);
     }
+    QGraphicsView::mousePressEvent(event);
 }
 
 void PictureView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -35,6 +35,8 @@ public:
     QRectF shapeRectOfMember(std::size_t member) const;
 
     void zoomBy(double factor);
+    // Shows the whole picture, and keeps showing it whole as the view changes size (the window
+    // shown, resized, a new layout) until the user zooms.
     void fitPicture();
 
 Q_SIGNALS:
@@ -48,6 +50,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     const drawing::PictureShape* shapeAt(QPoint position) const;
@@ -56,6 +60,7 @@ private:
     bool isChosen(const drawing::PictureShape& shape) const;
     void markChosen();
 
+    bool m_keepFitted = false;
     std::optional<std::size_t> m_chosen;
     std::optional<std::size_t> m_chosenMember;
 };

@@ -16,8 +16,10 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
@@ -163,6 +165,52 @@ private Q_SLOTS:
         QVERIFY(PictureMade(*window));
         QCOMPARE(window->picture().shapes.size(), std::size_t{3});
         QCOMPARE(view.shapeRectOfGene(0), Grid(2, 3, 10, 8));
+    }
+
+    // Both pictures open showing the whole picture, fill the view and stay whole when the
+    // window is resized, until the user zooms; a drag that starts on a lobe pans.
+    void picturesOpenFittedAndPanFromAnywhere()
+    {
+        BrowserWindow browser;
+        browser.open(kGenomeV2, Brain());
+        for (const auto& [commandId, kind] :
+             {std::pair{command::BrainMap, PictureKind::BrainMap},
+              std::pair{command::BiochemistryGraph, PictureKind::Biochemistry}}) {
+            PictureWindow* window = ShowPicture(browser, commandId, kind);
+            QVERIFY(window != nullptr);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            PictureView& view = window->view();
+            const auto shown = [&view] {
+                return view.mapFromScene(view.sceneRect()).boundingRect();
+            };
+            const QRect viewport = view.viewport()->rect();
+            const auto fills = [&] {
+                const QRect picture = shown();
+                return viewport.adjusted(-2, -2, 2, 2).contains(picture) &&
+                       (picture.width() >= viewport.width() * 9 / 10 ||
+                        picture.height() >= viewport.height() * 9 / 10);
+            };
+            QVERIFY2(fills(), qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                             .arg(shown().width())
+                                             .arg(shown().height())
+                                             .arg(viewport.width())
+                                             .arg(viewport.height())));
+            window->resize(window->width() + 200, window->height() + 100);
+            QTRY_VERIFY(view.viewport()->width() > viewport.width());
+            QVERIFY(shown().width() >= view.viewport()->width() * 9 / 10 ||
+                    shown().height() >= view.viewport()->height() * 9 / 10);
+        }
+        PictureWindow* map = browser.window().pictures().pictureWindow(PictureKind::BrainMap);
+        PictureView& view = map->view();
+        view.zoomBy(4);
+        const int scrolled = view.horizontalScrollBar()->value();
+        const QPoint from = OnScreen(view, view.shapeRectOfGene(2));
+        QTest::mousePress(view.viewport(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 6; ++step)
+            QTest::mouseMove(view.viewport(), from - QPoint(10 * step, 0));
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, from - QPoint(60, 0));
+        QCOMPARE(view.chosenGene(), std::optional<std::size_t>(2));
+        QVERIFY(view.horizontalScrollBar()->value() != scrolled);
     }
 
     void clickingALobeSelectsItsGene()
