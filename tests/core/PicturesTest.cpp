@@ -262,17 +262,20 @@ TEST(BiochemistryGraph, JoinsChemicalsThroughReactionsEmittersAndReceptors)
     const std::string d = ChemicalLabel(kGenomeV2, kD);
 
     const BiochemistryGraph graph = BuildBiochemistryGraph(*genome);
-    EXPECT_EQ(Nodes(graph), (std::set<std::string>{a, b, c, d, "2 rate 40", "3 emitter in 04 liver",
-                                                   "5 receptor in 02 heart", "6 rate 255"}));
+    EXPECT_EQ(Nodes(graph), (std::set<std::string>{
+                                a, b, c, d, "2 01 driver raiser - pain in rate 40, 04 liver",
+                                "3 01 signal loose con dens (ConASH) in 04 liver",
+                                "5 01 drive - pain in 02 heart",
+                                "6 02 driver raiser - need for pleasure in rate 255, 02 heart"}));
     const std::set<EdgeText> expected = {
-        {a, "2 rate 40", "01"},
-        {b, "2 rate 40", "02"},
-        {"2 rate 40", c, "01"},
-        {"3 emitter in 04 liver", a, ""},
-        {c, "5 receptor in 02 heart", ""},
-        {d, "6 rate 255", "03"},
-        {"6 rate 255", b, "01"},
-        {"6 rate 255", d, "02"},
+        {a, "2 01 driver raiser - pain in rate 40, 04 liver", "01"},
+        {b, "2 01 driver raiser - pain in rate 40, 04 liver", "02"},
+        {"2 01 driver raiser - pain in rate 40, 04 liver", c, "01"},
+        {"3 01 signal loose con dens (ConASH) in 04 liver", a, ""},
+        {c, "5 01 drive - pain in 02 heart", ""},
+        {d, "6 02 driver raiser - need for pleasure in rate 255, 02 heart", "03"},
+        {"6 02 driver raiser - need for pleasure in rate 255, 02 heart", b, "01"},
+        {"6 02 driver raiser - need for pleasure in rate 255, 02 heart", d, "02"},
     };
     EXPECT_EQ(Edges(graph), expected);
 
@@ -299,7 +302,8 @@ TEST(BiochemistryGraph, ShowsOneChemicalsNeighbourhood)
     // emitter of A nor the reaction of D.
     const BiochemistryGraph aroundC = BuildBiochemistryGraph(*genome, kC);
     EXPECT_EQ(Nodes(aroundC),
-              (std::set<std::string>{a, b, c, "2 rate 40", "5 receptor in 02 heart"}));
+              (std::set<std::string>{a, b, c, "2 01 driver raiser - pain in rate 40, 04 liver",
+                                     "5 01 drive - pain in 02 heart"}));
     EXPECT_EQ(aroundC.edges.size(), 4u);
 
     // A chemical no gene names: nothing.
@@ -322,9 +326,15 @@ TEST(BiochemistryGraph, MarksTheNodesWhoseGenesATransferDamaged)
     };
     const Case cases[] = {
         {"sound", std::nullopt, {}},
-        {"the rate of reaction 6 replaced", GeneDamage{6, replaceRate}, {"6 rate 239"}},
-        {"a byte of the emitter replaced", GeneDamage{3, ReplaceByte}, {"3 emitter in 04 liver"}},
-        {"a byte of the receptor replaced", GeneDamage{5, ReplaceByte}, {"5 receptor in 02 heart"}},
+        {"the rate of reaction 6 replaced",
+         GeneDamage{6, replaceRate},
+         {"6 02 driver raiser - need for pleasure in rate 239, 02 heart"}},
+        {"a byte of the emitter replaced",
+         GeneDamage{3, ReplaceByte},
+         {"3 01 signal loose con dens (ConASH) in 04 liver"}},
+        {"a byte of the receptor replaced",
+         GeneDamage{5, ReplaceByte},
+         {"5 01 drive - pain in 02 heart"}},
         {"the half lives damaged", GeneDamage{7, ReplaceByte}, {}},
     };
     for (const Case& c : cases) {
@@ -344,7 +354,8 @@ TEST(BiochemistryGraph, V1HasNoOrgans)
 {
     auto genome = test::MakeGenome(kGenomeV1, {{1, 1, 1, {1, 0, 0, kA, 0, 0, 0, 0}}});
     const BiochemistryGraph graph = BuildBiochemistryGraph(*genome);
-    EXPECT_EQ(Nodes(graph), (std::set<std::string>{ChemicalLabel(kGenomeV1, kA), "0 emitter"}));
+    EXPECT_EQ(Nodes(graph), (std::set<std::string>{ChemicalLabel(kGenomeV1, kA),
+                                                   "0 01 signal loose con dens (ConASH)"}));
 }
 
 // Graphviz's layout as the wrapper hands it on: every node inside the bounds, no two overlapping,

@@ -146,16 +146,22 @@ BiochemistryGraph BuildBiochemistryGraph(const Genome& genome, std::optional<std
         GraphNode added;
         added.gene = member.gene;
         added.damaged = damage.gene(member.gene) != nullptr;
+        // Each gene's shape is named by the gene's description, as the gene list names it: a
+        // genome has many emitters and receptors of one organ, and the colour tells the kind.
+        added.label = LabelOrUnknown(
+            DescribeGeneId(version, gene.type(), gene.subtype(), gene.id()), gene.id());
+        const auto organ = organs.find(member.gene);
         if (member.kind == EditorKind::Reaction) {
             added.kind = GraphNodeKind::Reaction;
-            added.label = kRateOffset < gene.data.size()
-                              ? "rate " + std::to_string(gene.data[kRateOffset])
-                              : std::string("rate -");
+            added.detail = kRateOffset < gene.data.size()
+                               ? "rate " + std::to_string(gene.data[kRateOffset])
+                               : std::string("rate -");
+            if (organ != organs.end())
+                added.detail += ", " + organ->second;
         } else {
             added.kind = member.kind == EditorKind::Emitter ? GraphNodeKind::Emitter
                                                             : GraphNodeKind::Receptor;
-            added.label = member.kind == EditorKind::Emitter ? "emitter" : "receptor";
-            if (const auto organ = organs.find(member.gene); organ != organs.end())
+            if (organ != organs.end())
                 added.detail = organ->second;
         }
         graph.nodes.push_back(std::move(added));

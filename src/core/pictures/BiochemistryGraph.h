@@ -19,10 +19,10 @@ enum class GraphNodeKind { Chemical, Reaction, Emitter, Receptor };
 
 struct GraphNode {
     GraphNodeKind kind = GraphNodeKind::Chemical;
-    std::uint8_t chemical = 0;            // Chemical: its code
-    std::optional<std::size_t> gene;      // the gene of a reaction, emitter or receptor
-    std::string label;                    // "3A glucose"; "rate 128"; "emitter"; "receptor"
-    std::string detail;                   // an emitter's or receptor's organ (V2): "04 liver"
+    std::uint8_t chemical = 0;       // Chemical: its code
+    std::optional<std::size_t> gene; // the gene of a reaction, emitter or receptor
+    std::string label;               // "3A glucose"; "rate 128"; "emitter"; "receptor"
+    std::string detail; // a reaction's rate, and a gene's organ (V2): "rate 40, 04 liver"
     std::optional<std::uint8_t> halfLife; // Chemical: a half life other than 0
     // The gene was damaged by a text-mode transfer (core/damage/TransferDamage.h): the chemicals
     // and amounts read from it may not be the creature's own.

@@ -13,9 +13,11 @@
 #include "gui/state/AppState.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -48,6 +50,20 @@ PictureWindow::PictureWindow(PictureKind kind, AppState& state, QWidget* parent)
         bar->addWidget(new QLabel(UiText(kAroundChemical), this));
         m_chemicals = new QComboBox(this);
         m_chemicals->setObjectName(QStringLiteral("aroundChemical"));
+        // Typed into, the box offers every chemical whose name holds the text anywhere ("gluc"
+        // finds glucose, "ASH" ConASH), and Return takes the first of them.
+        m_chemicals->setEditable(true);
+        m_chemicals->setInsertPolicy(QComboBox::NoInsert);
+        m_chemicals->completer()->setFilterMode(Qt::MatchContains);
+        m_chemicals->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+        m_chemicals->completer()->setCompletionMode(QCompleter::PopupCompletion);
+        connect(m_chemicals->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+            const int found = m_chemicals->findText(m_chemicals->currentText(), Qt::MatchContains);
+            if (found < 0)
+                return;
+            m_chemicals->setCurrentIndex(found);
+            Q_EMIT m_chemicals->activated(found);
+        });
         bar->addWidget(m_chemicals);
         connect(m_chemicals, &QComboBox::activated, this, [this] {
             const QVariant code = m_chemicals->currentData();

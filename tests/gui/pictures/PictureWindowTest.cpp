@@ -299,6 +299,18 @@ private Q_SLOTS:
         QCOMPARE(window->around(), std::optional<std::uint8_t>(kC));
         QVERIFY(view.shapeRectOfGene(3).isEmpty());
         QVERIFY(!view.shapeRectOfGene(4).isEmpty());
+        // Typed, any part of a chemical's name finds it: the keys go where the keyboard is.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        chemicals->setFocus();
+        QTRY_VERIFY(QApplication::focusWidget() == chemicals ||
+                    QApplication::focusWidget() == chemicals->lineEdit());
+        chemicals->lineEdit()->clear();
+        const QString name = chemicals->itemText(chemicals->findData(kB));
+        QTest::keyClicks(QApplication::focusWidget(), name.mid(name.size() / 2, 3));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(PictureMade(*window));
+        QCOMPARE(window->around(), std::optional<std::uint8_t>(kB));
         // A double click on a chemical shows its neighbourhood.
         QTest::mouseDClick(view.viewport(), Qt::LeftButton, {},
                            OnScreen(view, view.shapeRectOfChemical(kA)));
