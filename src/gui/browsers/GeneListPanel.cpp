@@ -11,6 +11,7 @@
 #include "gui/editing/NewGene.h"
 #include "gui/state/AppState.h"
 
+#include <QAbstractButton>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -143,8 +144,25 @@ void GeneListPanel::applyFind(const QString& text)
     // The filter groups step aside while a find lists genes of every kind, and come back as
     // they were.
     m_filters->setEnabled(text.isEmpty());
+    // The gene chosen stays chosen when it is still listed: Esc, which clears the find, keeps
+    // the gene found.
+    const GeneRecord* chosen = selectedRowGene();
+    const std::optional<std::size_t> place = chosen != nullptr && document() != nullptr
+                                                 ? document()->genome().indexOf(chosen)
+                                                 : std::nullopt;
     m_list.setFindText(text);
     showFirstRow();
+    if (place && !showGene(*place) && text.isEmpty()) {
+        // The filters follow to a gene they would hide: every type, sex and stage.
+        for (const char* every : {"typeAll", "sexAll", "stageAll"}) {
+            auto* radio = m_filters->findChild<QAbstractButton*>(QString::fromLatin1(every));
+            if (radio != nullptr && radio->isVisible() && !radio->isChecked())
+                radio->click();
+        }
+        showGene(*place);
+    }
+    if (place)
+        showGeneInStatusBar();
     rowsChanged();
 }
 

@@ -96,6 +96,15 @@ private Q_SLOTS:
         QCOMPARE(ShownGenes(view, GeneListModel::HeaderColumn), QStringList{"00 00 00"});
         QVERIFY(browser.list().findChild<QWidget*>(QStringLiteral("geneFilters"))->isEnabled());
         QVERIFY(Button(browser.list(), "type0")->isChecked());
+
+        // Esc after a find keeps the gene found chosen, the filters following to show it.
+        find->setText(QStringLiteral("biochem"));
+        browser.listView()->selectRow(2, true);
+        QCOMPARE(view.gene(2)->identityKey(), 0x010108u);
+        QTest::keyClick(find, Qt::Key_Escape);
+        QCOMPARE(find->text(), QString());
+        QVERIFY(view.selectedRow() >= 0);
+        QCOMPARE(view.gene(view.selectedRow())->identityKey(), 0x010108u);
         QVERIFY(dialogs.shown().isEmpty());
     }
 
