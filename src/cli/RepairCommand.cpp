@@ -3,7 +3,7 @@
 #include "cli/GeneIndexJson.h"
 #include "cli/GenomeIo.h"
 #include "cli/JsonWriter.h"
-#include "core/catalogue/HexLabel.h"
+#include "core/catalogue/GeneText.h"
 #include "core/damage/DamageText.h"
 #include "core/damage/GenomeRepair.h"
 #include "core/files/FileIdentity.h"
@@ -21,14 +21,6 @@ std::string KindCodes(const std::vector<DamageKind>& kinds)
     std::string text;
     for (DamageKind kind : kinds)
         text += (text.empty() ? "" : ",") + DamageKindCode(kind);
-    return text;
-}
-
-std::string Hex(const std::vector<std::uint8_t>& bytes)
-{
-    std::string text;
-    for (std::uint8_t byte : bytes)
-        text += (text.empty() ? "" : " ") + HexByte(byte);
     return text;
 }
 
@@ -68,7 +60,7 @@ void WriteChanges(JsonWriter& json, const std::vector<RepairStep>& changes)
         json.key("offset");
         json.value(change.offset);
         json.key("bytes");
-        json.value(Hex(change.bytes));
+        json.value(HexBytes(change.bytes));
         json.key("damaged_offset");
         json.value(change.damagedOffset);
         json.key("agrees_with_reference");

@@ -1,6 +1,6 @@
 #include "core/damage/DamageText.h"
 
-#include "core/catalogue/HexLabel.h"
+#include "core/catalogue/GeneText.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,17 +11,6 @@ namespace {
 std::string Counted(std::size_t count, const char* one, const char* many)
 {
     return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
-std::string HexBytes(const std::vector<std::uint8_t>& bytes)
-{
-    std::string text;
-    for (std::uint8_t byte : bytes) {
-        if (!text.empty())
-            text += ' ';
-        text += HexByte(byte);
-    }
-    return text;
 }
 
 std::string FirstOffset(const DamageEvidence& evidence)

@@ -1,13 +1,18 @@
 #include "core/damage/GeneRealignment.h"
 
+#include "core/damage/TransferBytes.h"
+
 #include <algorithm>
 #include <limits>
 
 namespace hw {
 namespace {
 
-constexpr std::uint8_t kLineFeed = 0x0A;
-constexpr std::uint8_t kCarriageReturn = 0x0D;
+using transfer::Decoded;
+using transfer::IsContinuation;
+using transfer::kCarriageReturn;
+using transfer::kLineFeed;
+
 constexpr std::uint32_t kUnreached = std::numeric_limits<std::uint32_t>::max();
 constexpr int kMaxRunBytes = 3; // the longest sequence a decoder replaces by one character
 // How far bytes added and lost where any length may have changed can stray from the difference
@@ -61,17 +66,6 @@ StepSize SizeOf(Step step)
         break;
     }
     return {0, 0};
-}
-
-bool IsContinuation(std::uint8_t byte)
-{
-    return byte >= 0x80 && byte <= 0xBF;
-}
-
-// The byte a Latin-1 to UTF-8 conversion made into `lead` (C2 or C3) and `continuation`.
-std::uint8_t Decoded(std::uint8_t lead, std::uint8_t continuation)
-{
-    return static_cast<std::uint8_t>((lead == 0xC3 ? 0xC0 : 0x80) + (continuation - 0x80));
 }
 
 // The best way found to a point of the alignment: its cost, how many ways (up to 2) reach it at

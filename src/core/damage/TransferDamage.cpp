@@ -1,6 +1,7 @@
 #include "core/damage/TransferDamage.h"
 
 #include "core/catalogue/GeneFit.h"
+#include "core/damage/TransferBytes.h"
 #include "core/genome/GenomeFormat.h"
 
 #include <algorithm>
@@ -9,17 +10,14 @@
 namespace hw {
 namespace {
 
+using transfer::IsContinuation;
+using transfer::kCarriageReturn;
+using transfer::kLineFeed;
+
 constexpr std::size_t kMaxOffsets = 8;
-constexpr std::uint8_t kLineFeed = 0x0A;
-constexpr std::uint8_t kCarriageReturn = 0x0D;
 // The size from which a genome is expected to hold a few line feeds and carriage returns: the
 // game's genomes hold one in every 200 to 300 bytes.
 constexpr std::size_t kTellingBytes = 1024;
-
-bool IsContinuation(std::uint8_t byte)
-{
-    return byte >= 0x80 && byte <= 0xBF;
-}
 
 // What one gene's body holds of each mark, with the places of each.
 struct BodyMarks {
