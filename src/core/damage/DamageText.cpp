@@ -20,11 +20,6 @@ std::string FirstOffset(const DamageEvidence& evidence)
     return " (the first at offset " + std::to_string(evidence.offsets.front()) + ")";
 }
 
-bool IsTextTransfer(DamageKind kind)
-{
-    return kind != DamageKind::LengthChanged;
-}
-
 } // namespace
 
 std::string DamageKindCode(DamageKind kind)
@@ -73,10 +68,9 @@ std::string DamageSummary(const DamageReport& report)
 {
     if (!report.damaged())
         return "This genome shows no damage.";
-    const bool transfer = std::any_of(report.kinds.begin(), report.kinds.end(),
-                                      [](const auto& found) { return IsTextTransfer(found.kind); });
-    std::string text = transfer ? "This genome looks damaged by a text-mode transfer: "
-                                : "This genome looks damaged: ";
+    std::string text = report.byTextTransfer()
+                           ? "This genome looks damaged by a text-mode transfer: "
+                           : "This genome looks damaged: ";
     for (std::size_t at = 0; at < report.kinds.size(); ++at) {
         if (at > 0)
             text += at + 1 == report.kinds.size() ? " and " : ", ";

@@ -271,6 +271,12 @@ private:
 
 } // namespace
 
+bool DamageReport::byTextTransfer() const
+{
+    return std::any_of(kinds.begin(), kinds.end(),
+                       [](const DamageEvidence& found) { return IsTextTransfer(found.kind); });
+}
+
 bool DamageReport::has(DamageKind kind) const
 {
     return std::any_of(kinds.begin(), kinds.end(),

@@ -46,11 +46,20 @@ struct DamagedGene {
     std::vector<DamageKind> kinds;
 };
 
+// Whether a kind is the mark of a transfer that took the genome for text; a changed length alone
+// need not be.
+constexpr bool IsTextTransfer(DamageKind kind)
+{
+    return kind != DamageKind::LengthChanged;
+}
+
 struct DamageReport {
     std::vector<DamageEvidence> kinds;
     std::vector<DamagedGene> genes;
 
     bool damaged() const { return !kinds.empty(); }
+    // Whether any kind found is a text transfer's.
+    bool byTextTransfer() const;
     bool has(DamageKind kind) const;
     // The entry for the gene at `index`, or nullptr when the damage did not touch it.
     const DamagedGene* gene(std::size_t index) const;

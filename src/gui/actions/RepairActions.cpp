@@ -36,8 +36,7 @@ void RepairActions::offerRepair()
     // Genes of a changed length alone are the check's to report: they need not come from a
     // transfer, and a player's genome may hold them on purpose.
     const DamageReport damage = FindDamage(m_shell.document().genome());
-    if (!damage.damaged() ||
-        (damage.kinds.size() == 1 && damage.kinds.front().kind == DamageKind::LengthChanged))
+    if (!damage.byTextTransfer())
         return;
     const QString text = QString::fromStdString(DamageSummary(damage)) + QStringLiteral("\n\n") +
                          tr("Repair it from a sound genome of the same version (a stock genome or "
